@@ -11,6 +11,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(VELLAMORA_ASSETS_DIR ${PROJECT_BINARY_DIR}/assets) # what ships with the app: art, sounds and scripts
 set(VELLAMORA_PACKS_DIR ${PROJECT_BINARY_DIR}/packs)   # what the local server offers for download
+set(VELLAMORA_TEXTURE_KEY 7c1e5a93d04b86f2a9573ec8216fb0d4 CACHE STRING "Encrypts the .pvr textures: 32 hex digits")
 
 find_program(CCACHE ccache)
 if(CCACHE)
