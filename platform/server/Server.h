@@ -1,0 +1,92 @@
+#pragma once
+
+#include "server/Options.h"
+#include "server/Player.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace server {
+
+class Service;
+
+/// Borrows a part of a running server. No request is served while it lives, so use it within one statement or block.
+template <class T>
+class Locked {
+public:
+    Locked(std::shared_ptr<void> turn, T& target) : turn_(std::move(turn)), target_(&target) {}
+
+    T* operator->() const { return target_; }
+    T& operator*() const { return *target_; }
+
+private:
+    std::shared_ptr<void> turn_;
+    T* target_;
+};
+
+/// The game, room, bingo, leaderboard and circus servers in one: HTTPS on the loopback interface, served from its own
+/// threads between construction and destruction. The launcher, the journeys and `vellamora-server` each own one.
+class Server {
+public:
+    /// Throws `std::runtime_error`, with a line fit for the player, when the data folder or the port cannot be used.
+    explicit Server(Options options);
+    ~Server();
+
+    /// "https://127.0.0.1:<port>/"
+    std::string url() const;
+    /// The settings with which a game reaches this server; written at every start.
+    std::filesystem::path settingsFile() const;
+    std::filesystem::path certificateFile() const;
+    std::string gameKey() const;
+
+    // What follows is for tests. None of it can be reached over the network.
+
+    /// A service with its own hooks: `server.service<Machines>()->setStrips(...)`.
+    template <class S>
+    Locked<S> service()
+    {
+        auto turn = takeTurn();
+        return {std::move(turn), static_cast<S&>(findService(typeid(S)))};
+    }
+
+    /// A player's account, to read or change; without an id, that of the first person who signed in.
+    Locked<Player> player(PlayerId id = 0);
+    Money coins() { return player()->coins; }
+    int spinsSettled() { return player()->lifetimeSpins; }
+
+    // Each of these spoils the next request whose path contains `path`. They queue up, and each strikes once.
+
+    /// The request is served at once, but its answer leaves only when the server's clock has moved on by `delay`.
+    void delayNextAnswer(std::string path, Duration delay);
+    /// The request is served, but the connection breaks before the answer.
+    void dropNextAnswer(std::string path);
+    /// The connection breaks before the request is served.
+    void dropNextRequest(std::string path);
+    /// The request is served, but only the first half of the answer's body is sent, as if it were whole.
+    void garbleNextAnswer(std::string path);
+    /// The request is not served, and is refused with this "msg" and "code".
+    void refuseNextRequest(std::string path, std::string message = "refused", int code = 400);
+    /// The request is not served, and gets this body and HTTP status.
+    void replaceNextAnswer(std::string path, std::string body, int httpStatus = 200);
+
+    /// Lets the delayed answers go that are due, and counts those still held. Whoever moves the clock calls this, and
+    /// knows by the count how many transfers are not worth waiting for.
+    int heldAnswers();
+
+    /// Starts keeping every request, as "path?query" or "path?body".
+    void recordRequests();
+    /// The recorded requests whose path contains `path`, oldest first.
+    std::vector<std::string> requests(std::string_view path = {}) const;
+
+private:
+    std::shared_ptr<void> takeTurn();
+    Service& findService(std::type_index type);
+
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace server
