@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+/// Stands in for the Java part in a journey. It records what the game calls and answers as the real one does, a frame
+/// later and through the library's native entries. `Journey` owns it, and it outlives restarts.
+class FakeJava {
+public:
+    /// The argument of each call of a method of com.tollvane.util.U, oldest first: a number as its decimal text, none
+    /// as "". `EXPECT_THAT(java.calls("umenOnEvent"), Contains("SLOTS_COW_PLAY"))`
+    std::vector<std::string> calls(const std::string& method) const;
+    int count(const std::string& method) const { return static_cast<int>(calls(method).size()); }
+    void forgetCalls() { calls_.clear(); }
+
+    /// What the getters ("getUUID", "getExtPath", "getAvatarPath", "getImei", "getEmails") answer.
+    std::map<std::string, std::string> answers;
+    /// Methods that this Java part lacks.
+    std::set<std::string> missing;
+
+    /// Whether the store sells at once. If not, the purchase waits for `completePurchase`.
+    bool storeSellsAtOnce = true;
+    /// Buys what "buyItem" last asked for, and has the server verify the receipt.
+    void completePurchase();
+
+    /// Whether the gallery answers at once, with a picture. If not, it waits for `pickPicture` or `cancelPicture`.
+    bool galleryPicksAtOnce = true;
+    void pickPicture();
+    void cancelPicture();
+
+    // For the harness
+
+    /// Becomes the Java part of the device whose files are in `folder`.
+    void moveTo(const std::filesystem::path& folder, int deviceNumber);
+    /// Takes the place of the virtual machine, for a game that is about to start.
+    void install();
+    /// Makes the call-backs that are due, as the real one does before each frame.
+    void runPending();
+
+private:
+    class Bridge;
+
+    void onCall(const std::string& method, const std::string& argument);
+
+    std::vector<std::pair<std::string, std::string>> calls_;
+    std::vector<std::function<void()>> pending_;
+    std::string order_;
+};
