@@ -13,6 +13,10 @@ pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 
+# The tolua++ runtime, with LuaJIT in place of the plain Lua that its package brings along.
+add_library(tolua INTERFACE)
+target_link_libraries(tolua INTERFACE tolua++5.1 PkgConfig::luajit)
+
 # Several JDKs may be installed; the Java part is compiled and run with this one.
 set(VELLAMORA_JDK /usr/lib/jvm/default-java CACHE PATH "The JDK that builds and runs the Java part")
 add_library(jni_headers INTERFACE)

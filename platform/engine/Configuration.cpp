@@ -110,7 +110,8 @@ Configuration& current()
 
 } // namespace
 
-std::optional<Configuration> Configuration::load(const std::string& path, std::string& error)
+std::optional<Configuration> Configuration::load(const std::string& path, std::string& error,
+                                                 const std::string& gameServer)
 {
     std::error_code ignored;
     const std::string file = std::filesystem::absolute(path, ignored);
@@ -118,6 +119,8 @@ std::optional<Configuration> Configuration::load(const std::string& path, std::s
 
     Configuration configuration;
     std::string fault = text ? readLines(*text, configuration) : "cannot be read";
+    if (!gameServer.empty())
+        configuration.gameServer = gameServer;
     if (!configuration.caFile.empty())
         configuration.caFile = files::sibling(file, configuration.caFile);
     if (fault.empty())

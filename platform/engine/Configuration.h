@@ -21,7 +21,9 @@ struct Configuration {
 
     /// Reads and checks a settings file, in which "#" starts a comment line. A relative ca_file lies beside the file.
     /// On failure `error` is one line for the player, which never holds a key.
-    static std::optional<Configuration> load(const std::string& path, std::string& error);
+    /// A `gameServer` that is not empty takes the place of the file's.
+    static std::optional<Configuration> load(const std::string& path, std::string& error,
+                                             const std::string& gameServer = "");
 };
 
 /// The configuration in force.

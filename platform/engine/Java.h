@@ -26,6 +26,7 @@ public:
     static Java& get();
     /// For `JNI_OnLoad`.
     static void attach(JavaVM* vm);
+    /// Null goes back to having none.
     static void install(std::unique_ptr<Java> replacement);
 
     virtual std::optional<JavaMethod> findStatic(const char* className, const char* name, const char* signature) = 0;

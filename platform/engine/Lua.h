@@ -14,7 +14,8 @@ namespace engine {
 class Object;
 struct LuaValue;
 
-/// An engine object on its way to a script, with the tolua++ user type that the script sees it as.
+/// An engine object on its way to a script, with the tolua++ user type that the script sees it as. tolua++ keeps one
+/// untyped address, so `Object` must be reached through the first base of each class.
 struct LuaObject {
     Object* object;
     const char* type;
@@ -61,7 +62,7 @@ public:
     static Lua& get();
     ~Lua();
 
-    lua_State* state() const { return state_; }
+    lua_State* state() const { return state_.get(); }
 
     /// Lets `require` find the modules below a folder.
     void addSearchPath(const std::string& folder);
@@ -87,11 +88,12 @@ private:
     struct Watched;
 
     Lua();
+    void pushObject(lua_State* stack, const LuaObject& pushed);
     void watch(Object& object);
     static void forget(const Object& object);
     bool callTop(const std::vector<LuaValue>& arguments);
 
-    lua_State* state_;
+    std::shared_ptr<lua_State> state_;
     std::unique_ptr<Watched> watched_;
 };
 

@@ -183,10 +183,6 @@ public:
     /// Puts the node in front of its siblings of that z.
     void setZOrder(int z);
 
-    /// What the scripts registered on this node to hear its events; null when nothing.
-    Object* scriptHandler() const { return scriptHandler_; }
-    void setScriptHandler(Object* handler) { scriptHandler_ = handler; }
-
     // ---- Stage -------------------------------------------------------------------------------------------------
 
     bool isOnStage() const { return stage_ != Stage::Off; }
@@ -316,7 +312,6 @@ private:
     std::vector<Ref<Node>> children_;
     std::vector<Ref<Action>> actions_; // null where one has ended
     std::vector<NamedTimer> timers_;
-    Ref<Object> scriptHandler_;
 };
 
 } // namespace engine

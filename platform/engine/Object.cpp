@@ -66,6 +66,8 @@ Object::Object()
 
 Object::~Object()
 {
+    if (destructionHook_)
+        destructionHook_(*this);
     ObjectCensus::get().strikeOff(*this);
 }
 

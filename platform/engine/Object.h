@@ -27,6 +27,8 @@ public:
 
     /// Expires when the object's destruction begins.
     std::weak_ptr<const void> lifetime() const;
+    /// Has `hook` called when the object is destroyed. There is room for one, which the script engine uses.
+    void setDestructionHook(void (*hook)(const Object&)) { destructionHook_ = hook; }
 
 private:
     friend void detail::retain(const Object*);
@@ -35,6 +37,7 @@ private:
 
     mutable std::atomic<int> references_{1};
     mutable std::shared_ptr<const void> lifetime_;
+    void (*destructionHook_)(const Object&) = nullptr;
     Object* older_ = nullptr;
     Object* newer_ = nullptr;
 };

@@ -6,10 +6,13 @@
 // thread. Positions are surface pixels from the top-left corner.
 extern "C" {
 
-/// Comes first: the folder of the shipped files, the folder the game may write to, and the deployment's settings file.
-/// Answers null, or what is wrong with the settings.
+/// Comes first: the folder of the shipped files, the folder the game may write to, the deployment's settings file and,
+/// unless empty, a game server to use in place of that file's. Answers null, or what is wrong with the settings.
 JNIEXPORT jstring JNICALL Java_engine_Surface_configure(JNIEnv*, jclass, jstring assets, jstring writable,
-                                                        jstring settingsFile);
+                                                        jstring settingsFile, jstring gameServer);
+/// The two settings that the Java part needs for its own transfers.
+JNIEXPORT jstring JNICALL Java_engine_Surface_gameServer(JNIEnv*, jclass);
+JNIEXPORT jstring JNICALL Java_engine_Surface_caFile(JNIEnv*, jclass);
 
 /// The renderer's initialisation, for each new GL context. The game's library defines this one, as only it knows the
 /// application to run.
@@ -23,7 +26,7 @@ JNIEXPORT jboolean JNICALL Java_engine_Surface_drawFrame(JNIEnv*, jclass);
 JNIEXPORT void JNICALL Java_engine_Surface_touchBegan(JNIEnv*, jclass, jfloat x, jfloat y);
 JNIEXPORT void JNICALL Java_engine_Surface_touchMoved(JNIEnv*, jclass, jfloat x, jfloat y);
 JNIEXPORT void JNICALL Java_engine_Surface_touchEnded(JNIEnv*, jclass, jfloat x, jfloat y);
-JNIEXPORT void JNICALL Java_engine_Surface_touchCancelled(JNIEnv*, jclass, jfloat x, jfloat y);
+JNIEXPORT void JNICALL Java_engine_Surface_touchCancelled(JNIEnv*, jclass);
 
 JNIEXPORT void JNICALL Java_engine_Surface_backPressed(JNIEnv*, jclass);
 /// Typed text; the return key is "\n".

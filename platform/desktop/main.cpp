@@ -1,0 +1,54 @@
+#include "Activity.h"
+#include "CommandLine.h"
+
+#include "server/Server.h"
+
+#include <csignal>
+#include <iostream>
+#include <optional>
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+void play(const CommandLine& line)
+{
+    const fs::path installed = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const fs::path data = fs::absolute(line.dataFolder);
+
+    Window window(line.width, line.height);
+
+    std::optional<server::Server> localServer;
+    if (line.server.empty())
+        localServer.emplace(server::Options{.dataFolder = data / "server", .packsFolder = installed / "packs"});
+    const fs::path settingsFile = localServer ? localServer->settingsFile() : data / "settings.conf";
+
+    VirtualMachine java(installed / "lib/vellamora.jar");
+    java.call("com/tollvane/util/App", "start", {installed / "lib/libvellamora.so", data});
+    const auto fault =
+        java.call<std::string>(kSurface, "configure", {installed / "assets", data, settingsFile, line.server});
+    if (!fault.empty())
+        throw std::runtime_error(fault);
+
+    Activity(window, java).run();
+}
+
+} // namespace
+} // namespace desktop
+
+int main(int argc, char** argv)
+{
+    const auto parsed = desktop::CommandLine::parse(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed))
+        return *exitCode;
+
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        desktop::play(std::get<desktop::CommandLine>(parsed));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        std::cerr << "vellamora: " << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
