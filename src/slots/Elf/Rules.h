@@ -21,6 +21,8 @@ enum SymbolId {
 
 /// For three counted crowns or more.
 inline constexpr int kFreeSpinsAwarded = 20;
+inline constexpr int kLeastBonusForFreeSpins = 3;
+inline constexpr int kFreeSpinFactor = 3;
 
 // clang-format off
 inline constexpr SymbolName kNames[] = {

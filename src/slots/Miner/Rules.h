@@ -21,6 +21,10 @@ enum SymbolId {
     kGoldShell
 };
 
+/// Free spins for a panel of one symbol, and for such a panel together with three scatters.
+inline constexpr int kPanelSpins = 5;
+inline constexpr int kPanelAndScatterSpins = 20;
+
 // clang-format off
 inline constexpr SymbolName kNames[] = {
     {"PALMS", kWild, SymbolType::kWild},

@@ -8,6 +8,9 @@ namespace tollvane::slots::Zombie {
 /// Ids 0 to 8 pay, the highest best.
 enum SymbolId { kWild = 10, kScatter, kBonus };
 
+/// What the pick bonus hides under its gravestones, in total bets. A 0 is a hand, which ends it.
+inline constexpr std::array kGravestones{2, 3, 5, 10, 25, 100, 0, 0, 0, 0};
+
 // clang-format off
 inline constexpr SymbolName kNames[] = {
     {"0", 0}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 6}, {"7", 7}, {"8", 8},

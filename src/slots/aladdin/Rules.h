@@ -2,8 +2,8 @@
 
 #include "slots/math/Rules.h"
 
-/// Four rows and fifty lines. Exactly three bonus symbols win ten free spins; a first reel full of the top symbol is
-/// hot.
+/// Four rows and fifty lines for the price of forty. Exactly three bonus symbols win ten free spins; a first reel full
+/// of the top symbol is hot.
 namespace tollvane::slots::aladdin {
 
 enum SymbolId {
@@ -62,7 +62,7 @@ inline constexpr auto kLines = std::to_array<LineData>({
 inline constexpr Rules kRules{
     .rowCount = 4,
     .lines = kLines,
-    .linesBet = 50,
+    .linesBet = 40,
     .prefix = "ZUVI_VU_SYMBOL_",
     .names = kNames,
     .fallbackId = kScroll,

@@ -7,6 +7,13 @@ namespace tollvane::slots::cowboy {
 
 enum SymbolId { kJackpot = 1, kFarm, kTrailer, kChicken, kMilk, kMailbox, kShack, kTruck, kWild, kCharacter };
 
+/// Each winning step of a spin lights a star. Four stars or more win free spins.
+constexpr int freeSpinsFor(int stars)
+{
+    constexpr std::array kAwards{0, 0, 0, 0, 7, 10, 15, 25, 40};
+    return stars < std::ssize(kAwards) ? kAwards[stars] : kAwards.back();
+}
+
 // clang-format off
 inline constexpr SymbolName kNames[] = {
     {"JACKPOT", kJackpot}, {"FARM", kFarm}, {"TRAILER", kTrailer}, {"CHICKEN", kChicken}, {"MILK", kMilk},

@@ -1,0 +1,392 @@
+#include "slotsim/Machines.h"
+
+#include "core/Random.h"
+#include "slots/Arthur/SlotLogic.h"
+#include "slots/BlackKnight/SlotLogic.h"
+#include "slots/Candy/SlotLogic.h"
+#include "slots/Egypt/SlotLogic.h"
+#include "slots/Eismeer/SlotLogic.h"
+#include "slots/Elf/SlotLogic.h"
+#include "slots/FRUIT/SlotLogic.h"
+#include "slots/Miner/SlotLogic.h"
+#include "slots/RedHat/SlotLogic.h"
+#include "slots/TheJurassic/SlotLogic.h"
+#include "slots/UFO/SlotLogic.h"
+#include "slots/Viking/SlotLogic.h"
+#include "slots/Zombie/SlotLogic.h"
+#include "slots/aladdin/SlotLogic.h"
+#include "slots/cowboy/SlotLogic.h"
+
+#include <json/value.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace slotsim {
+namespace {
+
+using namespace tollvane::slots;
+
+constexpr std::int64_t kBet = 1;
+
+/// A series or a cascade that gets this long is taken to be endless.
+constexpr int kEndless = 10'000;
+
+void checkEnds(int steps)
+{
+    if (steps >= kEndless)
+        throw std::runtime_error("a series or a cascade does not end");
+}
+
+/// What one spin yields, with its re-spins and cascades.
+struct Yield {
+    std::int64_t win = 0;
+    int freeSpins = 0;
+    bool keepsBaseStrips = false;
+};
+
+/// What a player carries from spin to spin. Each player below does to a result what the machine's scene does.
+struct Seat {
+    explicit Seat(const Json::Value& = {}) {}
+
+    void note(std::string_view feature) { tally.features[feature] += !inFree; }
+
+    SpinResult result;
+    bool inFree = false;
+    Tally tally;
+};
+
+/// A machine whose result says it all: `kAward` is the field that holds the free spins won.
+template <int SpinResult::*kAward, int kFreeSpinFactor = 1>
+struct PlainPlayer : Seat {
+    using Seat::Seat;
+
+    Yield spin(MachineLogic& logic)
+    {
+        logic.spin(kBet, result);
+        return {result.totalWin * (inFree ? kFreeSpinFactor : 1), result.*kAward};
+    }
+};
+
+struct AladdinPlayer : Seat {
+    using Seat::Seat;
+
+    Yield spin(SlotLogic& logic)
+    {
+        logic.spin(kBet, result);
+        if (result.hot)
+            reSpinWhileHot(logic);
+        return {result.totalWin, result.freeSpins};
+    }
+
+    /// Top symbols and wilds stick for three re-spins, and only the last board pays.
+    void reSpinWhileHot(SlotLogic& logic)
+    {
+        note("hot re-spins");
+        for (int reSpin = 0; reSpin < 3; ++reSpin) {
+            const PayLine before = result.window;
+            logic.spin(kBet, result);
+            for (int row = 0; row < before.rowCount; ++row)
+                for (int reel = 0; reel < kReelCount; ++reel)
+                    if (SymbolSet{aladdin::kZeus, aladdin::kWild}.contains(before.at(row, reel)))
+                        result.window.at(row, reel) = before.at(row, reel);
+        }
+        logic.reCaculate(kBet, result);
+    }
+};
+
+struct CowboyPlayer : Seat {
+    using Seat::Seat;
+
+    Yield spin(cowboy::SlotLogic& logic)
+    {
+        std::int64_t win = 0;
+        int stars = 0;
+        PayLine removed;
+        for (logic.spin(kBet, result); result.totalWin > 0; logic.reCaculate(kBet, result, removed)) {
+            win += result.totalWin;
+            checkEnds(++stars);
+        }
+        return {win, cowboy::freeSpinsFor(stars)};
+    }
+};
+
+struct BlackKnightPlayer : Seat {
+    using Seat::Seat;
+
+    Yield spin(BlackKnight::SlotLogic& logic)
+    {
+        if (!inFree)
+            stuck = {};
+        PerReel<bool> bonusMarks;
+        logic.spin(kBet, result, bonusMarks, stuck, inFree);
+        for (int reel = 0; inFree && reel < kReelCount; ++reel)
+            stuck[reel] = result.window.countOnReel(BlackKnight::kWild, reel) > 0;
+        return {result.totalWin, !inFree && bonusMarks[2] ? BlackKnight::kFreeSpinsAwarded : 0};
+    }
+
+    PerReel<bool> stuck{};
+};
+
+struct MinerPlayer : Seat {
+    using Seat::Seat;
+
+    Yield spin(Miner::SlotLogic& logic) { return inFree ? freeSpin(logic) : paidSpin(logic); }
+
+    Yield paidSpin(Miner::SlotLogic& logic)
+    {
+        logic.spin(kBet, result);
+        holdsPanel = result.panel;
+        wildLand = result.freeSpins > 0;
+        if (wildLand)
+            note("wild land");
+        const int panelSpins = wildLand ? Miner::kPanelAndScatterSpins : Miner::kPanelSpins;
+        return {result.totalWin, holdsPanel ? panelSpins : result.freeSpins, !wildLand};
+    }
+
+    Yield freeSpin(Miner::SlotLogic& logic)
+    {
+        logic.spin(kBet, result, holdsPanel);
+        if (!wildLand)
+            return {result.totalWin, result.freeSpins};
+        Miner::WildLand::draw().cover(result.window);
+        logic.reCaculate(kBet, result);
+        return {result.totalWin};
+    }
+
+    bool holdsPanel = false;
+    bool wildLand = false;
+};
+
+struct EismeerPlayer : Seat {
+    using Seat::Seat;
+
+    Yield spin(MachineLogic& logic)
+    {
+        logic.spin(kBet, result);
+        return {result.totalWin + result.bonus * logic.rules.linesBet,
+                result.bonus > 0 ? Eismeer::kFreeSpinsAwarded : 0};
+    }
+};
+
+struct ElfPlayer : Seat {
+    using Seat::Seat;
+
+    Yield spin(MachineLogic& logic)
+    {
+        logic.spin(kBet, result);
+        return {(result.totalWin + result.bonus * logic.rules.linesBet) * (inFree ? Elf::kFreeSpinFactor : 1),
+                result.bonus >= Elf::kLeastBonusForFreeSpins ? Elf::kFreeSpinsAwarded : 0};
+    }
+};
+
+struct ZombiePlayer : Seat {
+    using Seat::Seat;
+
+    Yield spin(Zombie::SlotLogic& logic)
+    {
+        logic.spin(kBet, result, held[inFree]);
+        return {result.totalWin + (result.bonus > 0 ? pickGravestones() * logic.rules.linesBet : 0), result.freeSpins};
+    }
+
+    int pickGravestones()
+    {
+        note("pick bonus");
+        std::vector stones(Zombie::kGravestones.begin(), Zombie::kGravestones.end());
+        for (int total = 0;;) {
+            const auto stone = stones.begin() + randomness::draw() % std::ssize(stones);
+            if (*stone == 0)
+                return total;
+            total += *stone;
+            stones.erase(stone);
+        }
+    }
+
+    Zombie::HeldGrid held[2]{};
+};
+
+struct RedHatPlayer : Seat {
+    using Seat::Seat;
+
+    Yield spin(RedHat::SlotLogic& logic)
+    {
+        Yield chain;
+        PayLine removed;
+        logic.spin(kBet, result, inFree);
+        for (int step = 1;; ++step) {
+            chain.win += result.totalWin;
+            if (result.freeSpins > 0)
+                chain.freeSpins = result.freeSpins;
+            if (result.totalWin == 0)
+                return chain;
+            checkEnds(step);
+            logic.reCaculate(kBet, result, removed, step % std::ssize(RedHat::kStepFactors), inFree);
+        }
+    }
+};
+
+struct CandyPlayer : Seat {
+    using Seat::Seat;
+
+    Yield spin(Candy::SlotLogic& logic)
+    {
+        Candy::HeldGrid held;
+        logic.spin(kBet, result, held);
+        Yield chain{result.totalWin, result.freeSpins};
+        if (result.reSpin)
+            note("sticky re-spins");
+        for (int reSpins = 0; result.reSpin; checkEnds(++reSpins)) {
+            logic.reCaculate(kBet, result, held);
+            chain.win += result.totalWin;
+            chain.freeSpins += result.freeSpins;
+        }
+        return chain;
+    }
+};
+
+struct JurassicPlayer : Seat {
+    using Egg = TheJurassic::JurassicEgg;
+
+    explicit JurassicPlayer(const Json::Value& configuration)
+        : percent(configuration["special"]["egg_probability"].asUInt())
+    {
+        for (const Json::Value& name : configuration["special"]["eggs_in_pool"])
+            pool.push_back(TheJurassic::eggNamed(name.asString()));
+    }
+
+    Yield spin(TheJurassic::SlotLogic& logic)
+    {
+        std::shift_left(eggs.begin(), eggs.end(), 1);
+        eggs.back() = Egg::EGG_NONE;
+        logic.spin(kBet, result, eggs);
+
+        Yield yield{result.totalWin};
+        for (int reel = 0; reel < kReelCount; ++reel) {
+            const int wilds = result.window.countOnReel(TheJurassic::kWild, reel);
+            if (wilds == 0 || eggs[reel] == Egg::EGG_NONE)
+                continue;
+            note("broken eggs");
+            const Egg egg = std::exchange(eggs[reel], Egg::EGG_NONE);
+            const auto& prize = kindOf(egg == Egg::EGG_RANDOM ? TheJurassic::prizeEggFor(randomness::draw()) : egg);
+            yield.win += wilds * prize.lineBets * kBet;
+            yield.freeSpins += wilds * prize.freeSpins;
+        }
+        if (randomness::draw() % 100 < percent && !pool.empty())
+            eggs.back() = pool[randomness::draw() % pool.size()];
+        return yield;
+    }
+
+    unsigned percent;
+    std::vector<Egg> pool;
+    PerReel<Egg> eggs{};
+};
+
+template <class Player, class Logic>
+std::int64_t playSeries(Player& player, Logic& logic, int spinsLeft)
+{
+    player.note(kFreeSpins);
+    player.inFree = true;
+    std::int64_t win = 0;
+    int length = 0;
+    for (; spinsLeft > 0; --spinsLeft) {
+        const Yield yield = player.spin(logic);
+        win += yield.win;
+        spinsLeft += yield.freeSpins;
+        checkEnds(++length);
+    }
+    player.inFree = false;
+    player.tally.allSpins += length;
+    player.tally.wonInFreeSpins += win;
+    player.tally.longestSeries = std::max(player.tally.longestSeries, length);
+    return win;
+}
+
+template <class Logic, class Player>
+Tally play(const Json::Value& configuration, std::int64_t paidSpins)
+{
+    const ReelSource source{readColumns(configuration["normal_columns"]),
+                            readColumns(configuration["free_spin_columns"]),
+                            [](const std::string& text) { throw std::runtime_error(text); }};
+    const auto baseLogic = Logic::create(source);
+    const auto freeLogic = Logic::create(source);
+    freeLogic->loadSymbolForFree();
+
+    Player player(configuration);
+    Tally& tally = player.tally;
+    for (; tally.paidSpins < paidSpins; ++tally.paidSpins, ++tally.allSpins) {
+        Yield yield = player.spin(*baseLogic);
+        if (yield.freeSpins > 0)
+            yield.win += playSeries(player, yield.keepsBaseStrips ? *baseLogic : *freeLogic, yield.freeSpins);
+        tally.wagered += baseLogic->rules.linesBet * kBet;
+        tally.won += yield.win;
+        tally.hits += yield.win > 0;
+    }
+    return tally;
+}
+
+template <class Logic, class Player>
+constexpr Machine machine(int gameId, std::string_view name, std::string_view leftOut = {},
+                          std::size_t columnCount = kReelCount)
+{
+    const auto createLogic = [](ReelSource source) -> std::unique_ptr<MachineLogic> {
+        return Logic::create(std::move(source));
+    };
+    return {gameId, name, columnCount, leftOut, createLogic, play<Logic, Player>};
+}
+
+using BonusIsFreeSpins = PlainPlayer<&SpinResult::bonus>;
+
+constexpr Machine kMachines[] = {
+    machine<SlotLogic, AladdinPlayer>(1, "aladdin", "the lamp collection"),
+    machine<cowboy::SlotLogic, CowboyPlayer>(2, "cowboy", "the emblem collection"),
+    machine<BlackKnight::SlotLogic, BlackKnightPlayer>(3, "BlackKnight"),
+    machine<Miner::SlotLogic, MinerPlayer>(4, "Miner"),
+    machine<Eismeer::SlotLogic, EismeerPlayer>(5, "Eismeer"),
+    machine<Elf::SlotLogic, ElfPlayer>(6, "Elf"),
+    machine<Arthur::SlotLogic, BonusIsFreeSpins>(7, "Arthur"),
+    machine<Viking::SlotLogic, BonusIsFreeSpins>(8, "Viking"),
+    machine<UFO::SlotLogic, BonusIsFreeSpins>(9, "UFO"),
+    machine<Zombie::SlotLogic, ZombiePlayer>(10, "Zombie"),
+    machine<RedHat::SlotLogic, RedHatPlayer>(11, "RedHat"),
+    machine<Candy::SlotLogic, CandyPlayer>(12, "Candy"),
+    machine<TheJurassic::SlotLogic, JurassicPlayer>(13, "TheJurassic"),
+    machine<FRUIT::SlotLogic, PlainPlayer<&SpinResult::bonus, FRUIT::kFreeSpinFactor>>(15, "FRUIT"),
+    machine<Egypt::SlotLogic, PlainPlayer<&SpinResult::freeSpins>>(16, "Egypt", {},
+                                                                   Egypt::SlotLogic::kNormalColumnCount),
+};
+
+} // namespace
+
+std::span<const Machine> machines()
+{
+    return kMachines;
+}
+
+const Machine& machineOf(int gameId)
+{
+    const auto found = std::ranges::find(kMachines, gameId, &Machine::gameId);
+    if (found == std::end(kMachines))
+        throw std::runtime_error("game " + std::to_string(gameId) + " does not decide its spins on the device");
+    return *found;
+}
+
+Columns readColumns(const Json::Value& columns)
+{
+    const auto isStrip = [](const Json::Value& strip) {
+        return strip.isArray() && !strip.empty() &&
+               std::all_of(strip.begin(), strip.end(), std::mem_fn(&Json::Value::isString));
+    };
+    if (!columns.isArray() || !std::all_of(columns.begin(), columns.end(), isStrip))
+        throw std::runtime_error("\"columns\" must be a list of non-empty lists of names");
+
+    Columns strips;
+    for (const Json::Value& column : columns) {
+        auto& strip = strips.emplace_back();
+        for (const Json::Value& name : column)
+            strip.push_back(name.asString());
+    }
+    return strips;
+}
+
+} // namespace slotsim

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "slots/math/MachineLogic.h"
+
+#include <json/forwards.h>
+
+#include <map>
+#include <optional>
+
+namespace slotsim {
+
+/// What a run of paid spins came to, at a bet of 1 per line.
+struct Tally {
+    std::int64_t paidSpins = 0;
+    std::int64_t allSpins = 0; ///< With the free ones.
+    std::int64_t wagered = 0;
+    std::int64_t won = 0;
+    std::int64_t wonInFreeSpins = 0;
+    std::int64_t hits = 0;
+    int longestSeries = 0;
+    std::map<std::string_view, std::int64_t> features; ///< How many paid spins started each.
+
+    double returnToPlayer() const { return static_cast<double>(won) / static_cast<double>(wagered); }
+    double spinsPer(std::string_view feature) const
+    {
+        return static_cast<double>(paidSpins) / static_cast<double>(features.at(feature));
+    }
+};
+
+inline constexpr std::string_view kFreeSpins = "free spins";
+
+/// A machine as the simulator knows it: the game's own logic, and the features that its scene builds on top.
+struct Machine {
+    int gameId;
+    std::string_view name;
+    std::size_t columnCount;
+    std::string_view leftOut; ///< Winnings that only the server knows of.
+    std::unique_ptr<tollvane::slots::MachineLogic> (*createLogic)(tollvane::slots::ReelSource);
+    /// Throws if a series or a cascade does not end.
+    Tally (*play)(const Json::Value& configuration, std::int64_t paidSpins);
+};
+
+std::span<const Machine> machines();
+
+/// Throws if no machine with that id decides its spins on the device.
+const Machine& machineOf(int gameId);
+
+/// Throws unless the value is a list of non-empty lists of names.
+tollvane::slots::Columns readColumns(const Json::Value& columns);
+
+} // namespace slotsim

@@ -1,0 +1,40 @@
+#include "slotsim/Rtp.h"
+
+#include "core/Random.h"
+#include "server/strips/Strips.h"
+
+#include <json/value.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+namespace slotsim {
+
+Tally playServerStrips(const Machine& machine, std::int64_t paidSpins)
+{
+    randomness::replace(
+        {.draw = std::mt19937(1), .cosmetic = [bits = std::mt19937(2)]() mutable { return bits() >> 1; }});
+    return machine.play(strips::configurationOf(machine.gameId), paidSpins);
+}
+
+void printReturnToPlayer(const Machine& machine, std::int64_t paidSpins)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const Tally tally = playServerStrips(machine, paidSpins);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const auto percent = [](double part, double whole) { return 100 * part / whole; };
+
+    std::printf("%s (game %d), %ld paid spins\n", std::string(machine.name).c_str(), machine.gameId, tally.paidSpins);
+    std::printf("  return to player  %.2f %% (%.2f %% in free spins)\n", 100 * tally.returnToPlayer(),
+                percent(tally.wonInFreeSpins, tally.wagered));
+    std::printf("  hit rate          %.2f %%\n", percent(tally.hits, tally.paidSpins));
+    for (const auto& [feature, count] : tally.features)
+        std::printf("  %-17s every %.1f spins\n", std::string(feature).c_str(), tally.spinsPer(feature));
+    std::printf("  longest series    %d free spins\n", tally.longestSeries);
+    std::printf("  leaves out        %s%slevel bonuses and tournament prizes\n", std::string(machine.leftOut).c_str(),
+                machine.leftOut.empty() ? "" : ", ");
+    std::printf("  speed             %.0f spins a second\n", static_cast<double>(tally.allSpins) / elapsed.count());
+}
+
+} // namespace slotsim
