@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// Shows the system's message box above every scene and returns at once. The box takes all touches until its OK button
+/// is tapped, while the game runs on beneath it. Further messages wait their turn.
+void showMessageBox(const std::string& text, const std::string& title);
+
+} // namespace engine
