@@ -33,7 +33,4 @@ bool isMusicPlaying();
 /// Tells a host the name of every effect and piece of music that starts. Lasts until it is replaced.
 void setListener(std::function<void(const std::string& file)> listener);
 
-/// Stops everything and closes the device. Part of the engine's shutdown.
-void close();
-
 } // namespace engine::audio

@@ -5,7 +5,8 @@
 namespace engine {
 
 /// Shows the system's message box above every scene and returns at once. The box takes all touches until its OK button
-/// is tapped, while the game runs on beneath it. Further messages wait their turn.
+/// is tapped, while the game runs on beneath it. Further messages wait their turn, and one that is already waiting
+/// counts once.
 void showMessageBox(const std::string& text, const std::string& title);
 
 } // namespace engine

@@ -2,8 +2,8 @@
 
 #include <string>
 
-/// The app's key-value store, kept in the writable folder. Changes last once they are flushed, and a kill at any
-/// moment leaves either the old or the new content. For the GL thread only.
+/// The app's key-value store, kept in the writable folder. Changes last once they are flushed, as the engine's
+/// shutdown also does, and a kill at any moment leaves either the old or the new content. For the GL thread only.
 namespace engine::settings {
 
 std::string getString(const std::string& key, const std::string& fallback = "");
@@ -16,8 +16,5 @@ void setBool(const std::string& key, bool value);
 
 /// Writes the changes to disk. Logs and answers false when that fails; the next flush then tries again.
 bool flush();
-
-/// Flushes and forgets the content, so that the next use reads the file again. Part of the engine's shutdown.
-void close();
 
 } // namespace engine::settings
