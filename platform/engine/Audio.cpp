@@ -46,7 +46,7 @@ bool openDevice()
         return true;
     logLine("no sound: %s", Mix_GetError());
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    return SDL_AudioInit("dummy") == 0 && open();
+    return open();
 }
 
 /// The open device with all that is loaded into it.
@@ -73,7 +73,10 @@ public:
             return 0;
         announce(file);
         const int channel = Mix_PlayChannel(kAllChannels, samples, loop ? kLoopForever : 0);
-        return channel < 0 ? 0 : playing_[channel] = ++lastId_;
+        ++lastId_;
+        if (channel >= 0)
+            playing_[channel] = lastId_;
+        return lastId_;
     }
 
     void stopEffect(EffectId id)
@@ -82,6 +85,9 @@ public:
             Mix_HaltChannel(static_cast<int>(channel - playing_.begin()));
     }
 
+    void stopAllEffects() { Mix_HaltChannel(kAllChannels); }
+    void pauseAllEffects() { Mix_Pause(kAllChannels); }
+    void resumeAllEffects() { Mix_Resume(kAllChannels); }
     void unloadEffect(const std::string& file) { effects_.erase(file); }
 
     void playMusic(const std::string& file, bool loop)
@@ -105,6 +111,10 @@ public:
         if (releaseData)
             music_.reset();
     }
+
+    void pauseMusic() { Mix_PauseMusic(); }
+    void resumeMusic() { Mix_ResumeMusic(); }
+    bool isMusicPlaying() const { return Mix_PlayingMusic() && !Mix_PausedMusic(); }
 
 private:
     Mix_Chunk* loadEffect(const std::string& file)
@@ -144,17 +154,17 @@ void stopEffect(EffectId id)
 
 void stopAllEffects()
 {
-    Mix_HaltChannel(kAllChannels);
+    mixer().stopAllEffects();
 }
 
 void pauseAllEffects()
 {
-    Mix_Pause(kAllChannels);
+    mixer().pauseAllEffects();
 }
 
 void resumeAllEffects()
 {
-    Mix_Resume(kAllChannels);
+    mixer().resumeAllEffects();
 }
 
 void unloadEffect(const std::string& file)
@@ -174,17 +184,17 @@ void stopMusic(bool releaseData)
 
 void pauseMusic()
 {
-    Mix_PauseMusic();
+    mixer().pauseMusic();
 }
 
 void resumeMusic()
 {
-    Mix_ResumeMusic();
+    mixer().resumeMusic();
 }
 
 bool isMusicPlaying()
 {
-    return Mix_PlayingMusic() && !Mix_PausedMusic();
+    return mixer().isMusicPlaying();
 }
 
 void setListener(std::function<void(const std::string& file)> newListener)

@@ -151,10 +151,7 @@ ParticleSystem* ParticleSystem::createSnow()
     return snow;
 }
 
-ParticleSystem::ParticleSystem() : effect_(std::make_unique<Effect>())
-{
-    startUpdates();
-}
+ParticleSystem::ParticleSystem() : effect_(std::make_unique<Effect>()) {}
 
 ParticleSystem::~ParticleSystem() = default;
 

@@ -66,6 +66,7 @@ public:
 
     /// The effect's file.
     std::string pictureName() const override { return file_; }
+    void onEnter() override { startUpdates(); }
     void update(float seconds) override;
     void draw(Renderer& renderer, const Transform& world) override;
 

@@ -23,7 +23,6 @@ ScrollView::ScrollView(Size size) : ClippingNode({{}, size}), content_(add(Node:
     content_->setY(size.height);
     setSwallowsTouches(false);
     setTouchEnabled(true);
-    startUpdates();
 }
 
 void ScrollView::setContentHeight(float height)

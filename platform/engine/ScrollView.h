@@ -31,6 +31,7 @@ public:
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
     void touchCancelled(const Touch& touch) override;
+    void onEnter() override { startUpdates(); }
     void onExit() override;
 
 protected:

@@ -15,6 +15,7 @@ void TableView::reloadData()
 
 void TableView::onEnter()
 {
+    ScrollView::onEnter();
     if (!loaded_)
         reloadData();
 }
