@@ -1,0 +1,24 @@
+#pragma once
+
+#include "net/SocialSlotsRequest.h"
+
+/// The player who leads a machine's tournament.
+struct RankKing {
+    std::string avatarId;
+    std::string playerName;
+    int gameId = 0;
+};
+
+/// By game id.
+using RankKings = std::map<int, RankKing>;
+
+/// Asks the leaderboard server for the leader of every machine, whom the lobby shows on its tile.
+class GetRankKingAPI : public SocialSlotsRequest {
+public:
+    static GetRankKingAPI* create(ZLHTTPRequestDelegate* delegate);
+
+    RankKings kings;
+
+protected:
+    void decode(const JsonReader& answer) override;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "lobby/LoadingScreen.h"
+
+#include <initializer_list>
+
+namespace engine {
+struct HttpResponse;
+}
+
+/// The base of every game's loading scene. It loads the game's pictures while it fetches the player's data for it, then
+/// asks for the reel strips, and half a second after them calls `onLoadFinish`. A machine needs no more than this:
+///
+///     class ElfLoading : public PreGameLoading {
+///     public:
+///         static engine::Scene* scene() { return sceneOf<ElfLoading>(); }
+///         int getGameID() override { return 6; }
+///         void loadResource() override { loadMachine({"elf/bg.png", "elf/elf.png"}); }
+///         void onLoadFinish() override { Util::replaceScene(ElfMachine::scene()); }
+///     };
+///
+/// A room sets `dataReady` itself, overrides `getSlotsConfigure`, and checks `isLeaving` when its own answers arrive.
+class PreGameLoading : public LoadingScreen {
+public:
+    /// 0 for a room.
+    virtual int getGameID() = 0;
+    /// Runs once the pictures and the first data are both there.
+    virtual void getSlotsConfigure();
+    /// Stores the strips with `readColumns` and then calls `finishSoon`.
+    virtual void onGetSlotsConfigure(const engine::HttpResponse& response);
+    void toMainScene() override;
+
+    void retrivePlayerInfo(int gameId);
+
+protected:
+    /// Counts and loads pictures, by their paths or by their names in the downloaded packs.
+    void loadImages(const std::vector<std::string>& paths);
+    void loadPackImages(const std::vector<std::string>& names);
+    /// All of a downloaded machine's `loadResource`: the base's picture, its own, and the player's data.
+    void loadMachine(const std::vector<std::string>& packImages);
+
+    /// Puts the answer's strips into `DataCenter`. When they are unfit to play, shows the error box and answers false.
+    bool readColumns(const engine::HttpResponse& response);
+    /// Calls `onLoadFinish` in half a second, unless the player turns back.
+    void finishSoon();
+
+    bool dataReady = false;
+
+private:
+    void onPlayerInfo(const engine::HttpResponse& response);
+    void onImagesLoaded() override;
+};
