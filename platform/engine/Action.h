@@ -42,6 +42,7 @@ private:
     unsigned long startFrame_ = 0;
     float duration_;
     int tag_ = kNoTag;
+    bool running_ = false;
     bool stopped_ = false;
 };
 

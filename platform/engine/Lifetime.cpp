@@ -1,6 +1,6 @@
 #include "engine/Lifetime.h"
 
-#include "engine/Object.h"
+#include "engine/Director.h"
 
 #include <mutex>
 #include <vector>
@@ -37,6 +37,7 @@ void onShutdown(std::function<void()> hook)
 
 void shutdown()
 {
+    Director::get().clearStage();
     drainAutoreleasePool();
     // A destructor may wake a service that has already gone; its new hook is then simply the next to run.
     while (auto hook = takeNewestHook()) {

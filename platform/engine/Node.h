@@ -158,7 +158,8 @@ public:
         return add(child, zAndTag...);
     }
 
-    /// Leaves the parent, if any, and stops the actions and timers of this node and all below it.
+    /// Leaves the parent, if any, and stops the actions and timers of this node and all below it. When one of its own
+    /// sequences does this, the calls that follow at once are still made.
     void removeFromParent();
     /// Leaves the parent but keeps actions and timers, which go on when the node is next on stage.
     void detach();
@@ -288,8 +289,9 @@ private:
     void adopt(Node* child);
     void insertByZOrder(Ref<Node> child);
     Node* findChild(int tag) const;
+    void dropAction(Ref<Action>& slot);
     void advanceActions(float seconds, unsigned long frame);
-    void startTimer(const TimerKey& key, float interval, bool repeats, std::function<void(float)> callback);
+    NamedTimer& timerNamed(const TimerKey& key);
 
     Vec2 position_;
     Vec2 anchor_;

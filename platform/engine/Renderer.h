@@ -13,6 +13,7 @@
 namespace engine {
 
 class Device;
+struct RenderState;
 
 struct Vertex {
     Vec2 position;
@@ -38,6 +39,7 @@ public:
 
 private:
     friend class Device;
+    struct RenderState;
 
     Ref<Texture> texture_;
     Size pixels_;
@@ -108,21 +110,18 @@ public:
     const FrameStatistics& statistics() const { return statistics_; }
 
 private:
-    struct State;
-
     Vertex* appendQuad(const Material& material);
     void startBatch(const Material& material);
     void flush();
-    void drawWith(const State& state, const Drawing& content);
+    void drawWith(const RenderState& state, const Drawing& content);
 
     std::unique_ptr<Device> device_;
-    std::unique_ptr<State> state_;
+    std::unique_ptr<RenderState> state_;
     std::vector<Vertex> vertices_;
     std::size_t quadCount_ = 0;
     Ref<Texture> texture_;
     Blend blend_ = Blend::Normal;
     int program_ = 0;
-    Size surface_;
     Size design_{960, 640};
     FrameStatistics statistics_;
 };

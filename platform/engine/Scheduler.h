@@ -31,6 +31,10 @@ public:
 private:
     friend class Node;
 
+    /// A timer with an owner waits while that is off stage.
+    void start(float interval, bool repeats, const Node* owner, Callback callback);
+    void change(float interval, Callback callback);
+
     std::shared_ptr<TimerState> state_;
 };
 
@@ -45,6 +49,8 @@ public:
     void post(std::function<void()> task);
 
     void advance(float seconds);
+    /// How often it has advanced.
+    unsigned long frame() const { return frame_; }
 
 private:
     friend class Node;
