@@ -1,0 +1,136 @@
+// The table of games, and the ways into them.
+
+#include "core/Games.h"
+
+#include "core/DataCenter.h"
+#include "core/PlatformAPI.h"
+#include "core/Util.h"
+#include "engine/Director.h"
+
+using engine::Scene;
+
+namespace {
+
+/// A machine's loading layer in a scene of its own.
+template <class Loading>
+Scene* loading()
+{
+    return Scene::create(Loading::create(), kSceneEndsInBackground);
+}
+
+struct Machine {
+    int id;
+    const char* playEvent;
+    const char* previewEvent;
+    Scene* (*loadingScene)();
+};
+
+// clang-format off
+constexpr Machine kMachines[] = {
+    { 1, "SLOTS_ALADIN_PLAY",   "SLOTS_ALADIN_PREVIEW", nullptr},
+    { 2, "SLOTS_COW_PLAY",      "SLOTS_COW_PREVIEW",    nullptr},
+    { 3, "SLOTS_KNIGHT_PLAY",   "SLOTS_KNIGHT_PREVIEW", nullptr},
+    { 4, "SLOTS_MINER_PLAY",    "SLOTS_MINER_PREVIEW",  nullptr},
+    { 5, "SLOTS_ICEAGE_PLAY",   "SLOTS_ICEAGE_PREVIEW", nullptr},
+    { 6, "SLOTS_SPRITE_PLAY",   nullptr,                nullptr},
+    { 7, "SLOTS_ARTHUR_PLAY",   nullptr,                nullptr},
+    { 8, "SLOTS_VIKING_PLAY",   nullptr,                nullptr},
+    { 9, "SLOTS_UFO_PLAY",      nullptr,                nullptr},
+    {10, "SLOTS_ZOMBIE_PLAY",   nullptr,                nullptr},
+    {11, "SLOTS_REDHAT_PLAY",   nullptr,                nullptr},
+    {12, "SLOTS_CANDY_PLAY",    nullptr,                nullptr},
+    {13, "SLOTS_JURASSIC_PLAY", nullptr,                nullptr},
+    {14, "SLOTS_CIRCUS_PLAY",   nullptr,                nullptr},
+    {15, "SLOTS_FRUIT_PLAY",    nullptr,                nullptr},
+    {16, "SLOTS_EGYPT_PLAY",    nullptr,                nullptr},
+};
+// clang-format on
+
+/// An event's link can open the machines up to this one.
+constexpr int kLastLinkedMachine = 10;
+
+struct Room {
+    std::string_view name;
+    const char* path;      ///< below the room server's root
+    const char* chooserId; ///< null for a game that is entered without choosing a room type
+    Scene* (*loadingScene)(int roomType);
+};
+
+// clang-format off
+constexpr Room kRooms[] = {
+    {"wheel",        "slotswheel/", "vlm-wheel", nullptr},
+    {"wow",          "slotswow/",   "vlm-wow",   nullptr},
+    {"horse",        "slotshorse/", "horse",     nullptr},
+    {"bingo egypt",  "bingoegypt/", nullptr,     nullptr},
+    {"bingo pirate", "bingopira/",  nullptr,     nullptr},
+    {"bingo magic",  "bingomagic/", nullptr,     nullptr},
+};
+// clang-format on
+
+const Machine* findMachine(int gameId)
+{
+    const auto* machine = std::ranges::find(kMachines, gameId, &Machine::id);
+    return machine == std::end(kMachines) ? nullptr : machine;
+}
+
+const Room* findRoom(const std::string& name)
+{
+    const auto* room = std::ranges::find(kRooms, Util::toLower(name), &Room::name);
+    return room == std::end(kRooms) ? nullptr : room;
+}
+
+void enterRoom(const Room& room, const std::string& base, int roomType)
+{
+    dataCenter().social_api = base + room.path;
+    if (room.loadingScene)
+        Util::replaceScene(room.loadingScene(roomType));
+}
+
+void showRoomChooser(const Room& room, const std::string& base)
+{
+    dataCenter().social_api = base + room.path;
+    // Pending: runningScene()->add(SelectRoomDlg::create(room.chooserId, std::string(room.name), base), 1000);
+}
+
+} // namespace
+
+bool isMachine(int gameId)
+{
+    return findMachine(gameId) != nullptr;
+}
+
+const char* machinePreviewEvent(int gameId)
+{
+    const Machine* machine = findMachine(gameId);
+    return machine ? machine->previewEvent : nullptr;
+}
+
+void startMachine(int gameId)
+{
+    const Machine* machine = findMachine(gameId);
+    if (!machine || !machine->loadingScene)
+        return;
+    Util::replaceScene(machine->loadingScene());
+    PlatformAPI::eventLog(machine->playEvent);
+}
+
+void Util::gotoGame(int gameId)
+{
+    if (gameId <= kLastLinkedMachine)
+        startMachine(gameId);
+}
+
+void Util::goToSocailGame(const std::string& name, const std::string& base, engine::Layer*)
+{
+    const Room* room = findRoom(name);
+    if (room && room->chooserId)
+        showRoomChooser(*room, base);
+    else if (room)
+        enterRoom(*room, base, 0);
+}
+
+void Util::goToSocailGame1(const std::string& name, const std::string& base, int roomType)
+{
+    if (const Room* room = findRoom(name); room && room->chooserId)
+        enterRoom(*room, base, roomType);
+}
