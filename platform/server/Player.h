@@ -18,7 +18,7 @@ struct Player {
     std::string name;
     std::string avatar; ///< id of the picture; empty for none
     std::string token;
-    std::string device;
+    std::string device; ///< digest of the device id
 
     Money coins = 0;
     std::int64_t gems = 0;

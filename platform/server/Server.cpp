@@ -1,0 +1,195 @@
+#include "server/Server.h"
+
+#include "server/base/Crypto.h"
+#include "server/base/Files.h"
+#include "server/base/Listener.h"
+#include "server/base/Mishaps.h"
+#include "server/base/Service.h"
+
+#include <cstdio>
+
+namespace server {
+namespace {
+
+/// The one lock, with the one transaction: whatever changes while a turn lasts is stored together or not at all.
+class Turn {
+public:
+    Turn(std::recursive_mutex& mutex, Casino& casino) : lock_(mutex), casino_(casino)
+    {
+        casino_.database.run("SAVEPOINT turn");
+    }
+
+    ~Turn()
+    {
+        try {
+            casino_.players.save();
+            casino_.database.run("RELEASE turn");
+        } catch (const std::exception& error) {
+            // Going on would confirm wins and purchases that the next start knows nothing of.
+            std::fprintf(stderr, "server: %s\n", error.what());
+            std::abort();
+        }
+    }
+
+private:
+    std::lock_guard<std::recursive_mutex> lock_;
+    Casino& casino_;
+};
+
+std::string settingsOf(const Casino& casino)
+{
+    return "# How to reach this Vellamora server. Written at each of its starts; keep it private.\n"
+           "game_server = " +
+           casino.url +
+           "\n"
+           "game_key = " +
+           casino.keys.gameKey +
+           "\n"
+           "store_key = " +
+           publicKeyOf(casino.keys.storeKey) +
+           "\n"
+           "ca_file = " +
+           casino.keys.certificateFile.string() + "\n";
+}
+
+} // namespace
+
+struct Server::Parts {
+    explicit Parts(Options options)
+        : casino(std::move(options)), mishaps(casino.options.clock),
+          listener(casino.keys.tlsIdentityFile, casino.options.port,
+                   [this](const Incoming& incoming) { return mishaps.pass(incoming, [&] { return serve(incoming); }); })
+    {}
+
+    Answer serve(const Incoming& incoming)
+    {
+        try {
+            const Turn turn(mutex, casino);
+            return casino.routes.serve(incoming);
+        } catch (const std::exception& error) {
+            // The path stays out of the log: it may hold a token.
+            std::fprintf(stderr, "server: a request failed: %s\n", error.what());
+            return {500, "text/plain", "internal error"};
+        }
+    }
+
+    std::recursive_mutex mutex;
+    Casino casino;
+    Mishaps mishaps;
+    Listener listener; ///< last, so that its threads have ended before the rest goes
+};
+
+Server::Server(Options options) : parts_(std::make_unique<Parts>(std::move(options)))
+{
+    Casino& casino = parts_->casino;
+    casino.url = parts_->listener.url();
+    {
+        const Turn turn(parts_->mutex, casino);
+        openServices(casino);
+    }
+    writePrivateFile(settingsFile(), settingsOf(casino), Existing::Replace);
+    parts_->listener.start();
+}
+
+Server::~Server()
+{
+    parts_->mishaps.releaseAll();
+}
+
+std::string Server::url() const
+{
+    return parts_->casino.url;
+}
+
+std::filesystem::path Server::settingsFile() const
+{
+    return parts_->casino.options.dataFolder / "vellamora.conf";
+}
+
+std::filesystem::path Server::certificateFile() const
+{
+    return parts_->casino.keys.certificateFile;
+}
+
+std::string Server::gameKey() const
+{
+    return parts_->casino.keys.gameKey;
+}
+
+Locked<Player> Server::player(PlayerId id)
+{
+    auto turn = takeTurn();
+    return {std::move(turn), parts_->casino.players.get(id ? id : Players::kFirstPersonId)};
+}
+
+void Server::delayNextAnswer(std::string path, Duration delay)
+{
+    parts_->mishaps.plan(std::move(path), [this, delay](const Incoming& incoming, const Mishaps::Serve& serve) {
+        Answer answer = serve();
+        parts_->mishaps.hold(incoming, delay);
+        return answer;
+    });
+}
+
+void Server::dropNextAnswer(std::string path)
+{
+    parts_->mishaps.plan(std::move(path), [](const Incoming&, const Mishaps::Serve& serve) {
+        serve();
+        return std::nullopt;
+    });
+}
+
+void Server::dropNextRequest(std::string path)
+{
+    parts_->mishaps.plan(std::move(path), [](const Incoming&, const Mishaps::Serve&) { return std::nullopt; });
+}
+
+void Server::garbleNextAnswer(std::string path)
+{
+    parts_->mishaps.plan(std::move(path), [](const Incoming&, const Mishaps::Serve& serve) {
+        Answer answer = serve();
+        answer.body.resize(answer.body.size() / 2);
+        return answer;
+    });
+}
+
+void Server::refuseNextRequest(std::string path, std::string message, int code)
+{
+    parts_->mishaps.plan(std::move(path), [this, message, code](const Incoming& incoming, const Mishaps::Serve&) {
+        return parts_->casino.routes.refuse(incoming, Refusal(message, code));
+    });
+}
+
+void Server::replaceNextAnswer(std::string path, std::string body, int httpStatus)
+{
+    parts_->mishaps.plan(std::move(path), [body, httpStatus](const Incoming&, const Mishaps::Serve&) {
+        return Answer(httpStatus, "application/json", body);
+    });
+}
+
+int Server::heldAnswers()
+{
+    return parts_->mishaps.releaseDue();
+}
+
+void Server::recordRequests()
+{
+    parts_->mishaps.startRecording();
+}
+
+std::vector<std::string> Server::requests(std::string_view path) const
+{
+    return parts_->mishaps.recorded(path);
+}
+
+std::shared_ptr<void> Server::takeTurn()
+{
+    return std::make_shared<Turn>(parts_->mutex, parts_->casino);
+}
+
+Service& Server::findService(std::type_index type)
+{
+    return parts_->casino.service(type);
+}
+
+} // namespace server

@@ -1,0 +1,92 @@
+#include "server/base/Mishaps.h"
+
+#include <algorithm>
+
+namespace server {
+namespace {
+
+/// Nobody announces that the system clock has moved.
+constexpr Duration kClockPoll{50};
+
+bool concerns(const Incoming& incoming, std::string_view path)
+{
+    return incoming.path().find(path) != std::string_view::npos;
+}
+
+} // namespace
+
+void Mishaps::plan(std::string path, Mishap mishap)
+{
+    const std::lock_guard lock(mutex_);
+    planned_.push_back({std::move(path), std::move(mishap)});
+}
+
+std::optional<Answer> Mishaps::pass(const Incoming& incoming, const Serve& serve)
+{
+    const Mishap mishap = take(incoming);
+    return mishap ? mishap(incoming, serve) : serve();
+}
+
+Mishaps::Mishap Mishaps::take(const Incoming& incoming)
+{
+    const std::lock_guard lock(mutex_);
+    if (record_)
+        record_->push_back({incoming.target, incoming.body});
+
+    const auto next =
+        std::ranges::find_if(planned_, [&](const Planned& plan) { return concerns(incoming, plan.path); });
+    if (next == planned_.end())
+        return nullptr;
+    Mishap mishap = std::move(next->mishap);
+    planned_.erase(next);
+    return mishap;
+}
+
+void Mishaps::hold(const Incoming& incoming, Duration delay)
+{
+    std::unique_lock lock(mutex_);
+    const auto held = held_.insert(held_.end(), {incoming, clock_() + delay});
+    while (mustWait(*held))
+        clockMoved_.wait_for(lock, kClockPoll);
+    held_.erase(held);
+}
+
+bool Mishaps::mustWait(const Held& held) const
+{
+    return !closing_ && clock_() < held.due && !held.incoming.clientHasLeft();
+}
+
+int Mishaps::releaseDue()
+{
+    const std::lock_guard lock(mutex_);
+    const auto held = std::ranges::count_if(held_, std::bind_front(&Mishaps::mustWait, this));
+    if (held < std::ssize(held_))
+        clockMoved_.notify_all();
+    return static_cast<int>(held);
+}
+
+void Mishaps::releaseAll()
+{
+    const std::lock_guard lock(mutex_);
+    closing_ = true;
+    clockMoved_.notify_all();
+}
+
+void Mishaps::startRecording()
+{
+    const std::lock_guard lock(mutex_);
+    record_.emplace();
+}
+
+std::vector<std::string> Mishaps::recorded(std::string_view path) const
+{
+    const std::lock_guard lock(mutex_);
+    std::vector<std::string> requests;
+    for (const Incoming& incoming : record_.value()) {
+        if (concerns(incoming, path))
+            requests.push_back(incoming.target.substr(1) + (incoming.body.empty() ? "" : '?' + incoming.body));
+    }
+    return requests;
+}
+
+} // namespace server

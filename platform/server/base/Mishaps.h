@@ -1,0 +1,58 @@
+#pragma once
+
+#include "server/Options.h"
+#include "server/base/Routes.h"
+
+#include <condition_variable>
+#include <list>
+#include <mutex>
+#include <vector>
+
+namespace server {
+
+/// Stands between the listener and the services, and spoils the requests that a test has asked it to. It also keeps
+/// the record of requests. Any thread may call it.
+class Mishaps {
+public:
+    /// Serves the request properly.
+    using Serve = std::function<Answer()>;
+    /// Decides what a client gets instead; no answer breaks the connection.
+    using Mishap = std::function<std::optional<Answer>(const Incoming&, const Serve&)>;
+
+    explicit Mishaps(std::function<Time()> clock) : clock_(std::move(clock)) {}
+
+    void plan(std::string path, Mishap mishap);
+    std::optional<Answer> pass(const Incoming& incoming, const Serve& serve);
+
+    /// Blocks a mishap until the clock has moved on by `delay`, the client has left, or `releaseAll`.
+    void hold(const Incoming& incoming, Duration delay);
+    int releaseDue();
+    void releaseAll();
+
+    void startRecording();
+    std::vector<std::string> recorded(std::string_view path) const;
+
+private:
+    struct Planned {
+        std::string path;
+        Mishap mishap;
+    };
+
+    struct Held {
+        const Incoming& incoming;
+        Time due;
+    };
+
+    Mishap take(const Incoming& incoming);
+    bool mustWait(const Held& held) const;
+
+    std::function<Time()> clock_;
+    mutable std::mutex mutex_;
+    std::condition_variable clockMoved_;
+    std::list<Planned> planned_;
+    std::list<Held> held_;
+    bool closing_ = false;
+    std::optional<std::vector<Incoming>> record_;
+};
+
+} // namespace server

@@ -1,0 +1,119 @@
+#include "server/base/Players.h"
+
+#include "server/base/Crypto.h"
+#include "server/base/Database.h"
+#include "server/base/Request.h"
+
+namespace server {
+namespace {
+
+/// Each is named after what its avatar shows.
+constexpr std::pair<const char*, const char*> kComputerPlayers[] = {
+    {"Foxy Fiona", "fox"},  {"Panda Pete", "panda"},   {"Leo", "lion"},       {"Tiger Lily", "tiger"},
+    {"Koala Kim", "koala"}, {"Hopper", "frog"},        {"Night Owl", "owl"},  {"Uma", "unicorn"},
+    {"Big Bruno", "bear"},  {"Lucky Cat", "cat"},      {"Rusty", "dog"},      {"Bunny Bea", "rabbit"},
+    {"Mojo", "monkey"},     {"Penny", "penguin"},      {"Lone Wolf", "wolf"}, {"Piggy Bank", "pig"},
+    {"Ember", "dragon"},    {"Otto", "octopus"},       {"Bandit", "raccoon"}, {"Nibbles", "hamster"},
+    {"Daisy", "cow"},       {"Captain Bolt", "robot"}, {"Zorp", "alien"},     {"Boo", "ghost"},
+};
+
+Player computerPlayer(int index)
+{
+    const auto [name, avatar] = kComputerPlayers[index];
+    const int level = 3 + index * 11 % 37;
+    return {.id = Players::kFirstComputerId + index,
+            .computer = true,
+            .name = name,
+            .avatar = avatar,
+            .coins = (150'000 + 41'375 * level) * kCoin,
+            .gems = 40 * level,
+            .level = level,
+            .lifetimeSpins = 431 * level,
+            .biggestWin = 2'150 * level * kCoin,
+            .totalWinnings = 38'420 * level * kCoin};
+}
+
+Player playerOf(const Database::Row& row)
+{
+    return {.id = row.integer(0),
+            .name = row.text(1),
+            .avatar = row.text(2),
+            .token = row.text(3),
+            .device = row.text(4),
+            .coins = row.number(5),
+            .gems = row.number(6),
+            .tickets = row.integer(7),
+            .level = row.integer(8),
+            .experience = row.number(9),
+            .lifetimeSpins = row.integer(10),
+            .biggestWin = row.number(11),
+            .totalWinnings = row.number(12)};
+}
+
+} // namespace
+
+Players::Players(Database& database) : database_(database)
+{
+    database_.run("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, name, avatar, token, device, coins, "
+                  "gems, tickets, level, experience, lifetime_spins, biggest_win, total_winnings)");
+    for (const Database::Row& row : database_.run("SELECT * FROM players")) {
+        const Player person = playerOf(row);
+        people_[person.id] = {person, person};
+    }
+    for (int index = 0; index < std::ssize(kComputerPlayers); ++index)
+        computers_.push_back(computerPlayer(index));
+}
+
+Player& Players::add(Player newcomer)
+{
+    newcomer.id = people_.empty() ? kFirstPersonId : people_.rbegin()->first + 1;
+    return people_[newcomer.id].current = newcomer;
+}
+
+Player* Players::find(PlayerId id)
+{
+    if (id >= kFirstComputerId && id - kFirstComputerId < std::ssize(computers_))
+        return &computers_[id - kFirstComputerId];
+    const auto found = people_.find(id);
+    return found == people_.end() ? nullptr : &found->second.current;
+}
+
+Player* Players::findByToken(std::string_view token)
+{
+    for (auto& [id, account] : people_) {
+        if (sameSecret(account.current.token, token))
+            return &account.current;
+    }
+    return nullptr;
+}
+
+Player* Players::findByDevice(std::string_view device)
+{
+    for (auto& [id, account] : people_) {
+        if (sameSecret(account.current.device, device))
+            return &account.current;
+    }
+    return nullptr;
+}
+
+Player& Players::get(PlayerId id)
+{
+    if (Player* player = find(id))
+        return *player;
+    throw Refusal("user not found");
+}
+
+void Players::save()
+{
+    for (auto& [id, account] : people_) {
+        const Player& now = account.current;
+        if (now == account.stored)
+            continue;
+        database_.run("REPLACE INTO players VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                      {id, now.name, now.avatar, now.token, now.device, now.coins, now.gems, now.tickets, now.level,
+                       now.experience, now.lifetimeSpins, now.biggestWin, now.totalWinnings});
+        account.stored = now;
+    }
+}
+
+} // namespace server

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "server/Player.h"
+
+#include <map>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace server {
+
+class Database;
+
+/// Every account: the people, kept in the database, and a fixed cast of computer players, which starts afresh with the
+/// server. A reference to a player stays valid for as long as the server runs.
+class Players {
+public:
+    explicit Players(Database& database);
+
+    /// Gives the newcomer the next id.
+    Player& add(Player newcomer);
+
+    Player* find(PlayerId id);
+    Player* findByToken(std::string_view token);
+    Player* findByDevice(std::string_view device);
+    /// Refuses the request with "user not found" for an unknown id.
+    Player& get(PlayerId id);
+
+    std::span<Player> computers() { return computers_; }
+
+    /// Stores the people who have changed since the last call.
+    void save();
+
+    static constexpr PlayerId kFirstComputerId = 20001;
+    static constexpr PlayerId kFirstPersonId = 100001;
+
+private:
+    struct Account {
+        Player current;
+        Player stored;
+    };
+
+    Database& database_;
+    std::map<PlayerId, Account> people_;
+    std::vector<Player> computers_;
+};
+
+} // namespace server

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "server/services/Tournaments.h"
+
+namespace server {
+
+/// The leaderboard server: it tells anybody who asks how the tournaments stand, and changes nothing. The machines read
+/// a score as "totalWinnings" and the battle room as "score", so both are sent.
+class Leaderboards : public Service {
+public:
+    explicit Leaderboards(Casino& casino);
+
+    /// Which table a path asks about.
+    struct Page {
+        Tournaments::League league;
+        bool previous;
+    };
+
+private:
+    Answer table(Page page, const Request& request);
+    Answer rank(Page page, const Request& request);
+    Answer leaders(const Request& request);
+    Answer notice(const Request& request);
+
+    int roundOf(Page page);
+    Tournaments::Standings standingsOf(Page page, const Request& request);
+};
+
+} // namespace server

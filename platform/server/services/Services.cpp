@@ -1,0 +1,36 @@
+#include "server/services/Accounts.h"
+#include "server/services/Alerts.h"
+#include "server/services/Avatars.h"
+#include "server/services/Collections.h"
+#include "server/services/Downloads.h"
+#include "server/services/Friends.h"
+#include "server/services/Leaderboards.h"
+#include "server/services/Lobby.h"
+#include "server/services/Machines.h"
+#include "server/services/Messages.h"
+#include "server/services/Profiles.h"
+#include "server/services/Rewards.h"
+#include "server/services/Shop.h"
+#include "server/services/Tournaments.h"
+
+namespace server {
+
+void openServices(Casino& casino)
+{
+    casino.open<Accounts>();
+    casino.open<Alerts>();
+    casino.open<Avatars>();
+    casino.open<Collections>();
+    casino.open<Downloads>();
+    casino.open<Friends>();
+    casino.open<Leaderboards>();
+    casino.open<Lobby>();
+    casino.open<Machines>();
+    casino.open<Messages>();
+    casino.open<Profiles>();
+    casino.open<Rewards>();
+    casino.open<Shop>();
+    casino.open<Tournaments>();
+}
+
+} // namespace server

@@ -1,0 +1,150 @@
+#include "server/services/Shop.h"
+
+#include "server/base/Crypto.h"
+
+#include <algorithm>
+
+namespace server {
+namespace {
+
+const std::string kProductPrefix = "com.harrowmede.vellamora.";
+
+/// Gains stay below 2^31 hundredths, which is what the game can announce.
+struct Row {
+    const char* product;
+    std::int64_t amount;
+    std::int64_t bonus;
+    int tickets;
+    const char* price;
+};
+
+// clang-format off
+constexpr Row kCoinRows[] = {
+    {"coins005", 375'000 * kCoin, 375'000 * kCoin, 60, "$99.99"},
+    {"coins004", 187'500 * kCoin, 112'500 * kCoin, 25, "$49.99"},
+    {"coins003",  80'000 * kCoin,  40'000 * kCoin, 12, "$24.99"},
+    {"coins002",  32'000 * kCoin,   8'000 * kCoin,  4,  "$9.99"},
+    {"coins001",   9'000 * kCoin,   1'000 * kCoin,  1,  "$2.99"},
+};
+
+constexpr Row kGemRows[] = {
+    {"gems005", 1200, 1200, 60, "$99.99"},
+    {"gems004",  625,  375, 25, "$49.99"},
+    {"gems003",  300,  150, 12, "$24.99"},
+    {"gems002",  120,   30,  4,  "$9.99"},
+    {"gems001",   35,    5,  1,  "$2.99"},
+};
+// clang-format on
+
+/// The game recognises a first-purchase pack by this multiple of a coin row.
+constexpr int kOfferMultiple = 3;
+
+struct Product {
+    Money coins = 0;
+    std::int64_t gems = 0;
+    int tickets = 0;
+    const char* offerPrice = nullptr; ///< set for the first-purchase packs
+};
+
+std::optional<Product> productWithId(const std::string& id)
+{
+    int offerStep = std::size(kCoinRows);
+    for (const Row& row : kCoinRows) {
+        if (id == kProductPrefix + row.product)
+            return Product{row.amount + row.bonus, 0, row.tickets};
+        if (id == kProductPrefix + "first00" + std::to_string(offerStep--))
+            return Product{kOfferMultiple * (row.amount + row.bonus), 0, row.tickets, row.price};
+    }
+    for (const Row& row : kGemRows) {
+        if (id == kProductPrefix + row.product)
+            return Product{0, row.amount + row.bonus, row.tickets};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Shop::Shop(Casino& casino) : Service(casino, "shop")
+{
+    casino.database.run("CREATE TABLE IF NOT EXISTS orders (receipt UNIQUE, player, product, paid)");
+    route("pay/getGooglePaylist", &Shop::list);
+    route("store/purchase", &Shop::buy);
+    route("pay/verifyGooglePay", &Shop::verifyGoogle);
+    route("pay/verifyAmazonPay2", &Shop::verifyAmazon);
+    route("pay/verifyIosPay", &Shop::verifyIos);
+}
+
+Answer Shop::list(const Request& request)
+{
+    signer(request);
+    const bool gems = request.has("type") && request.text("type") == "gem";
+    return object({{"pays", arrayOf(gems ? kGemRows : kCoinRows, [gems](const Row& row) {
+                        return object({{"id", kProductPrefix + row.product},
+                                       {gems ? "gem" : "coin", row.amount},
+                                       {"bonus", row.bonus},
+                                       {"ticket", row.tickets},
+                                       {"cost", row.price}});
+                    })}});
+}
+
+Answer Shop::buy(const Request& request)
+{
+    const Receipt receipt = sell(request.integer("playerId"), request.word("product"));
+    return object({{"data", receipt.data}, {"signature", receipt.signature}});
+}
+
+Shop::Receipt Shop::sell(PlayerId buyer, const std::string& product)
+{
+    casino.players.get(buyer);
+    if (!productWithId(product))
+        throw Refusal("no such product");
+    const std::string data = toBase64(toText(object({{"orderId", makeSecret()}, {"productId", product}})));
+    casino.database.run("INSERT INTO orders VALUES (?, ?, ?, 0)", {data, buyer, product});
+    return {data, sign(casino.keys.storeKey, data)};
+}
+
+Answer Shop::verifyGoogle(const Request& request)
+{
+    Player& player = signer(request, {"data", "signature"});
+    if (!sameSecret(request.text("signature"), sign(casino.keys.storeKey, request.text("data"))))
+        throw Refusal("invalid receipt");
+    return redeem(player, request.text("data"));
+}
+
+Answer Shop::verifyAmazon(const Request& request)
+{
+    return redeem(signer(request, {"userId", "data"}), request.text("data"));
+}
+
+Answer Shop::verifyIos(const Request& request)
+{
+    return redeem(signer(request, {"data"}), fromBase64(request.text("data")));
+}
+
+Json::Value Shop::redeem(Player& player, const std::string& receipt)
+{
+    const auto orders = casino.database.run(
+        "UPDATE orders SET paid = 1 WHERE receipt = ? AND player = ? AND NOT paid RETURNING product",
+        {receipt, player.id});
+    if (orders.empty())
+        throw Refusal("invalid receipt");
+
+    const Product product = productWithId(orders.front().text(0)).value();
+    player.coins += product.coins;
+    player.gems += product.gems;
+    player.tickets += product.tickets;
+    return object({{"newCredits", player.coins}, {"newGems", player.gems}, {"newTickets", player.tickets}});
+}
+
+Json::Value Shop::offerPurchasesOf(const Player& player)
+{
+    Json::Value purchases(Json::arrayValue);
+    for (const Database::Row& order :
+         casino.database.run("SELECT product FROM orders WHERE player = ? AND paid ORDER BY rowid", {player.id})) {
+        if (const char* price = productWithId(order.text(0)).value().offerPrice)
+            purchases.append(object({{"sku", price}}));
+    }
+    return purchases;
+}
+
+} // namespace server

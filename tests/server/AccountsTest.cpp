@@ -1,0 +1,141 @@
+#include "server/services/Accounts.h"
+#include "server/ServerTest.h"
+#include "server/services/Lobby.h"
+
+#include <fstream>
+
+namespace server {
+namespace {
+
+using SignIn = ServerTest;
+using LobbyService = ServerTest;
+
+TEST_F(SignIn, AcceptsAKeyMadeWithMd5sum)
+{
+    options.keysFolder = folder / "keys";
+    std::filesystem::copy(SHARED_KEYS_DIR, options.keysFolder);
+    std::ofstream(options.keysFolder / "game-key") << "0123456789abcdefghijklmnopqrstuv";
+    restart();
+
+    const std::string values = "uid=abc&appVer=62&device=1&key=";
+    EXPECT_THAT(post("player/create", values + "84fb1201a346bde5cf1160890627dd02"), IsOk());
+    EXPECT_THAT(post("player/create", values + std::string(32, '0')), IsRefused());
+}
+
+TEST_F(SignIn, PlayerOutlivesTheServerAndBelongsToOneDevice)
+{
+    const Session ann = signIn("ann");
+    const Session bob = signIn("bob");
+    spin(ann, 4, 300, 1000);
+    restart();
+
+    const Json::Value again = getSigned("player/retrive", "playerId=" + ann.id + "&uid=ann");
+    EXPECT_EQ(again["credits"].asInt64(), ann.answer["credits"].asInt64() + 700);
+    EXPECT_EQ(again["token"], ann.token);
+    EXPECT_EQ(again["invite_code"], ann.answer["invite_code"]);
+    EXPECT_EQ(signIn("bob").id, bob.id);
+    EXPECT_NE(ann.token, bob.token);
+    for (const std::string& query :
+         {"playerId=" + ann.id + "&uid=bob", std::string("playerId=7&uid=ann"), std::string("playerId=20001&uid=")})
+        EXPECT_EQ(getSigned("player/retrive", query)["msg"], "user not found") << query;
+}
+
+TEST_F(SignIn, MaintenanceStopsOldAndNewPlayers)
+{
+    const Session ann = signIn("ann");
+    server->service<Accounts>()->maintenance = true;
+    EXPECT_EQ(getSigned("player/retrive", "playerId=" + ann.id + "&uid=ann")["msg"], "stop");
+    EXPECT_EQ(signIn("bob").answer["msg"], "stop");
+}
+
+TEST_F(SignIn, EveryPathChecksItsKeyOrToken)
+{
+    const Session ann = signIn("ann");
+    const Session bob = signIn("bob");
+    for (const std::string path :
+         {"player/retrive", "player/getlobbygameslist", "player/collectbonus", "player/gettimeuntilbonus",
+          "player/playerinfo", "player/spin", "SlotsConfigure/getConfigure", "pay/getGooglePaylist",
+          "pay/verifyGooglePay", "pay/verifyAmazonPay2", "pay/verifyIosPay"}) {
+        const std::string values = "&uid=ann&gameId=1&totalBet=0&creditWon=9&freeSpin=0&data=a&signature=b&userId=c";
+        EXPECT_EQ(get(path + "?playerId=" + ann.id + values + "&key=" + keyFor(",playerId=" + bob.id))["msg"],
+                  "invalid key")
+            << path;
+    }
+    for (const std::string path : {"alerts/list",
+                                   "social/games",
+                                   "avatar/upload",
+                                   "message/list",
+                                   "message/new_count",
+                                   "user/getfriends",
+                                   "user/getfriendrequests",
+                                   "user/requestfriend",
+                                   "user/acceptfriend",
+                                   "user/ignorefriend",
+                                   "user/removefriend",
+                                   "user/verifyinvitecode",
+                                   "user/getUserInfo",
+                                   "user/getRecords",
+                                   "user/updateName",
+                                   "rewardCenter/getConfigs",
+                                   "rewardCenter/getWheelConfig",
+                                   "rewardCenter/wheelSpin",
+                                   "rewardCenter/startHatGame",
+                                   "rewardCenter/chooseHat",
+                                   "rewardCenter/chooseTreasure"})
+        EXPECT_EQ(get(path + "/playerId/" + ann.id + "/token/" + ann.token.substr(1))["msg"], "invalid token") << path;
+}
+
+TEST_F(LobbyService, ListsEveryMachineAndLocksThemOnlyWhenAsked)
+{
+    const Session ann = signIn();
+    const auto owned = [&] {
+        const Json::Value games = getSigned("player/getlobbygameslist", "playerId=" + ann.id)["games"];
+        std::string marks;
+        for (int index = 0; index < static_cast<int>(games.size()); ++index) {
+            EXPECT_EQ(games[index]["id"], index + 1);
+            EXPECT_EQ(games[index].isMember("zip_url"), index > 0);
+            marks += games[index]["player_owned"].asString();
+        }
+        return marks;
+    };
+    EXPECT_EQ(owned(), "1111111111111111");
+
+    options.levelLocks = true;
+    restart();
+    EXPECT_EQ(owned(), "1100000000000000");
+    EXPECT_EQ(spin(ann, 1, 1000 * kCoin, 0)["unlock_slot"], true);
+    EXPECT_EQ(owned(), "1110000000000000");
+}
+
+TEST_F(LobbyService, BonusPaysWhatWasAnnouncedOnceEachInterval)
+{
+    const Session ann = signIn();
+    const auto ask = [&](const std::string& what) { return getSigned("player/" + what, "playerId=" + ann.id); };
+    std::vector<int> tickets;
+    for (int round = 0; round < 6; ++round) {
+        const Json::Value announced = ask("gettimeuntilbonus");
+        EXPECT_EQ(announced["seconds"], 0);
+        const Money expected = server->coins() + announced["credits_to_award"].asInt64();
+        const Json::Value paid = ask("collectbonus");
+        EXPECT_EQ(paid["newCredits"].asInt64(), expected);
+        tickets.push_back(paid["tickets_to_award"].asInt());
+
+        advance(Lobby::kBonusInterval - 5s);
+        EXPECT_EQ(ask("gettimeuntilbonus")["seconds"], 5);
+        EXPECT_THAT(ask("collectbonus"), IsRefused());
+        advance(5s);
+    }
+    EXPECT_THAT(tickets, testing::ElementsAre(0, 0, 0, 0, 5, 0));
+}
+
+TEST_F(LobbyService, EachAlertComesOnce)
+{
+    const Session ann = signIn();
+    EXPECT_EQ(getAs(ann, "alerts/list")["data"][0]["type"], "message");
+    EXPECT_EQ(getAs(ann, "alerts/list")["data"][0]["type"], "image");
+    restart();
+    EXPECT_EQ(getAs(ann, "alerts/list")["data"], Json::Value(Json::arrayValue));
+}
+
+} // namespace
+} // namespace server
