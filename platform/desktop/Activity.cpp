@@ -1,4 +1,4 @@
-#include "Activity.h"
+#include "desktop/Activity.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VirtualMachine.h"
-#include "Window.h"
+#include "desktop/VirtualMachine.h"
+#include "desktop/Window.h"
 
 namespace desktop {
 

@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "desktop/CommandLine.h"
 
 #include <CLI/CLI.hpp>
 
@@ -42,7 +42,7 @@ std::variant<CommandLine, int> CommandLine::parse(int argc, char** argv)
         ->type_name("WxH");
     app.add_option("--data", line.dataFolder, "Folder of the saved game (" + line.dataFolder.string() + ")")
         ->type_name("DIR");
-    app.add_option("--server", line.server, "Play against this game server, with the keys in DIR/settings.conf")
+    app.add_option("--server", line.server, "Play against this game server, with the keys in DIR/vellamora.conf")
         ->type_name("URL");
     app.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return "vellamora: " + std::string(error.what()) + "\n"; });

@@ -1,4 +1,4 @@
-#include "VirtualMachine.h"
+#include "desktop/VirtualMachine.h"
 
 #include <dlfcn.h>
 

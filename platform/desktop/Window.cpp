@@ -1,4 +1,4 @@
-#include "Window.h"
+#include "desktop/Window.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,5 +1,5 @@
-#include "Activity.h"
-#include "CommandLine.h"
+#include "desktop/Activity.h"
+#include "desktop/CommandLine.h"
 
 #include "server/Server.h"
 
@@ -22,7 +22,7 @@ void play(const CommandLine& line)
     std::optional<server::Server> localServer;
     if (line.server.empty())
         localServer.emplace(server::Options{.dataFolder = data / "server", .packsFolder = installed / "packs"});
-    const fs::path settingsFile = localServer ? localServer->settingsFile() : data / "settings.conf";
+    const fs::path settingsFile = localServer ? localServer->settingsFile() : data / "vellamora.conf";
 
     VirtualMachine java(installed / "lib/vellamora.jar");
     java.call("com/tollvane/util/App", "start", {installed / "lib/libvellamora.so", data});

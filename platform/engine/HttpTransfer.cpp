@@ -152,8 +152,10 @@ HttpTransfer::Result HttpTransfer::perform(const Options& options)
 {
     const Handle handle(options);
     curl_multi_add_handle(multi_, handle.get());
+    setPerforming(true);
     const int curlCode = runToEnd();
     curl_multi_remove_handle(multi_, handle.get());
+    setPerforming(false);
 
     long httpCode = 0;
     curl_off_t contentLength = -1;
@@ -191,8 +193,18 @@ void HttpTransfer::expire()
 
 void HttpTransfer::stop(int curlCode)
 {
+    const std::lock_guard lock(stopMutex_);
+    if (performing_ && !stopping_)
+        stopping_.emplace();
     stopCode_ = curlCode;
     curl_multi_wakeup(multi_);
+}
+
+void HttpTransfer::setPerforming(bool performing)
+{
+    const std::lock_guard lock(stopMutex_);
+    performing_ = performing;
+    stopping_.reset();
 }
 
 std::string HttpTransfer::errorText(int curlCode)

@@ -4,11 +4,28 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+/// Marks background network work as under way for as long as it lives: from the moment the GL thread hands the work
+/// over until its outcome is ready for the next frame. A host on a virtual clock waits on the count between frames.
+class TransferInFlight {
+public:
+    TransferInFlight();
+    TransferInFlight(const TransferInFlight&) : TransferInFlight() {}
+    TransferInFlight& operator=(const TransferInFlight&) = default;
+    ~TransferInFlight();
+
+    /// The client counts once however long its queue is, as it runs one transfer at a time.
+    static int count();
+    /// Blocks until the count is `limit` or less; false when `patience` runs out first.
+    static bool waitUntilAtMost(int limit, std::chrono::milliseconds patience);
+};
 
 /// Runs blocking HTTP and HTTPS transfers on the calling thread, each over a connection of its own. Every transfer of
 /// the process goes through this class, so every server is checked against the configured certificates.
@@ -63,24 +80,13 @@ public:
 private:
     int runToEnd();
     void stop(int curlCode);
+    void setPerforming(bool performing);
 
     void* multi_;
     std::atomic<int> stopCode_ = 0;
-};
-
-/// Marks background network work as under way for as long as it lives: from the moment the GL thread hands the work
-/// over until its outcome is ready for the next frame. A host on a virtual clock waits on the count between frames.
-class TransferInFlight {
-public:
-    TransferInFlight();
-    TransferInFlight(const TransferInFlight&) : TransferInFlight() {}
-    TransferInFlight& operator=(const TransferInFlight&) = default;
-    ~TransferInFlight();
-
-    /// The client counts once however long its queue is, as it runs one transfer at a time.
-    static int count();
-    /// Blocks until the count is `limit` or less; false when `patience` runs out first.
-    static bool waitUntilAtMost(int limit, std::chrono::milliseconds patience);
+    std::mutex stopMutex_;
+    bool performing_ = false;
+    std::optional<TransferInFlight> stopping_; // so that a host waits for the stop, as it would not for the answer
 };
 
 } // namespace engine

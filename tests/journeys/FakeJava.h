@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace server {
+class Server;
+}
+
 /// Stands in for the Java part in a journey. It records what the game calls and answers as the real one does, a frame
 /// later and through the library's native entries. `Journey` owns it, and it outlives restarts.
 class FakeJava {
@@ -34,6 +38,7 @@ public:
 
     // For the harness
 
+    void connect(server::Server& server) { server_ = &server; }
     /// Becomes the Java part of the device whose files are in `folder`.
     void moveTo(const std::filesystem::path& folder, int deviceNumber);
     /// Takes the place of the virtual machine, for a game that is about to start.
@@ -49,4 +54,6 @@ private:
     std::vector<std::pair<std::string, std::string>> calls_;
     std::vector<std::function<void()>> pending_;
     std::string order_;
+    std::filesystem::path folder_;
+    server::Server* server_ = nullptr;
 };

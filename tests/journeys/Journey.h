@@ -10,6 +10,8 @@
 
 #include <source_location>
 
+class Rig;
+
 // clang-format off
 /// The game ids of the sixteen machines.
 enum MachineId {
@@ -24,6 +26,8 @@ struct JourneyOptions {
     int width = 0; ///< of the window, in pixels; 960x640 unless given
     int height = 0;
     bool levelLocks = false;
+    bool announcements = false; ///< whether the server greets a new player with an alert and the big event
+    bool firstPurchaseOffer = false;
     std::uint64_t seed = 0; ///< of the game's and the server's random sources
 };
 
@@ -35,8 +39,7 @@ struct JourneyOptions {
 /// and a screenshot. A missing picture, frame, glyph or sound, a script error or a leaked object fails it too.
 /// Positions are design points from the lower-left corner, and times are seconds of play.
 class Journey : public testing::Test {
-    struct Device;
-    std::unique_ptr<Device> device_;
+    std::unique_ptr<Rig> rig_;
 
 public:
     using Here = std::source_location;
@@ -53,9 +56,9 @@ public:
 
     /// Starts the game, up to its first frame.
     void start();
-    /// Starts the game, signs in, and closes what the lobby opens by itself.
+    /// Starts the game and waits for the lobby.
     void startInLobby(Here here = Here::current());
-    /// Waits for the lobby's pages, and closes what the lobby opens by itself.
+    /// Waits until the lobby has its pages of machines and they have popped up.
     void waitForLobby(Here here = Here::current());
     /// Installs the machine's pack, goes to the lobby if the game is not running yet, turns to the machine's page,
     /// taps it and waits until the machine shows.
@@ -137,7 +140,7 @@ public:
             found.push_back(dynamic_cast<T*>(node));
         return found;
     }
-    /// The texts, or the picture names, at and below the target, in reading order.
+    /// The texts, or the picture names without their folders, at and below the target, in reading order.
     std::vector<std::string> textsIn(const Target& target, Here here = Here::current());
     std::vector<std::string> picturesIn(const Target& target, Here here = Here::current());
     /// Every text on the screen, in reading order.
@@ -173,4 +176,9 @@ protected:
 private:
     void waitForScene(const Target& target, float patience, Here here);
     engine::Vec2 aimAt(const Target& target, Here here);
+    bool playUntil(const std::function<bool()>& condition, float patience);
+    std::string report();
+
+    engine::Vec2 finger_; // in pixels
+    bool gaveUp_ = false;
 };

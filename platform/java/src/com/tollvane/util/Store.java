@@ -6,6 +6,7 @@ import engine.Surface;
 import java.io.IOException;
 import java.net.URLEncoder;
 import java.security.GeneralSecurityException;
+import java.security.KeyFactory;
 import java.security.PublicKey;
 import java.security.Signature;
 import java.util.Base64;
@@ -54,7 +55,7 @@ final class Store {
         }
         Receipt receipt = new Receipt(member(answer, "data"), member(answer, "signature"));
         Signature check = Signature.getInstance("SHA256withRSA");
-        check.initVerify(new StoreKey(storeKey));
+        check.initVerify((PublicKey) KeyFactory.getInstance("RSA").translateKey(new StoreKey(storeKey)));
         check.update(receipt.data().getBytes(UTF_8));
         if (!check.verify(Base64.getDecoder().decode(receipt.signature()))) {
             throw new GeneralSecurityException("the receipt is not the store's");

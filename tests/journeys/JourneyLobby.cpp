@@ -1,0 +1,103 @@
+// The steps of a journey that know their way around the game.
+
+#include "journeys/Journey.h"
+
+#include "engine/Director.h"
+#include "journeys/Screen.h"
+
+using namespace engine;
+
+namespace {
+
+/// By game id: the name of a machine's pack, and of its tile in the lobby.
+constexpr const char* kMachineNames[] = {"",      "aladdin",  "cowboy", "black_knight", "miner",  "eismeer",
+                                         "elf",   "arthur",   "viking", "ufo",          "zombie", "red_hat",
+                                         "candy", "jurassic", "circus", "fruit",        "egypt"};
+
+constexpr float kTileEntrance = 0.5f;
+constexpr float kPageTurn = 0.5f;
+constexpr float kTopBarHeight = 80;
+
+bool isLobbyTile(Node& node)
+{
+    return node.pictureName().find("ui/images/item_") != std::string::npos;
+}
+
+/// The game id of the first machine on the page that shows.
+int firstMachineShown()
+{
+    for (int id = kAladdin; id <= kEgypt; ++id) {
+        const std::string tile = std::string("item_") + kMachineNames[id];
+        if (screen::find(tile + ".png") || screen::find(tile + "_gray.png"))
+            return id;
+    }
+    return 0;
+}
+
+/// "1,234.56", with or without a "$", as hundredths.
+std::optional<std::int64_t> readCoins(std::string text)
+{
+    std::erase_if(text, [](char c) { return c == ',' || c == '$'; });
+    if (text.size() < 4 || text[text.size() - 3] != '.')
+        return std::nullopt;
+    text.erase(text.size() - 3, 1);
+    return text.find_first_not_of("-0123456789") == text.npos ? std::optional(std::stoll(text)) : std::nullopt;
+}
+
+} // namespace
+
+void Journey::startInLobby(Here here)
+{
+    start();
+    waitForLobby(here);
+}
+
+void Journey::waitForLobby(Here here)
+{
+    waitForScene({"the lobby's machines", isLobbyTile}, kPatience, here);
+    play(kTileEntrance);
+}
+
+void Journey::openMachine(int gameId, Here here)
+{
+    const std::string name = kMachineNames[gameId];
+    if (gameId != kAladdin)
+        installPack(name);
+    if (hasEnded())
+        restart();
+    waitForLobby(here);
+
+    const std::string tile = "item_" + name + ".png";
+    for (int turns = 0; !shows(tile) && turns < kEgypt; ++turns) {
+        const float way = firstMachineShown() < gameId ? -1 : 1;
+        dragFrom(windowCenter() - Vec2(way * 200, 0), {way * 400, 0});
+        play(kPageTurn);
+    }
+    tap(tile, here);
+
+    // The loading screen comes first, and then the machine.
+    Director& director = Director::get();
+    waitUntil(
+        "the loading screen opens",
+        [&] {
+            return !shows({"a tile", isLobbyTile});
+        },
+        kPatience, here);
+    const Weak<Scene> loading = director.runningScene();
+    waitUntil(
+        "the machine opens", [&] { return director.runningScene() != loading && !director.isChangingScene(); },
+        kPatience, here);
+}
+
+std::int64_t Journey::shownCoins(Here here)
+{
+    std::optional<screen::Sighting> leftmost;
+    for (const auto& label : screen::findAll(textWith("."))) {
+        const bool inTopBar = label.bounds.center().y > windowSize().height - kTopBarHeight;
+        if (inTopBar && readCoins(*screen::textOf(*label.node)) && (!leftmost || label.bounds.x < leftmost->bounds.x))
+            leftmost = label;
+    }
+    if (!leftmost)
+        giveUp("The top bar shows no coins", here);
+    return *readCoins(*screen::textOf(*leftmost->node));
+}
