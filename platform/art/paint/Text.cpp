@@ -43,6 +43,31 @@ struct Line {
     }
 };
 
+std::vector<std::vector<Point>> contoursOf(PangoLayout* layout)
+{
+    // A surface with edges would drop the glyphs that lie far outside it.
+    cairo_surface_t* endless = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(endless);
+    pango_cairo_layout_line_path(cr, pango_layout_get_line_readonly(layout, 0));
+    cairo_path_t* path = cairo_copy_path_flat(cr);
+
+    std::vector<std::vector<Point>> contours;
+    std::vector<Point> contour;
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        const cairo_path_data_type_t step = path->data[i].header.type;
+        if (step == CAIRO_PATH_MOVE_TO)
+            contour.clear();
+        if (step == CAIRO_PATH_CLOSE_PATH)
+            contours.push_back(contour);
+        else
+            contour.push_back({path->data[i + 1].point.x / kTracingSize, path->data[i + 1].point.y / kTracingSize});
+    }
+    cairo_path_destroy(path);
+    cairo_destroy(cr);
+    cairo_surface_destroy(endless);
+    return contours;
+}
+
 Line trace(const std::string& words, const char* face)
 {
     const Layout layout = typeset(words, face, kTracingSize);
@@ -50,21 +75,7 @@ Line trace(const std::string& words, const char* face)
     PangoRectangle logical;
     pango_layout_get_extents(layout.get(), nullptr, &logical);
     line.advance = logical.width / (kTracingSize * PANGO_SCALE);
-    Image(1, 1).draw([&](cairo_t* cr) {
-        pango_cairo_layout_line_path(cr, pango_layout_get_line_readonly(layout.get(), 0));
-        cairo_path_t* path = cairo_copy_path_flat(cr);
-        std::vector<Point> contour;
-        for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
-            const cairo_path_data_type_t step = path->data[i].header.type;
-            if (step == CAIRO_PATH_MOVE_TO)
-                contour.clear();
-            if (step == CAIRO_PATH_CLOSE_PATH)
-                line.contours.push_back(contour);
-            else
-                contour.push_back({path->data[i + 1].point.x / kTracingSize, path->data[i + 1].point.y / kTracingSize});
-        }
-        cairo_path_destroy(path);
-    });
+    line.contours = contoursOf(layout.get());
     line.measure();
     return line;
 }

@@ -127,7 +127,7 @@ Art glossy(Color color, double radius, Color trim)
         const Art face =
             rounded(outer).fill({color.lighter(0.3), color, color.darker(0.3), color.darker(0.2)}).inset(1) +
             halo(color.lighter(0.45).alpha(0.7)).part(0.5, 0.24, 0.84, 0.4);
-        const Art shine = rounded(inner - 1).fill({kWhite.alpha(0.6), kWhite.alpha(0.08), kWhite.alpha(0.08)});
+        const Art shine = rounded(inner - 1).fill({kWhite.alpha(0.48), kWhite.alpha(0.07), kWhite.alpha(0.07)});
         const Art gloss = shine.inset(edge + 1.5).clippedTo(ellipse().fill().part(0.5, 1, 1.9, 1));
         return (rounded(outer).fill(kBlack.alpha(0.4)).moved(0, -1.5) + face + gloss + rim(trim, edge, outer))
             .inset(1, 1.5);
@@ -353,17 +353,17 @@ Art wheel(int segments, std::vector<Color> colors, std::vector<Art> labels)
 
 Art poster(const Look& look)
 {
-    const Art hero = emoji(look.hero).outlined(kWhite, 2).shadow(8).part(0.5, 0.64, 0.68, 0.46);
-    const Art props = emoji(look.left).turned(-10).part(0.18, 0.44, 0.27, 0.2) +
-                      emoji(look.right).turned(10).part(0.82, 0.44, 0.27, 0.2);
-    const Color base = look.main.darker(0.6);
-    const Art scene =
-        landscape(look) +
-        (rays(look.horizon.lighter(0.5).alpha(0.6)) + halo(look.horizon.alpha(0.6))).part(0.5, 0.62, 1.5, 1) +
-        strewn(sparkle(look.horizon), 12, 26, 3).part(0.5, 0.7, 0.9, 0.5) + hero +
-        fill({base.alpha(0), base.alpha(0.85), base}).part(0.5, 0.21, 1, 0.42) + props.shadow(4);
+    const Color shade = look.main.darker(0.55);
+    const Art light = rays(look.horizon.lighter(0.5).alpha(0.6)) + halo(look.horizon.alpha(0.6));
+    const Art props = emoji(look.left).turned(-10).part(0.19, 0.26, 0.28, 0.2) +
+                      emoji(look.right).turned(10).part(0.81, 0.26, 0.28, 0.2);
+    const Art scene = landscape(look) + light.part(0.5, 0.48, 1.5, 1) +
+                      fill({shade.alpha(0.9), shade.alpha(0.6), shade.alpha(0)}).part(0.5, 0.8, 1, 0.4) +
+                      fill({shade.alpha(0), shade.alpha(0.9)}).part(0.5, 0.12, 1, 0.24) +
+                      strewn(sparkle(look.horizon), 12, 26, 3).part(0.5, 0.5, 0.9, 0.5) +
+                      emoji(look.hero).outlined(kWhite, 2).shadow(8).part(0.5, 0.455, 0.66, 0.44) + props.shadow(4);
     return (scene.clippedTo(rounded(24).fill().inset(2)) + rim(look.trim, 9, 26)).inset(6).shadow(5) +
-           logo(look).part(0.5, 0.205, 0.88, 0.32);
+           logo(look).part(0.5, 0.805, 0.88, 0.29);
 }
 
 } // namespace art
