@@ -5,7 +5,7 @@
 #include <string>
 
 /// Fills `layer` with the loading picture and, low on it, a spinner beside `text`.
-void addLoadingBackdrop(engine::Node* layer, const std::string& text, float textY);
+void addLoadingBackdrop(engine::Node* layer, const std::string& text);
 
 /// The "Loading ..." screen with its lobby button, and the count of the pictures that are still on their way. It is
 /// what `PreGameLoading` and `PreLoading` share. Once the player has turned back, nothing that completes leads on.

@@ -33,6 +33,7 @@ private:
     void onLoadData(const engine::HttpResponse& response);
     void dealAPIFinished(SocialSlotsRequest* request) override;
     void dealAPIFailed(SocialSlotsRequest* request) override;
+    void onKingsDone(const SocialSlotsRequest* request);
     void buildPagesWhenReady();
 
     engine::Node* addTile(MainContaner* page, const GameInfo& game, int x);

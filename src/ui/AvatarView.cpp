@@ -1,0 +1,31 @@
+#include "ui/AvatarView.h"
+
+#include "core/CasinoApi.h"
+#include "engine/Values.h"
+
+using namespace engine;
+
+AvatarView* AvatarView::create(const std::string& avatarId, float width, float height)
+{
+    return make<AvatarView>(avatarId, width, height);
+}
+
+bool AvatarView::init(const std::string& id, float width, float height)
+{
+    setPicture("ui/images/default_avatar.png");
+    avatarId = id;
+    shownSize_ = {width, height};
+    observer_.observe("AVATAR_UPDATE", this, &AvatarView::onAvatarUpdate);
+    CasinoApi::showAvatar(avatarId, this, true);
+    stretchTo(shownSize_);
+    return true;
+}
+
+void AvatarView::onAvatarUpdate(Object* id)
+{
+    const auto* text = dynamic_cast<StringObject*>(id);
+    if (!text || text->value() != avatarId)
+        return;
+    CasinoApi::showAvatar(avatarId, this, false);
+    stretchTo(shownSize_);
+}
