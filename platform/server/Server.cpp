@@ -48,6 +48,7 @@ std::string settingsOf(const Casino& casino)
            "store_key = " +
            publicKeyOf(casino.keys.storeKey) +
            "\n"
+           "texture_key = " VELLAMORA_TEXTURE_KEY "\n"
            "ca_file = " +
            casino.keys.certificateFile.string() + "\n";
 }

@@ -234,6 +234,7 @@ void BaseMainScene::onPayment(Object* gains)
     if (purchase->coinGain > 0)
         onGooglePayFinish();
     if (purchase->gemGain > 0) {
+        onTicketsChange(); // gem packs bring tickets too
         Util::showCoinsAnim(this, 20, bonusTimeLabel->worldPosition() + Vec2(0, 20), gemsLabel->worldPosition(),
                             "ui/particle/pay_gem.png");
     }
