@@ -30,6 +30,12 @@ if(VELLAMORA_SANITIZERS)
     add_compile_options(-fsanitize=${VELLAMORA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer
                         -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=${VELLAMORA_SANITIZERS})
+
+    # Every program carries the sanitizers' settings, however it is started.
+    add_library(sanitizer_settings INTERFACE)
+    target_sources(sanitizer_settings INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/Sanitizers.cpp>)
+    link_libraries(sanitizer_settings)
 endif()
 
 # Sets `variable` to every source file below the current folder.

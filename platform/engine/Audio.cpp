@@ -49,6 +49,13 @@ bool openDevice()
     return open();
 }
 
+/// Closes the file itself, as the mixer forgets to when it does not know the format.
+Samples decode(const std::string& file)
+{
+    const std::unique_ptr<SDL_RWops, Deleter<SDL_RWclose>> stream(SDL_RWFromFile(files::fullPath(file).c_str(), "rb"));
+    return Samples(stream ? Mix_LoadWAV_RW(stream.get(), false) : nullptr);
+}
+
 /// The open device with all that is loaded into it.
 class Mixer {
 public:
@@ -121,7 +128,7 @@ private:
     {
         Samples& samples = effects_[file];
         if (!samples)
-            samples.reset(Mix_LoadWAV(files::fullPath(file).c_str()));
+            samples = decode(file);
         if (!samples)
             reportMissing(AssetKind::Sound, file);
         return samples.get();

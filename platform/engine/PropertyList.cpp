@@ -86,18 +86,4 @@ bool PropertyList::boolean() const
     return text_ == "true" || integer() != 0;
 }
 
-std::vector<float> PropertyList::numbers() const
-{
-    std::vector<float> values;
-    const char* const end = text_.data() + text_.size();
-    for (const char* cursor = text_.data(); cursor != end;) {
-        float value = 0;
-        const auto [next, error] = std::from_chars(cursor, end, value);
-        if (error == std::errc() && std::isfinite(value))
-            values.push_back(value);
-        cursor = std::max(next, cursor + 1);
-    }
-    return values;
-}
-
 } // namespace engine

@@ -30,9 +30,6 @@ public:
     int integer(int fallback = 0) const;
     bool boolean() const;
 
-    /// Every number in a text such as "{{2,4},{30,32}}".
-    std::vector<float> numbers() const;
-
 private:
     friend struct PropertyListReader;
 

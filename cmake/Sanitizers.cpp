@@ -1,4 +1,4 @@
-// What AddressSanitizer has to know about a process that holds a Java virtual machine.
+// What AddressSanitizer has to know about the Java virtual machine and the font library.
 
 #ifdef __SANITIZE_ADDRESS__
 
@@ -8,10 +8,11 @@ extern "C" const char* __asan_default_options()
     return "handle_segv=0";
 }
 
-/// The virtual machine never frees what it holds for the process, and keeps the pointers where they cannot be seen.
+/// Neither frees what it holds for the process, and both keep their pointers in forms that cannot be followed.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:/lib/jvm/\n";
+    return "leak:/lib/jvm/\n"
+           "leak:libfontconfig\n";
 }
 
 extern "C" const char* __lsan_default_options()
