@@ -183,7 +183,8 @@ bool Lua::loadPackage(const std::string& zipFile)
     int status = unzGoToFirstFile(zip.get());
     for (; status == UNZ_OK; status = unzGoToNextFile(zip.get())) {
         char entry[512] = {};
-        unzGetCurrentFileInfo(zip.get(), nullptr, entry, sizeof entry - 1, nullptr, 0, nullptr, 0);
+        unz_file_info info;
+        unzGetCurrentFileInfo(zip.get(), &info, entry, sizeof entry - 1, nullptr, 0, nullptr, 0);
         if (std::string_view(entry).ends_with('/'))
             continue;
         const auto code = readCurrentEntry(zip.get());
