@@ -6,8 +6,11 @@
 #include "core/PlatformAPI.h"
 #include "core/Util.h"
 #include "engine/Director.h"
+#include "slots/FRUIT/FruitMachine.h"
+#include "slots/aladdin/HotSlotMachine.h"
 
 using engine::Scene;
+using namespace tollvane::slots;
 
 namespace {
 
@@ -27,7 +30,7 @@ struct Machine {
 
 // clang-format off
 constexpr Machine kMachines[] = {
-    { 1, "SLOTS_ALADIN_PLAY",   "SLOTS_ALADIN_PREVIEW", nullptr},
+    { 1, "SLOTS_ALADIN_PLAY",   "SLOTS_ALADIN_PREVIEW", loading<HotLoading>},
     { 2, "SLOTS_COW_PLAY",      "SLOTS_COW_PREVIEW",    nullptr},
     { 3, "SLOTS_KNIGHT_PLAY",   "SLOTS_KNIGHT_PREVIEW", nullptr},
     { 4, "SLOTS_MINER_PLAY",    "SLOTS_MINER_PREVIEW",  nullptr},
@@ -41,7 +44,7 @@ constexpr Machine kMachines[] = {
     {12, "SLOTS_CANDY_PLAY",    nullptr,                nullptr},
     {13, "SLOTS_JURASSIC_PLAY", nullptr,                nullptr},
     {14, "SLOTS_CIRCUS_PLAY",   nullptr,                nullptr},
-    {15, "SLOTS_FRUIT_PLAY",    nullptr,                nullptr},
+    {15, "SLOTS_FRUIT_PLAY",    nullptr,                loading<FRUIT::FruitLoading>},
     {16, "SLOTS_EGYPT_PLAY",    nullptr,                nullptr},
 };
 // clang-format on

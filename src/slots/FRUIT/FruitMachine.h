@@ -1,0 +1,31 @@
+#pragma once
+
+#include "slots/MachineLoading.h"
+#include "slots/ThemedMachine.h"
+
+namespace tollvane::slots::FRUIT {
+
+/// The fruit machine: scatters win free spins, which pay three times, and the reels build suspense as they gather.
+class FruitMachine : public MachineOf<FruitMachine, ThemedMachine> {
+public:
+    FruitMachine();
+
+private:
+    void buildScene() override;
+
+    StopDelays freeStopDelays() const override;
+    void onReelLanded(ReelView& reel) override;
+    /// This machine shows no interstitials.
+    void onReelsStopped() override { showResult(); }
+
+    int freeSpinsWon() const override { return lastResult.bonus; }
+    int freeSpinFactor() const override;
+    float showAward() override;
+};
+
+class FruitLoading : public LoadingOf<FruitLoading, FruitMachine> {
+public:
+    FruitLoading();
+};
+
+} // namespace tollvane::slots::FRUIT

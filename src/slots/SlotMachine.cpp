@@ -1,0 +1,399 @@
+#include "slots/SlotMachine.h"
+
+#include "core/DataCenter.h"
+#include "core/HotSoundUtil.h"
+#include "core/Random.h"
+#include "core/Util.h"
+#include "engine/Log.h"
+#include "engine/MenuItem.h"
+#include "engine/MessageBox.h"
+#include "slots/Assets.h"
+#include "slots/MachineReel.h"
+
+#include <utility>
+
+namespace tollvane::slots {
+
+using namespace engine;
+
+namespace {
+constexpr float kRunUpTime = 1.0f;
+constexpr float kSettlingTime = 0.5f;
+constexpr int kBigWinFactor = 10;
+} // namespace
+
+SlotMachine::SlotMachine(MachineSetup machineSetup, std::unique_ptr<MachineLogic> machineLogic)
+    : setup(std::move(machineSetup)), logic(std::move(machineLogic))
+{
+    lastResult.window.rowCount = savedResult.window.rowCount = logic->rules.rowCount;
+}
+
+ReelSource SlotMachine::storedStrips()
+{
+    return {dataCenter().normal_columns, dataCenter().free_spin_columns,
+            [](const std::string& text) { showMessageBox(text, "ERROR"); }};
+}
+
+// ---- Building --------------------------------------------------------------------------------------------------
+
+bool SlotMachine::init()
+{
+    if (!ZLSlotGame::init())
+        return false;
+
+    loadMachineSheet("ui/images/common");
+    for (const std::string& sheet : setup.sheets)
+        loadMachineSheet(sheet, sheet.starts_with("ui/") ? ".png" : setup.packSheetEnding);
+    for (int page = 1; page <= setup.paytablePageCount; ++page)
+        paytablePages.push_back(assetPath(setup.paytableFolder + format("/pt_%02d.png", page)));
+    for (int line = 0; line < getLineCount(); ++line)
+        lineColors.push_back(chooseLineColor(line));
+
+    buildScene();
+    return true;
+}
+
+const std::string& SlotMachine::symbolFrame(int id) const
+{
+    static const std::string kNoFrame;
+    const auto found = setup.symbolFrames.find(id);
+    return found == setup.symbolFrames.end() ? kNoFrame : found->second;
+}
+
+ReelView* SlotMachine::createReel(int column, const ReelGeometry& geometry)
+{
+    return MachineReel::create(*this, column, geometry);
+}
+
+ReelSet SlotMachine::addReels(Node* frame, const PerReel<float>& xs, float y)
+{
+    ReelSet reels;
+    for (int column = 0; column < kReelCount; ++column)
+        reels.push_back(frame->addAt(createReel(column, setup.reel), {xs[column], y}));
+    return reels;
+}
+
+SlotLine* SlotMachine::addLinePainter(Node* parent, const LineGeometry& grid)
+{
+    SlotLine* painter = parent->add(SlotLine::create());
+    for (int line = 0; line < getLineCount(); ++line)
+        painter->addLine(lineColors[line], logic->rules.lines[line], grid);
+    return painter;
+}
+
+Color SlotMachine::chooseLineColor(int)
+{
+    return {randomness::draw() % 255, randomness::draw() % 255, randomness::draw() % 255};
+}
+
+// ---- Buttons and auto spin -------------------------------------------------------------------------------------
+
+bool SlotMachine::isBusy() const
+{
+    return slotState != SlotState::kIdle || spinUnderWay_ || spinSubmitting || !betReady || isSeriesDue() ||
+           isSeriesSpent();
+}
+
+void SlotMachine::checkStatus()
+{
+    const bool idle = !inFreeSpins && !isBusy();
+    spinButton->setEnabled(idle);
+    autoSpinButton->setEnabled(idle);
+    if (idle)
+        enableBtns();
+    else
+        disableBtns();
+}
+
+void SlotMachine::menuSpinCallback()
+{
+    if (isBusy())
+        return;
+    ZLSlotGame::menuSpinCallback();
+    preSpin();
+    PlatformAPI::eventLog(setup.spinEvent);
+}
+
+void SlotMachine::onAutoSpinSelected()
+{
+    autoSpinDue_ = isBusy();
+    if (autoSpinDue_)
+        return;
+    preSpin();
+    PlatformAPI::eventLog(setup.autoSpinEvent);
+}
+
+void SlotMachine::menuStopAutoSpinCallback()
+{
+    ZLSlotGame::menuStopAutoSpinCallback();
+    checkStatus();
+}
+
+void SlotMachine::continueAutoSpin()
+{
+    autoSpinDue_ = true;
+    startDueAutoSpin();
+}
+
+void SlotMachine::startDueAutoSpin()
+{
+    if (autoSpinDue_ && autoSpin && !inFreeSpins)
+        menuSpinCallback();
+}
+
+void SlotMachine::resumePlay()
+{
+    ifNoAndExecute();
+    checkStatus();
+    startDueAutoSpin();
+}
+
+void SlotMachine::menuAddBetCallback()
+{
+    if (canChangeBet())
+        ZLSlotGame::menuAddBetCallback();
+}
+
+void SlotMachine::menuSubBetCallback()
+{
+    if (canChangeBet())
+        ZLSlotGame::menuSubBetCallback();
+}
+
+void SlotMachine::updateTotalBet()
+{
+    setTotalBet(getBet() * logic->rules.linesBet);
+}
+
+void SlotMachine::unsetBigwin()
+{
+    ZLSlotGame::unsetBigwin();
+    checkStatus();
+    continueAutoSpin();
+}
+
+void SlotMachine::unsetLevelup()
+{
+    ZLSlotGame::unsetLevelup();
+    checkStatus();
+}
+
+// ---- A spin ----------------------------------------------------------------------------------------------------
+
+void SlotMachine::preSpin()
+{
+    clearSpinDisplay();
+    if (payForSpin()) {
+        beginSpin();
+        startReels();
+    }
+    checkStatus();
+}
+
+void SlotMachine::delayPreSpin(float seconds)
+{
+    if (seconds > 0)
+        after(seconds, &SlotMachine::preSpin);
+    else
+        preSpin();
+}
+
+void SlotMachine::clearSpinDisplay()
+{
+    stopAllActions();
+    clearWins();
+}
+
+bool SlotMachine::payForSpin()
+{
+    if (getFreeSpinNum() > 0) {
+        addFreeSpinNum(-1);
+        updateFreeShow();
+        return true;
+    }
+    if (isHaveMoneySpin()) {
+        HotSoundUtil::noMoney();
+        updateData(); // a count that was still running has just been stopped
+        showBuy();
+        slotState = SlotState::kIdle;
+        hideFreeBtn();
+        return false;
+    }
+    dataCenter().addCoin(-getTotalBet());
+    return true;
+}
+
+void SlotMachine::beginSpin()
+{
+    slotState = SlotState::kStarting;
+    spinUnderWay_ = true;
+    autoSpinDue_ = false;
+    updateData();
+}
+
+void SlotMachine::startReels()
+{
+    for (ReelView* reel : currentReels)
+        reel->start();
+    if (!inFreeSpins)
+        HotSoundUtil::spinBackMusic(getGameID());
+    after(kRunUpTime, &SlotMachine::doSpin);
+}
+
+void SlotMachine::doSpin()
+{
+    slotState = SlotState::kSpinning;
+    drawOutcome();
+    playOutcome(getTotalBet());
+}
+
+void SlotMachine::drawOutcome()
+{
+    logic->spin(getBet(), lastResult);
+}
+
+void SlotMachine::playOutcome(int stake)
+{
+    drawnWin = spinWin();
+    if (inFreeSpins) {
+        stopReels(freeStopDelays());
+    } else {
+        reelsAwaitAnswer_ = true;
+        submitSpin(getGameID(), stake, drawnWin);
+    }
+}
+
+void SlotMachine::onSpinSubmited()
+{
+    if (std::exchange(reelsAwaitAnswer_, false))
+        stopReels(paidStopDelays());
+    else
+        resumePlay();
+}
+
+StopDelays SlotMachine::paidStopDelays() const
+{
+    return evenDelays(0, isTurboRun() ? 0.1f : 0.5f);
+}
+
+StopDelays SlotMachine::freeStopDelays() const
+{
+    return evenDelays(0.2f, 0.2f);
+}
+
+StopDelays SlotMachine::evenDelays(float first, float gap) const
+{
+    StopDelays delays;
+    for (std::size_t reel = 0; reel < currentReels.size(); ++reel)
+        delays.push_back(first + gap * reel);
+    return delays;
+}
+
+StopDelays SlotMachine::holdBackAfter(int column, StopDelays delays)
+{
+    for (int later = column + 1; later < std::ssize(delays); ++later)
+        delays[later] += later - column;
+    return delays;
+}
+
+void SlotMachine::stopReels(const StopDelays& delays)
+{
+    for (std::size_t reel = 0; reel < currentReels.size(); ++reel)
+        currentReels[reel]->test(delays[reel]);
+    after(delays.back() + kSettlingTime, &SlotMachine::onReelsStopped);
+}
+
+void SlotMachine::finishSpin()
+{
+    slotState = SlotState::kIdle;
+    spinUnderWay_ = false;
+}
+
+void SlotMachine::showWin(std::int64_t win)
+{
+    if (inFreeSpins)
+        addWon(win);
+    else
+        setWon(win);
+    updateWinShow();
+}
+
+bool SlotMachine::isBigWin(std::int64_t win)
+{
+    return win > std::int64_t{kBigWinFactor} * getTotalBet();
+}
+
+void SlotMachine::queueBigWin(std::int64_t win)
+{
+    bigWinAmount = win;
+    addExecuteFunc(ZLCallFunc::create(ZLCallFunc::kBigWin, setup.bigWinDelay, this, &SlotMachine::showBigWin));
+}
+
+// ---- Free spins ------------------------------------------------------------------------------------------------
+
+void SlotMachine::awardFreeSpins(int count)
+{
+    if (count <= 0)
+        return;
+    addFreeSpinNum(count);
+    updateFreeShow();
+}
+
+void SlotMachine::queueFreeSpin(float delay)
+{
+    addExecuteFunc(ZLCallFunc::create(ZLCallFunc::kNextSpin, delay, this, [this] {
+        if (!spinUnderWay_ && getFreeSpinNum() > 0)
+            preSpin();
+    }));
+}
+
+void SlotMachine::prepareFreeEnter()
+{
+    if (!freeEnterDialog)
+        freeEnterDialog = addPopup(FreeSpinDialog::create(setup.entryDialog));
+    freeEnterDialog->setNumber(Util::int2Str(getFreeSpinNum()));
+    slotState = SlotState::kFreeEntry;
+    showFreeBtn();
+    HotSoundUtil::freespin();
+}
+
+void SlotMachine::prepareFreeWon()
+{
+    if (!freeWonDialog)
+        freeWonDialog = addPopup(FreeSpinDialog::create(setup.summaryDialog));
+    freeWonDialog->setNumber("$" + Util::smartFormatCoins(getWon()));
+    slotState = SlotState::kFreeSummary;
+    hideFreeBtn();
+    HotSoundUtil::summary();
+}
+
+void SlotMachine::settleSeries()
+{
+    submitSpin(getGameID(), 0, getWon());
+    dataCenter().addCoin(getWon());
+    animinCoin(true);
+    setWon(0);
+}
+
+void SlotMachine::enterFreeSpin()
+{
+    if (inFreeSpins)
+        return;
+    inFreeSpins = true;
+    setWon(0);
+    HotSoundUtil::startFreeSpin();
+    savedResult.copy(lastResult);
+    onSeriesBegun();
+}
+
+bool SlotMachine::leaveFreeSpin()
+{
+    if (!isSeriesSpent())
+        return false;
+    inFreeSpins = false;
+    lastResult.copy(savedResult);
+    logic->loadSymbol();
+    return true;
+}
+
+} // namespace tollvane::slots
