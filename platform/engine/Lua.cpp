@@ -91,18 +91,6 @@ std::string moduleName(const std::string& entry)
     return name;
 }
 
-/// Makes the userdata on top of the stack hold null, and keeps tolua++ from reusing it for a new object at that
-/// address.
-void emptyUserdata(lua_State* stack)
-{
-    void*& address = *static_cast<void**>(lua_touserdata(stack, -1));
-    if (!luaL_getmetafield(stack, -1, kToluaBoxes))
-        lua_getfield(stack, LUA_REGISTRYINDEX, kToluaBoxes);
-    lua_pushlightuserdata(stack, std::exchange(address, nullptr));
-    lua_pushnil(stack);
-    lua_rawset(stack, -3);
-}
-
 } // namespace
 
 struct LuaFunction::Reference {
@@ -304,7 +292,18 @@ void Lua::forget(const Object& object)
     lua_pushlightuserdata(stack, const_cast<Object*>(&object));
     lua_rawget(stack, -2);
     if (lua_isuserdata(stack, -1) && *static_cast<void**>(lua_touserdata(stack, -1)))
-        emptyUserdata(stack);
+        emptyUserdata(stack, -1);
+}
+
+void Lua::emptyUserdata(lua_State* stack, int index)
+{
+    const StackGuard guard(stack);
+    void*& address = *static_cast<void**>(lua_touserdata(stack, index));
+    if (!luaL_getmetafield(stack, index, kToluaBoxes))
+        lua_getfield(stack, LUA_REGISTRYINDEX, kToluaBoxes);
+    lua_pushlightuserdata(stack, std::exchange(address, nullptr));
+    lua_pushnil(stack);
+    lua_rawset(stack, -3);
 }
 
 bool Lua::callTop(const std::vector<LuaValue>& arguments)

@@ -77,6 +77,8 @@ public:
 
     /// Pushes a value onto a stack, which may be a coroutine's. An object is watched from then on; a null one is nil.
     void push(lua_State* stack, const LuaValue& value);
+    /// Makes a tolua++ userdata hold null, and keeps it from being reused for a new object at the old address.
+    static void emptyUserdata(lua_State* stack, int index);
 
     /// The function through which a script hears an object's events. It goes with the object.
     void setHandler(Object& object, LuaFunction handler);

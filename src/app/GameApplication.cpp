@@ -6,6 +6,9 @@
 #include "engine/Files.h"
 #include "engine/Lua.h"
 #include "engine/Notifications.h"
+#include "script/Binding.h"
+
+#include <lua.hpp>
 
 using namespace engine;
 
@@ -42,6 +45,9 @@ void addSearchPathsAround(std::string path)
 void startScripts()
 {
     Lua& lua = Lua::get();
+    for (const auto open : {luaopen_pointarray, luaopen_tollvane_luabinding, luaopen_json})
+        lua_cpcall(lua.state(), open, nullptr);
+    Util::betableAccessToken.clear();
     lua.loadPackage("res/framework_precompiled.zip");
 
     const std::string mainScript = files::fullPath("scripts/main.lua");

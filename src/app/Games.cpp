@@ -6,6 +6,7 @@
 #include "core/PlatformAPI.h"
 #include "core/Util.h"
 #include "engine/Director.h"
+#include "lobby/FirstPaymentDlg.h"
 #include "slots/FRUIT/FruitMachine.h"
 #include "slots/aladdin/HotSlotMachine.h"
 
@@ -115,6 +116,16 @@ void startMachine(int gameId)
         return;
     Util::replaceScene(machine->loadingScene());
     PlatformAPI::eventLog(machine->playEvent);
+}
+
+void Util::showFirstPaymentDialog()
+{
+    constexpr unsigned kOneIn = 3;
+    bool& isFirstTime = getInstance()->isFirstLogin;
+    if (!dataCenter().firstPaymentOpen || (!isFirstTime && randNum() % kOneIn != 0))
+        return;
+    isFirstTime = false;
+    CCLayerDialog::open(engine::Director::get().runningScene(), FirstPaymentDlg::create());
 }
 
 void Util::gotoGame(int gameId)

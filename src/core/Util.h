@@ -38,11 +38,12 @@ public:
     /// The design size less 960x640; set at every launch.
     static inline float offsetX = 0;
     static inline float offsetY = 0;
+    /// Kept for the scripts; emptied at every launch.
+    static inline std::string betableAccessToken;
 
-    int timeOffset = 0;             ///< the server's clock less the device's, in seconds
-    std::string prevSpinContent;    ///< the text of the last spin answer
-    bool isFirstLogin = true;       ///< the first-purchase offer has not been shown yet
-    std::string betableAccessToken; ///< kept for the scripts
+    int timeOffset = 0;          ///< the server's clock less the device's, in seconds
+    std::string prevSpinContent; ///< the text of the last spin answer
+    bool isFirstLogin = true;    ///< the first-purchase offer has not been shown yet
 
     // Layout, in design points. Nodes are taken to be centre-anchored and unscaled.
 

@@ -38,6 +38,8 @@ SpriteMenuItem* buttonAt(int x, int y, Sprite* normal, Sprite* selected, Sprite*
 {
     auto* button = SpriteMenuItem::create(normal, selected, disabled, std::move(handler));
     Util::setPos(button, x, y);
+    // A picture that shrinks when pressed does so towards its middle.
+    selected->setPosition(selected->middle() * (1 - selected->scale()));
     return button;
 }
 
