@@ -102,13 +102,14 @@ void RenderingTest::SetUp()
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
         SDL_GL_SetAttribute(channel, 8);
+    // Never unloaded, which would make the driver's own allocations look like leaks to the sanitizer.
+    ASSERT_EQ(SDL_GL_LoadLibrary(nullptr), 0) << SDL_GetError();
     window_ = SDL_CreateWindow("test", 0, 0, kSurface.width, kSurface.height, SDL_WINDOW_OPENGL);
     recreateContext();
     Director::get().setSurfaceSize(kSurface);
     Renderer::setRasterising(true);
 }
 
-// SDL's video stays up: unloading the GL driver would make its own allocations look like leaks to the sanitizer.
 void RenderingTest::TearDown()
 {
     EngineTest::TearDown();
