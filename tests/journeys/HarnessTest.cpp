@@ -1,0 +1,105 @@
+#include "journeys/Journey.h"
+
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Lua.h"
+#include "engine/Menu.h"
+#include "engine/Sprite.h"
+
+#include <gtest/gtest-spi.h>
+
+using namespace engine;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+namespace {
+
+/// The harness itself, on which every other journey relies.
+class Harness : public Journey {
+protected:
+    Scene* showEmptyScene()
+    {
+        startInLobby();
+        Scene* scene = Scene::create();
+        Director::get().replaceScene(scene);
+        playFrames();
+        return scene;
+    }
+
+    static Label* addLabel(Node* parent, const std::string& text, Vec2 position)
+    {
+        return parent->addAt(Label::create(text, "Arial", 20), position);
+    }
+
+    double secondsToLobby()
+    {
+        const double began = now();
+        restart();
+        waitForLobby();
+        return now() - began;
+    }
+};
+
+TEST_F(Harness, SeesOnlyWhatAPlayerWould)
+{
+    Scene* scene = showEmptyScene();
+    addLabel(scene, "third", {100, 100});
+    addLabel(scene, "second", {500, 303});
+    addLabel(scene, "first", {100, 300});
+    addLabel(scene, "outside", {-200, 300});
+    addLabel(scene, "clear", {300, 300})->setOpacity(0);
+    addLabel(scene, "shrunk", {300, 300})->setScale(0);
+    addLabel(scene->add(Node::create()), "hidden", {300, 300})->parent()->setVisible(false);
+
+    EXPECT_THAT(texts(), ElementsAre("first", "second", "third"));
+    EXPECT_FALSE(shows("sec"));
+    EXPECT_EQ(find(textWith("i").nth(1)), find("third"));
+    EXPECT_EQ(find(textWith("i")), find("first")) << "drawn last";
+}
+
+TEST_F(Harness, TapsWhereAMovingButtonComesToRestAlsoBetweenBars)
+{
+    setWindowSize(1024, 768);
+    Menu* menu = showEmptyScene()->add(Menu::create());
+    Label* caption = addLabel(menu, "go", {-100, 600});
+    int taps = 0;
+    menu->addAt(MenuItem::create({30, 30}, [&] { ++taps; }), {700, 600});
+    caption->run(engine::moveTo(1.0f, {700, 600}));
+
+    tap("go");
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Harness, ADelayedAnswerTakesExactlyItsDelayAndALateOneTimesOut)
+{
+    startInLobby();
+    const double undelayed = secondsToLobby();
+
+    server.delayNextAnswer("player/retrive", 60s);
+    restart();
+    const double asked = now();
+    waitForText("Unable to reach game server");
+    EXPECT_NEAR(now() - asked, 20, 0.1);
+
+    server.delayNextAnswer("player/retrive", 5s);
+    EXPECT_NEAR(secondsToLobby() - undelayed, 5, 0.05);
+    EXPECT_NEAR(secondsToLobby(), undelayed, 0.001);
+}
+
+TEST_F(Harness, FailsOnAMissingPictureAScriptErrorAndALeak)
+{
+    start();
+    Ref<Sprite> kept = Sprite::create("nowhere.png");
+    EXPECT_NONFATAL_FAILURE(quit(), "engine::Sprite");
+    kept = nullptr;
+    EXPECT_NONFATAL_FAILURE(TearDown(), "nowhere.png");
+    allowFault("nowhere.png");
+
+    start();
+    Lua::get().runString("error('on purpose')");
+    EXPECT_NONFATAL_FAILURE(TearDown(), "on purpose");
+    allowFault("on purpose");
+}
+
+} // namespace
