@@ -42,7 +42,7 @@ TEST_F(UtilTest, ShoweredCoinsLandOnTheirTargetAfterOneDropSound)
     Util::replaceScene(scene);
     Util::showCoinsAnim(scene, 5, {0, 100}, {20, 600}, writePicture(folder / "gem.png", 8, 8));
     ASSERT_EQ(scene->childCount(), 5);
-    const Ref<Node> coin = scene->children().back();
+    const engine::Ref<Node> coin = scene->children().back();
     EXPECT_EQ(coin->position(), Vec2(480, 100));
     EXPECT_THAT(sounds, ElementsAre(HasSubstr("sound/fly.mp3")));
 

@@ -46,7 +46,7 @@ TEST_F(HttpRequestTest, AnyHttpStatusFinishesAndItsBodyCanBeRead)
 {
     const std::string body("a\0b", 3);
     server().answer("gone", body, 404);
-    const Ref<ZLHTTPRequest> gone = request("gone");
+    const engine::Ref<ZLHTTPRequest> gone = request("gone");
     gone->start();
     settle();
 
@@ -116,7 +116,7 @@ struct Room : SocialSlotsNetworkFrame {
     void dealAPIFinished(SocialSlotsRequest* request) override
     {
         heard.push_back(request->getAPIName());
-        std::function(onFinished)();
+        std::exchange(onFinished, [] {})();
     }
 
     void dealAPIFailed(SocialSlotsRequest* request) override

@@ -14,6 +14,7 @@ using namespace std::chrono_literals;
 
 LibraryTest::LibraryTest()
 {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
     std::string pattern = std::filesystem::temp_directory_path() / "library-test-XXXXXX";
     folder = mkdtemp(pattern.data());
     files::setFolders((folder / "assets").string(), (folder / "data").string());
