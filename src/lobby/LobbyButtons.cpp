@@ -7,6 +7,12 @@
 #include "core/Util.h"
 #include "lobby/ZLOptionDialog.h"
 #include "lobby/ZLPayDialog.h"
+#include "lobby/rewards/RewardCenterDlg.h"
+#include "lobby/social/FriendsDlg.h"
+#include "lobby/social/InviteFriendsDlg.h"
+#include "lobby/social/InviteTipsDlg.h"
+#include "lobby/social/MessageDlg.h"
+#include "lobby/social/PersonalDlg.h"
 
 void BaseMainScene::buyCoinCallback()
 {
@@ -38,27 +44,32 @@ void BaseMainScene::showFreeCoinsCallback()
 void BaseMainScene::showMessageCallback()
 {
     HotSoundUtil::click();
+    CCLayerDialog::open(this, MessageDlg::create());
     setMessageCount(0);
 }
 
 void BaseMainScene::showPersonalCallback()
 {
     HotSoundUtil::click();
+    CCLayerDialog::open(this, PersonalDlg::create())->setPlayerData(PlayerInfo::mine());
 }
 
 void BaseMainScene::showFriendsCallback()
 {
     HotSoundUtil::click();
+    CCLayerDialog::open(this, FriendsDlg::create());
 }
 
 void BaseMainScene::showRewardCenterCallback()
 {
     HotSoundUtil::click();
+    CCLayerDialog::open(this, RewardCenterDlg::create());
 }
 
 void BaseMainScene::showBigBonusCallback()
 {
-    onShowInviteEmails();
+    CCLayerDialog::open(this, InviteTipsDlg::create())
+        ->setCallback(engine::guarded(this, &BaseMainScene::onShowInviteEmails));
 }
 
 void BaseMainScene::onShowInviteEmails()
@@ -73,4 +84,6 @@ void BaseMainScene::onGetUserEmails()
 {
     if (dataCenter().emails.empty())
         PlatformAPI::sendInviteCodeEmail(dataCenter().invite_code, {});
+    else
+        CCLayerDialog::open(this, InviteFriendsDlg::create());
 }

@@ -7,6 +7,7 @@
 #include "engine/Configuration.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "lobby/social/InviteCodeDlg.h"
 #include "ui/PopupPanel.h"
 
 using namespace engine;
@@ -137,6 +138,7 @@ void ZLOptionDialog::onSupport()
 void ZLOptionDialog::onVerify()
 {
     HotSoundUtil::click();
+    openOnTop(InviteCodeDlg::create(), kMenuZ);
 }
 
 void ZLOptionDialog::onPolicy()

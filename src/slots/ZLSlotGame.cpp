@@ -5,6 +5,8 @@
 #include "engine/Audio.h"
 #include "engine/MenuItem.h"
 #include "lobby/ZLPayDialog.h"
+#include "lobby/ranking/TopRankView.h"
+#include "lobby/ranking/TournamentNotices.h"
 #include "slots/Assets.h"
 #include "slots/AutoSpinDlg.h"
 #include "slots/ControlPane.h"
@@ -35,6 +37,7 @@ bool ZLSlotGame::init()
     queue_ = add(make<PresentationQueue>());
     tollvane::slots::loadMachineSheet("ui/images/bigwin");
     tollvane::slots::loadMachineSheet("ui/images/bottom_bar");
+    addTournamentViews();
 
     notifications_.observe("PAYMENT", this, &ZLSlotGame::onPayment);
     notifications_.observe("PAYMENT_FAILED", this, &ZLSlotGame::onPaymentFailed);
@@ -248,7 +251,22 @@ void ZLSlotGame::menuLobbyCallback()
     Util::toMain();
 }
 
-void ZLSlotGame::hideTopRankView() {}
+void ZLSlotGame::addTournamentViews()
+{
+    const int gameId = getGameID();
+    const auto game = dataCenter().games.find(gameId);
+    if (game == dataCenter().games.end() || !game->second.tour)
+        return;
+    topRankView_ = add(TopRankView::create(gameId), kTournamentZ);
+    add(NotificationView::create(gameId), kTournamentZ);
+    add(LastTournamentView::create(gameId), kTournamentZ);
+}
+
+void ZLSlotGame::hideTopRankView()
+{
+    if (topRankView_)
+        topRankView_->hide();
+}
 
 // ---- Spin, auto spin and turbo ---------------------------------------------------------------------------------
 

@@ -16,6 +16,7 @@ class BigWinPopup;
 class ControlPane;
 class LevelUpPopup;
 class PaytablePopup;
+class TopRankView;
 class ZLPayDialog;
 class ZLWaitingDialog;
 
@@ -185,6 +186,7 @@ protected:
     engine::Node* winLayer = nullptr;  ///< the machine's window-sized layer for what marks a win
 
 private:
+    void addTournamentViews();
     static GameBet loadBetData();
     static void saveBetData(const GameBet& record);
     template <class Field>
@@ -218,6 +220,7 @@ private:
     BigWinPopup* bigWinPopup_ = nullptr;
     LevelUpPopup* levelUpPopup_ = nullptr;
     PaytablePopup* paytablePopup_ = nullptr;
+    TopRankView* topRankView_ = nullptr; ///< only on a tournament machine
     ZLPayDialog* shop_ = nullptr;
     ZLWaitingDialog* waitingBox_ = nullptr;
     engine::NotificationObserver notifications_;

@@ -1,5 +1,6 @@
 #include "server/base/Players.h"
 
+#include "server/base/ComputerPlayers.h"
 #include "server/base/Crypto.h"
 #include "server/base/Database.h"
 #include "server/base/Request.h"
@@ -7,24 +8,14 @@
 namespace server {
 namespace {
 
-/// Each is named after what its avatar shows.
-constexpr std::pair<const char*, const char*> kComputerPlayers[] = {
-    {"Foxy Fiona", "fox"},  {"Panda Pete", "panda"},   {"Leo", "lion"},       {"Tiger Lily", "tiger"},
-    {"Koala Kim", "koala"}, {"Hopper", "frog"},        {"Night Owl", "owl"},  {"Uma", "unicorn"},
-    {"Big Bruno", "bear"},  {"Lucky Cat", "cat"},      {"Rusty", "dog"},      {"Bunny Bea", "rabbit"},
-    {"Mojo", "monkey"},     {"Penny", "penguin"},      {"Lone Wolf", "wolf"}, {"Piggy Bank", "pig"},
-    {"Ember", "dragon"},    {"Otto", "octopus"},       {"Bandit", "raccoon"}, {"Nibbles", "hamster"},
-    {"Daisy", "cow"},       {"Captain Bolt", "robot"}, {"Zorp", "alien"},     {"Boo", "ghost"},
-};
-
 Player computerPlayer(int index)
 {
-    const auto [name, avatar] = kComputerPlayers[index];
+    const ComputerPlayer& cast = kComputerPlayers[index];
     const int level = 3 + index * 11 % 37;
     return {.id = Players::kFirstComputerId + index,
             .computer = true,
-            .name = name,
-            .avatar = avatar,
+            .name = cast.name,
+            .avatar = cast.avatar,
             .coins = (150'000 + 41'375 * level) * kCoin,
             .gems = 40 * level,
             .level = level,

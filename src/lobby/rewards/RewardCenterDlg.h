@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/HttpClient.h"
+#include "lobby/social/SocialDialog.h"
+
+#include <map>
+#include <optional>
+
+class JsonReader;
+class LuckyWheel;
+
+/// Where tickets are spent on a wheel, a hat game or a treasure chest, each decided by the server. One dialog plays one
+/// game: two seconds after the result it gives way to a `WinCreditsrDlg` on its parent, the lobby.
+class RewardCenterDlg : public SocialDialog {
+public:
+    static RewardCenterDlg* create() { return engine::make<RewardCenterDlg>(); }
+
+    bool init() override;
+    void onExit() override;
+
+private:
+    struct Hat {
+        engine::MenuItem* button;
+        int prize = 0;
+        engine::Node* pickedCoin = nullptr;
+    };
+
+    void createMain();
+    void configsCallback(const engine::HttpResponse& response);
+    void getTicktsCallback();
+
+    void createWheel();
+    void wheelConfigCallback(const engine::HttpResponse& response);
+    void wheelSpin(engine::MenuItem* button);
+    void wheelSpinCallback(const engine::HttpResponse& response);
+    void showWheelSpinResult(int segment);
+    void resetSpin();
+
+    void createHats();
+    void startHatsCallback(const engine::HttpResponse& response);
+    void onChoosenHat(engine::MenuItem* button);
+    void revealHats(int matchedPrize);
+    void hatsGameCallback(const engine::HttpResponse& response);
+
+    void creatTreasure();
+    void onChoosenTreasure(engine::MenuItem* chest);
+    void treasureCallback(const engine::HttpResponse& response);
+
+    void clearScreen();
+    engine::MenuItem* addChoice(const std::string& picture, ui::Spot spot, int number,
+                                engine::MenuItem::Handler handler);
+    engine::Node* addPrizeCoin(int prize, const engine::Node* place);
+
+    /// Empty when the game has no price or the player cannot pay it.
+    std::optional<int> affordablePrice(const std::string& game) const;
+    bool payFor(const std::string& game);
+    void takeResult(const JsonReader& answer);
+    void announceBalances();
+    void handOver();
+
+    engine::Node* content_ = nullptr;
+    engine::Menu* screenMenu_ = nullptr;
+    std::map<std::string, int> prices_;
+
+    int win_ = 0;
+    /// The player record holds a result that the lobby has not been told of.
+    bool balancesChanged_ = false;
+
+    LuckyWheel* wheel_ = nullptr;
+    std::vector<int> wheelValues_;
+    bool spinning_ = false;
+    int wheelSound_ = 0;
+
+    std::vector<Hat> hats_;
+    bool hatsDealt_ = false;
+    std::vector<engine::MenuItem*> chests_;
+};

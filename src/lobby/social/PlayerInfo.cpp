@@ -1,0 +1,35 @@
+#include "lobby/social/PlayerInfo.h"
+
+#include "core/DataCenter.h"
+#include "net/JsonReader.h"
+
+PlayerInfo PlayerInfo::mine()
+{
+    const DataCenter& me = dataCenter();
+    return {.playerId = me.playerId,
+            .credits = me.getCoin(),
+            .level = me.level,
+            .like = me.like,
+            .avatar = me.avatar,
+            .name = me.name};
+}
+
+PlayerInfo PlayerInfo::fromUserInfo(const JsonReader& answer)
+{
+    return {.playerId = answer["playerId"],
+            .credits = answer["credits"],
+            .level = answer["level"],
+            .like = answer["like"],
+            .avatar = answer["avatar"],
+            .name = answer["name"],
+            .isFriend = answer["isFriend"]};
+}
+
+PlayerInfo PlayerInfo::fromFriendRow(const JsonReader& row)
+{
+    return {.playerId = row["fid"],
+            .level = row["level"],
+            .avatar = row["avatarId"],
+            .name = row["playerName"],
+            .online = row["online"]};
+}
