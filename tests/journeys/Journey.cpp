@@ -389,3 +389,8 @@ void Journey::queueDraws(const std::vector<std::uint32_t>& draws)
 {
     rig_->queuedDraws.insert(rig_->queuedDraws.end(), draws.begin(), draws.end());
 }
+
+void Journey::holdDraw(std::optional<std::uint32_t> draw)
+{
+    rig_->heldDraw = draw;
+}

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <source_location>
 
 class Rig;
@@ -166,6 +167,8 @@ public:
 
     /// The next numbers that the game draws for its reel stops and rolls; after them the seeded source goes on.
     void queueDraws(const std::vector<std::uint32_t>& draws);
+    /// Has this number stand in for the seeded source, until it is called again.
+    void holdDraw(std::optional<std::uint32_t> draw);
     /// Ends the journey as a step that cannot be done does.
     [[noreturn]] void giveUp(const std::string& why, Here here = Here::current());
 

@@ -131,7 +131,7 @@ void Rig::replaceClockAndChance()
     randomness::replace({
         .draw = [this]() -> std::uint32_t {
             if (queuedDraws.empty())
-                return draws_();
+                return heldDraw ? *heldDraw : draws_();
             const std::uint32_t next = queuedDraws.front();
             queuedDraws.pop_front();
             return next;

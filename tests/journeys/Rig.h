@@ -44,6 +44,7 @@ public:
     std::vector<std::string> sounds;
     std::vector<std::string> allowedFaults;
     std::deque<std::uint32_t> queuedDraws;
+    std::optional<std::uint32_t> heldDraw;
 
 private:
     class Canvas;

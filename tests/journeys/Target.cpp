@@ -11,7 +11,7 @@ namespace {
 
 bool isPictureName(const std::string& name)
 {
-    return name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".pvr");
+    return name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".pvr") || name.ends_with(".plist");
 }
 
 Target picture(const std::string& name)

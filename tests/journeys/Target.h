@@ -8,7 +8,8 @@ class Node;
 }
 
 /// Something that a player can look for on the screen. A name that ends in ".png", ".jpg" or ".pvr" stands for a
-/// picture, by its frame name or the end of its path; any other string stands for a label with exactly that text.
+/// picture, by its frame name or the end of its path, and one in ".plist" for a particle effect; any other string
+/// stands for a label with exactly that text.
 class Target {
 public:
     using Test = std::function<bool(engine::Node&)>;

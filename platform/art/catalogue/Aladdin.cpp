@@ -35,13 +35,13 @@ Art treasureChest()
 std::vector<ReelSymbol> symbols()
 {
     return {
-        {kScroll, "Aladdin.png", symbol("👳🏽")},
+        {kScroll, "Aladdin.png", symbol("👦🏽")},
         {kPegasus, "book.png", symbol("📖", kTeal)},
         {kBoat, "Flying-carpet.png", symbol(flyingCarpet(), kCyan)},
         {kHelmet, "wizard.png", symbol("🧙🏽‍♂️", kOrange)},
         {kHarp, "machete.png", symbol("🗡️")},
         {kVase, "model.png", symbol("🕌")},
-        {kGoldCoin, "Sir.png", symbol("🤴🏽")},
+        {kGoldCoin, "Sir.png", symbol("👳🏽‍♂️")},
         {kSilverCoin, "princess.png", symbol("👸🏽")},
         {kBronzeCoin, "The-treasure-chest.png", symbol(treasureChest())},
         {kWreath, "snake.png", symbol("🐍")},
@@ -84,7 +84,10 @@ void describeReels(const Folder& folder)
             return puffs;
         });
     }
-    folder.particles("scatter_particle", sparkTrail());
+    Particles sparks = sparkTrail(); // up to four of these run at once
+    sparks.maxParticles = 50;
+    sparks.startSize = {28, 8};
+    folder.particles("scatter_particle", sparks);
 
     addPayTable(folder, kLook, kRules, all,
                 {{symbolWithId(all, kZeus), "HOT RE-SPINS",

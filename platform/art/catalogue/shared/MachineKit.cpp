@@ -74,7 +74,7 @@ void addDialogCaptions(const Sheet& sheet, const Look& look)
 
 void addHighlight(const Sheet& sheet, Size cell, const std::string& name)
 {
-    sheet.frame(name, cell, neon());
+    sheet.frame(name, cell, neon() + (rounded(16).stroke(kInk, 9) + rounded(14).stroke(kWhite, 5).inset(2)).inset(2));
 }
 
 void addThemedBasics(const Folder& pack, const Sheet& sheet, const Look& look)
