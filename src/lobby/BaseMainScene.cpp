@@ -72,7 +72,8 @@ void BaseMainScene::buildPlayerCard(Menu* menu)
     auto* card =
         ui::addButton(menu, "avatar_bg.png", corner(Util::_cx(7), 2), {this, &BaseMainScene::showPersonalCallback});
     avatarSprite->setPosition(card->toWorld({44, card->height() / 2}));
-    nameLabel = ui::addLabel(card, player.name, {.size = 24, .font = "ArialRoundedMTBold"}, {171, 57});
+    nameLabel = ui::addLabel(card, "", {.size = 24, .font = "ArialRoundedMTBold"}, {171, 57});
+    onNameUpdate();
     addExperienceBar(card, player);
 
     if (player.show_fayber)
@@ -212,6 +213,7 @@ void BaseMainScene::onAvartaUpdate()
 void BaseMainScene::onNameUpdate()
 {
     nameLabel->setText(dataCenter().name);
+    ui::fitWidth(nameLabel, 164);
 }
 
 void BaseMainScene::onTicketsChange()

@@ -28,7 +28,7 @@ Node* MainContaner::createMainAvatarBtn(const std::string& image, int x, int y, 
     auto* pan = ui::addPicture(tile, "rank_king_pan.png", corner(48, 70));
     ui::addPicture(pan, "rank_king_star.png", {90, 90});
     pan->addAt(AvatarView::create(king.avatarId, 40, 40), {30, 26});
-    ui::addLabel(pan, king.playerName, {18}, {114, 26});
+    ui::fitWidth(ui::addLabel(pan, king.playerName, {18}, {114, 26}), 88);
     ui::addPicture(tile, "rank_king_normal.png", corner(36, 100));
     ui::addPicture(tile, "rank_king_highlight.png", corner(36, 100))->run(forever(blink(0.5f, 1)));
     return tile;

@@ -82,10 +82,10 @@ void ZLOptionDialog::addFooter()
     constexpr Color kGrey{145, 145, 145};
     constexpr Color kGold{255, 192, 1};
     const auto addText = [this](const std::string& text, Color color, float right) {
-        ui::addLabel(background, text, {18, color}, ui::anchored(anchors::kRight, {right, 64.3}));
+        return ui::addLabel(background, text, {18, color}, ui::anchored(anchors::kRight, {right, 64.3}));
     };
     addText("Invite Code:", kGrey, 190);
-    addText(dataCenter().invite_code, kGold, 278);
+    ui::fitWidth(addText(dataCenter().invite_code, kGold, 278), 82);
     addText("Friend Code: " + dataCenter().playerId, kGrey, 488);
     addText(format("Version: V%s", kVersion), kGrey, 638.3f);
 }

@@ -19,6 +19,11 @@ void place(Node* node, Spot spot)
     node->setPosition(spot.kind == Spot::Kind::Corner ? spot.point + node->middle() : spot.point);
 }
 
+void fitWidth(Node* node, float width)
+{
+    node->setScale(node->width() > width ? width / node->width() : 1);
+}
+
 Sprite* addPicture(Node* parent, const std::string& picture, Spot spot, int z)
 {
     return add(parent, Sprite::create(picture), spot, z);

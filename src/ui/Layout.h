@@ -60,6 +60,9 @@ struct TextStyle {
 
 void place(engine::Node* node, Spot spot);
 
+/// Scales a node down if it is wider than that: for a name or a code that may outgrow its place.
+void fitWidth(engine::Node* node, float width);
+
 /// For a node of any other kind.
 template <class T>
 T* add(engine::Node* parent, T* node, Spot spot, int z = 0)

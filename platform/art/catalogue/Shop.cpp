@@ -56,7 +56,7 @@ void describe(Catalogue& catalogue)
     for (int step = 0; step < std::ssize(kOfferedCoins); ++step) {
         const Size size = step < 2 ? Size{560, 170} : Size{700, 200};
         offer.frame("first_payment_coins_" + std::to_string(step + 1) + ".png", size,
-                    offeredCoins(step).part(0.5, 0.4, 1, 0.76));
+                    offeredCoins(step).part(0.5, 0.37, 1, 0.7));
     }
 }
 

@@ -1,0 +1,186 @@
+#include "journeys/Journey.h"
+
+#include "core/Util.h"
+#include "engine/Director.h"
+#include "lobby/ZLPayDialog.h"
+
+#include <json/json.h>
+
+using namespace testing;
+
+namespace {
+
+constexpr const char* kProduct = "com.harrowmede.vellamora.";
+constexpr const char* kRowButton = "min_btn.png";
+constexpr const char* kStrip = "first_payment_content_bg.png";
+
+/// A list of coin packs whose row n is the product "rowN" at the price "$N".
+std::string listOf(int rowCount)
+{
+    Json::Value answer;
+    answer["status"] = "ok";
+    for (int row = 0; row < rowCount; ++row) {
+        Json::Value& pay = answer["pays"][row];
+        pay["id"] = "row" + std::to_string(row);
+        pay["cost"] = "$" + std::to_string(row);
+        pay["coin"] = 10000;
+        pay["bonus"] = 5000;
+    }
+    return answer.toStyledString();
+}
+
+class Shop : public Journey {
+protected:
+    using Journey::Journey;
+
+    void openShop(const char* button)
+    {
+        tap(button);
+        waitFor(kRowButton);
+    }
+
+    /// Taps a price, and closes the store's confirmation.
+    void buy(const Target& price)
+    {
+        tap(price);
+        waitForText("Purchase Success");
+        tap("OK");
+    }
+
+    void expectLabelsToMatchTheServer()
+    {
+        const server::Player player = *server.player();
+        EXPECT_EQ(shownCoins(), player.coins);
+        EXPECT_TRUE(shows(Util::formatNumber(player.gems)));
+        EXPECT_TRUE(shows(Util::formatNumber(player.tickets)));
+    }
+};
+
+TEST_F(Shop, CoinsAndGemsArriveInTheLobbysLabels)
+{
+    startInLobby();
+    const server::Player before = *server.player();
+
+    openShop("credits_bg.png");
+    screenshot("shop-coins");
+    EXPECT_TRUE(shows("32,000") && shows("+25%") && shows("+4 Tickets") && shows("=40,000"));
+    buy("$9.99");
+    EXPECT_EQ(server.coins(), before.coins + 40'000'00);
+    expectLabelsToMatchTheServer();
+    tap("pop_close.png");
+
+    openShop("gems_bg.png");
+    screenshot("shop-gems");
+    buy("$24.99");
+    EXPECT_EQ(server.player()->gems, before.gems + 450);
+    expectLabelsToMatchTheServer();
+}
+
+TEST_F(Shop, AFailedListLeavesAnEmptyShopThatStillCloses)
+{
+    startInLobby();
+    server.dropNextRequest("pay/getGooglePaylist");
+    tap("credits_bg.png");
+    play(2);
+    EXPECT_FALSE(shows(kRowButton));
+    engine::postNotification("PAYMENT");
+    tap("pop_close.png");
+    EXPECT_FALSE(shows("STORE"));
+}
+
+TEST_F(Shop, ATripToTheStoreIsSparedEvenOnASceneThatEndsInTheBackground)
+{
+    java.storeSellsAtOnce = false;
+    startInLobby();
+    engine::Director::get().runningScene()->setTag(kSceneEndsInBackground);
+    openShop("credits_bg.png");
+    tap("$2.99");
+    goToBackground();
+    comeToForeground();
+    ASSERT_FALSE(hasEnded());
+    java.completePurchase();
+    tap("OK");
+    expectLabelsToMatchTheServer();
+
+    goToBackground();
+    EXPECT_TRUE(hasEnded());
+}
+
+class FirstPurchase : public Shop {
+protected:
+    FirstPurchase() : Shop({.firstPurchaseOffer = true}) {}
+
+    void startAndDeclinePopup()
+    {
+        restart();
+        waitFor("first_payment_dialog.png");
+        tap("pop_close.png");
+        waitForLobby();
+    }
+};
+
+TEST_F(FirstPurchase, ThePopupClimbsOneStepWithEachPurchaseUntilAllFiveAreBought)
+{
+    for (const char* price : {"$ 2.99", "$ 9.99", "$ 24.99", "$ 49.99", "$ 99.99"}) {
+        restart();
+        waitFor(price);
+        waitForLobby();
+        screenshot("first-purchase");
+        buy("first_payment_btn.png");
+        EXPECT_FALSE(shows("first_payment_dialog.png"));
+        expectLabelsToMatchTheServer();
+    }
+    EXPECT_THAT(java.calls("buyItem").back(), StartsWith(kProduct + std::string("first005||")));
+
+    restart();
+    waitForLobby();
+    openShop("credits_bg.png");
+    EXPECT_FALSE(shows("first_payment_dialog.png") || shows(kStrip));
+}
+
+TEST_F(FirstPurchase, TheStripCoversARowOfTheCoinShopUntilItIsBought)
+{
+    startAndDeclinePopup();
+    openShop("gems_bg.png");
+    EXPECT_FALSE(shows(kStrip));
+    tap("pop_close.png");
+
+    openShop("credits_bg.png");
+    screenshot("shop-offer");
+    EXPECT_FALSE(shows("$2.99"));
+    buy("$9.99");
+    EXPECT_TRUE(shows(kStrip)) << "an ordinary pack leaves the offer open";
+
+    const auto coinsBefore = server.coins();
+    buy("$ 2.99");
+    EXPECT_EQ(server.coins(), coinsBefore + 3 * 10'000'00);
+    EXPECT_FALSE(shows(kStrip));
+    EXPECT_EQ(count(kRowButton), 5);
+}
+
+TEST_F(FirstPurchase, InALongListOnlyTheCoveredRowLacksItsButtonAndOnlyRowsInSightSell)
+{
+    java.storeSellsAtOnce = false;
+    startAndDeclinePopup();
+    server.replaceNextAnswer("pay/getGooglePaylist", listOf(14));
+    openShop("credits_bg.png");
+    const engine::Vec2 topButton = centreOf("$0");
+
+    for (int pull = 0; pull < 3; ++pull)
+        dragFrom(topButton - engine::Vec2(0, 180), {0, 200});
+    play(2);
+    EXPECT_EQ(count(kRowButton), 5);
+    tap("$9");
+    EXPECT_THAT(java.calls("buyItem"), ElementsAre(StartsWith("row9||")));
+
+    // Half of the top row is cut off by the table's edge, and that half sells nothing.
+    press(topButton - engine::Vec2(300, 100));
+    moveTo(topButton - engine::Vec2(300, 130));
+    play(0.5f);
+    lift();
+    play(1);
+    tapAt(topButton + engine::Vec2(0, 40));
+    EXPECT_EQ(java.count("buyItem"), 1);
+}
+
+} // namespace
