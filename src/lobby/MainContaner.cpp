@@ -1,6 +1,7 @@
 #include "lobby/MainContaner.h"
 
 #include "engine/Actions.h"
+#include "engine/Label.h"
 #include "lobby/GetRankKingAPI.h"
 #include "ui/AvatarView.h"
 #include "ui/Layout.h"
