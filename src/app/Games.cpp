@@ -122,10 +122,11 @@ void Util::showFirstPaymentDialog()
 {
     constexpr unsigned kOneIn = 3;
     bool& isFirstTime = getInstance()->isFirstLogin;
-    if (!dataCenter().firstPaymentOpen || (!isFirstTime && randNum() % kOneIn != 0))
+    Scene* scene = engine::Director::get().runningScene();
+    if (!scene || !dataCenter().firstPaymentOpen || (!isFirstTime && randNum() % kOneIn != 0))
         return;
     isFirstTime = false;
-    CCLayerDialog::open(engine::Director::get().runningScene(), FirstPaymentDlg::create());
+    CCLayerDialog::open(scene, FirstPaymentDlg::create());
 }
 
 void Util::gotoGame(int gameId)

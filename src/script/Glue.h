@@ -19,6 +19,7 @@
 #include "lobby/MainScene.h"
 #include "lobby/PreLoading.h"
 #include "lobby/ZLPayDialog.h"
+#include "lobby/social/PersonalDlg.h"
 #include "net/HttpUtility.h"
 #include "resources/ZLAssetsManager.h"
 #include "script/Binding.h"

@@ -71,6 +71,7 @@ TEST_F(BindingTest, AnOverloadFallsBackToTheEarlierOne)
                return array
            end
            assert(CCScrollLayer:create(pages(), 300, 200):getTotalScreens() == 2)
+           CCScrollLayer:create(ArrayObject:create(), 0)
            local scroller, heard = CCScrollLayer:create(pages(), 0)
            scroller:setHandler(function(...) heard = table.concat({...}, " ") end)
            scroller:moveToNextPage()

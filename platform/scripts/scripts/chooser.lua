@@ -55,7 +55,7 @@ local function addKing(card, name)
 end
 
 local function addDownloadBadge(card)
-    local badge = ui.picture(card, ART .. "download.png", card:width() - 26, card:height() - 30)
+    local badge = ui.picture(card, ART .. "download.png", card:width() - 30, 27)
     local function drift(dy)
         return engine.sineInOut(engine.moveBy(0.6, Vec2(0, dy)))
     end

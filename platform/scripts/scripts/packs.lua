@@ -6,7 +6,7 @@ local ui = require("framework.ui")
 local packs = {}
 
 local LOADING_SCENE_TAG = 8888
-local BAR_Y = 160
+local BAR_Y = 62
 
 local function managerFor(pack)
     local manager = ZLAssetsManager()
