@@ -40,7 +40,7 @@ std::vector<ReelSymbol> symbols()
         {kBoat, "Flying-carpet.png", symbol(flyingCarpet(), kCyan)},
         {kHelmet, "wizard.png", symbol("🧙🏽‍♂️", kOrange)},
         {kHarp, "machete.png", symbol("🗡️")},
-        {kVase, "model.png", symbol("🕌")},
+        {kVase, "model.png", symbol("🏺")},
         {kGoldCoin, "Sir.png", symbol("👳🏽‍♂️")},
         {kSilverCoin, "princess.png", symbol("👸🏽")},
         {kBronzeCoin, "The-treasure-chest.png", symbol(treasureChest())},

@@ -77,7 +77,8 @@ void describe(Catalogue& catalogue)
     images.picture("default_avatar.png", {150, 150}, stranger());
     images.picture("popup/cell_bg1.png", {640, 60}, listRow(0x35177a));
     images.picture("popup/cell_bg2.png", {640, 60}, listRow(0x4a2399));
-    images.font("popup/titlefont", 42, embossed(kGold.lighter(0.25)));
+    images.font("popup/titlefont", 42,
+                {.fill = {kWhite, kGold.lighter(0.5), kGold}, .outline = 0x45063f, .depth = 0.04});
     catalogue.folder("ui/font").font("Arial-BoldMT", 27, flat(kWhite, kPlain));
 
     const Sheet parts = images.sheet("vlm_social");

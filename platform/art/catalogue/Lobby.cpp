@@ -23,10 +23,6 @@ const Tile kMachines[] = {
     {"ufo", kUfo},         {"zombie", kZombie},     {"red_hat", kRedHat},           {"candy", kCandy},
     {"circus", kCircus},   {"jurassic", kJurassic}, {"fruit", kFruit},              {"egypt", kEgypt},
 };
-const Tile kRooms[] = {
-    {"wheel", kWheelDeal},        {"wow", kBattle},               {"horse_racing", kHorseRacing},
-    {"egypt_bingo", kEgyptBingo}, {"pirate_bingo", kPirateBingo}, {"magic_bingo", kMagicBingo},
-};
 // clang-format on
 
 Art playable(const Look& look)
@@ -47,8 +43,6 @@ void describeTiles(const Folder& images)
         images.picture("item_" + name + ".png", kTile, playable(look));
         images.picture("item_" + name + "_gray.png", kTile, poster(look).disabled());
     }
-    for (const auto& [name, look] : kRooms)
-        images.picture("item_" + name + ".png", kTile, playable(look));
     images.picture("item_coming.png", kTile, comingSoonTile());
 
     const Sheet sheet = images.sheet("main_sceen");
@@ -59,9 +53,9 @@ void describeTiles(const Folder& images)
     sheet.frame("coming_soon.png", {84, 84}, badge("MORE\nSOON", kPink));
 
     // The leader of a machine's tournament: the pan holds avatar and name, the ribbon blinks above it.
-    const Art leader = ribbon("LEADER").box(22, 20, 141, 32);
-    sheet.frame("rank_king_pan.png", {164, 52}, well(10));
-    sheet.frame("rank_king_star.png", {64, 40}, emoji("👑").outlined(kInk, 1).at(22, 22, 34));
+    const Art leader = ribbon("LEADER").box(28, 20, 144, 32);
+    sheet.frame("rank_king_pan.png", {176, 52}, well(10));
+    sheet.frame("rank_king_star.png", {64, 40}, emoji("👑").outlined(kInk, 1).at(30, 22, 34));
     sheet.frame("rank_king_normal.png", {185, 60}, leader);
     sheet.frame("rank_king_highlight.png", {185, 60}, leader.tinted(kYellow, 0.15).glow(kYellow, 6));
 }
@@ -80,7 +74,7 @@ void describeTitleBar(const Folder& images)
     const Sheet sheet = images.sheet("main_sceen");
     sheet.frame("credits_bg.png", {300, 56}, purse(coin()));
     sheet.frame("gems_bg.png", {196, 56}, purse(gem()));
-    sheet.frame("main_logo.png", {280, 72}, logo(kHouse));
+    sheet.frame("main_logo.png", {256, 64}, logo(kHouse));
     sheet.frame("trophy.png", {52, 52}, button(emoji("🏆").scaled(1.15), kPurple));
     sheet.frame("message.png", {52, 52}, button(emoji("✉️").scaled(1.1), kBlue));
     sheet.frame("option.png", {52, 52}, button(emoji("⚙️").tinted(kWhite, 0.75).scaled(1.15).shadow(2), kBlue));

@@ -21,9 +21,9 @@ Art shop(const char* goods)
 Art offerDialog()
 {
     return marquee(kHouse).box(10, 0, 870, 540) + ribbon("SPECIAL OFFER").at(445, 522, 640, 112) +
-           caption("Three times the coins for the same price!", {kWhite, kGold.lighter(0.5)}).at(445, 428, 620, 38) +
-           well().at(445, 170, 260, 64) + badge("3X").turned(-14).at(140, 130, 150) +
-           symbol("🎁").turned(10).at(755, 125, 160);
+           title("TRIPLE COINS", kCyan.lighter(0.2)).at(445, 424, 560, 66) +
+           caption("for the usual price!").at(445, 370, 400, 32) + well().at(445, 170, 260, 64) +
+           badge("3X").turned(-14).at(140, 130, 150) + symbol("🎁").turned(10).at(755, 125, 160);
 }
 
 Art offeredCoins(int step)

@@ -132,7 +132,8 @@ Art labelled(const Art& figure, std::string word, Color tile)
 {
     return tileBehind(figure.part(0.5, 0.58, 0.72).outlined(tile.darker(0.7), 1.2).shadow(4), tile) +
            sized([=](double width, double height) {
-               Lettering lettering = embossed(kGold.lighter(0.15));
+               Lettering lettering = embossed();
+               lettering.fill = {kWhite, kGold.lighter(0.45), kGold};
                lettering.outline = tile.darker(0.8);
                lettering.outlineWidth = 0.12;
                const double tall = std::min(width, height) * 0.3;
