@@ -45,6 +45,7 @@ bool openDevice()
     if (open())
         return true;
     logLine("no sound: %s", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO); // the hint counts only when a driver is next chosen
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     return open();
 }

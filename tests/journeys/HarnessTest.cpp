@@ -87,6 +87,15 @@ TEST_F(Harness, ADelayedAnswerTakesExactlyItsDelayAndALateOneTimesOut)
     EXPECT_NEAR(secondsToLobby(), undelayed, 0.001);
 }
 
+TEST_F(Harness, TurnsToAMachineWhosePackItHasInstalled)
+{
+    server.recordRequests();
+    openMachine(kFruit);
+    EXPECT_THAT(java.calls("umenOnEvent"), ElementsAre("SLOTS_FRUIT_PLAY"));
+    EXPECT_THAT(server.requests(".zip"), testing::IsEmpty());
+    EXPECT_EQ(shownCoins(), server.coins());
+}
+
 TEST_F(Harness, FailsOnAMissingPictureAScriptErrorAndALeak)
 {
     start();

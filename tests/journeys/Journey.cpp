@@ -341,8 +341,8 @@ std::vector<std::string> Journey::picturesIn(const Target& target, Here here)
 {
     std::vector<std::string> pictures;
     for (const Node* node : findAll(anything().in(waitFor(target, kPatience, here)))) {
-        if (const std::string name = node->pictureName(); !name.empty())
-            pictures.push_back(name.substr(name.rfind('/') + 1));
+        if (const std::string name = screen::pictureOf(*node); !name.empty())
+            pictures.push_back(name);
     }
     return pictures;
 }

@@ -147,7 +147,7 @@ public:
     /// Every text on the screen, in reading order.
     std::vector<std::string> texts() const;
     engine::Vec2 centreOf(const Target& target, Here here = Here::current());
-    /// The amount of the leftmost label of the form "1,234.56" in the bar at the top, in hundredths.
+    /// The amount of the leftmost label of the form "1,234.56" in the top or bottom bar, in hundredths.
     std::int64_t shownCoins(Here here = Here::current());
     /// Writes build/<preset>/screens/<name>.png; a window other than 960x640 adds its size to the name.
     void screenshot(const std::string& name);

@@ -16,7 +16,7 @@ constexpr const char* kMachineNames[] = {"",      "aladdin",  "cowboy", "black_k
 
 constexpr float kTileEntrance = 0.5f;
 constexpr float kPageTurn = 0.5f;
-constexpr float kTopBarHeight = 80;
+constexpr float kBarHeight = 110;
 
 bool isLobbyTile(Node& node)
 {
@@ -93,11 +93,12 @@ std::int64_t Journey::shownCoins(Here here)
 {
     std::optional<screen::Sighting> leftmost;
     for (const auto& label : screen::findAll(textWith("."))) {
-        const bool inTopBar = label.bounds.center().y > windowSize().height - kTopBarHeight;
-        if (inTopBar && readCoins(*screen::textOf(*label.node)) && (!leftmost || label.bounds.x < leftmost->bounds.x))
+        const float y = label.bounds.center().y;
+        const bool inBar = y < kBarHeight || y > windowSize().height - kBarHeight;
+        if (inBar && readCoins(*screen::textOf(*label.node)) && (!leftmost || label.bounds.x < leftmost->bounds.x))
             leftmost = label;
     }
     if (!leftmost)
-        giveUp("The top bar shows no coins", here);
+        giveUp("Neither bar shows coins", here);
     return *readCoins(*screen::textOf(*leftmost->node));
 }

@@ -1,5 +1,6 @@
 #include "journeys/Screen.h"
 
+#include "engine/BitmapLabel.h"
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -89,6 +90,12 @@ std::optional<std::string> textOf(Node& node)
     return std::nullopt;
 }
 
+std::string pictureOf(const Node& node)
+{
+    const std::string path = dynamic_cast<const BitmapLabel*>(node.parent()) ? "" : node.pictureName();
+    return path.substr(path.rfind('/') + 1);
+}
+
 std::vector<Sighting> findAll(const Target& target)
 {
     std::vector<Sighting> found = inDrawingOrder(target);
@@ -117,8 +124,8 @@ std::string describe()
     for (const auto& [node, bounds] : findAll({"anything", [](Node&) { return true; }})) {
         if (const auto text = textOf(*node); text && !text->empty())
             texts += format(" \"%s\"(%.0f,%.0f)", text->c_str(), bounds.center().x, bounds.center().y);
-        else if (const std::string picture = node->pictureName(); !picture.empty())
-            ++pictureCounts[picture.substr(picture.rfind('/') + 1)];
+        else if (const std::string picture = pictureOf(*node); !picture.empty())
+            ++pictureCounts[picture];
     }
 
     std::string pictures;

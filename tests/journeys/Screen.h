@@ -18,6 +18,9 @@ struct Sighting {
 /// The text of a label of any kind; nothing for other nodes.
 std::optional<std::string> textOf(engine::Node& node);
 
+/// The name of the node's picture without its folder; empty for no picture, and for a letter of a label.
+std::string pictureOf(const engine::Node& node);
+
 /// Every match that shows, in reading order.
 std::vector<Sighting> findAll(const Target& target);
 
