@@ -119,7 +119,7 @@ void ZLSlotGame::raiseBetToDefault()
 {
     denominations_ = dataCenter().denominations;
     const int bet = std::max(getBet(), dataCenter().default_denomination);
-    if (bet > getBet() || std::ranges::count(denominations_, bet) > 0)
+    if (bet > getBet())
         denominationIndex_ = indexOfDenomination(bet);
     else
         denominationIndex_ = std::max(0, std::min<int>(denominationIndex_, std::ssize(denominations_) - 1));

@@ -73,6 +73,7 @@ TEST_F(Aladdin, AutoSpinWaitsForTheReportOfHotReSpins)
     waitUntilIdle();
 
     EXPECT_THAT(reports(), SizeIs(5));
+    EXPECT_THAT(java.calls("umenOnEvent"), testing::Contains("SLOTS_ALADIN_SPIN").Times(5));
     expectCoinsSettled();
 }
 
@@ -158,6 +159,15 @@ TEST_F(Aladdin, ProgressInAnOrdinaryAnswerIsShownAndAutoSpinGoesOn)
     EXPECT_TRUE(shows("7/40"));
     EXPECT_THAT(reports(), SizeIs(5));
     expectCoinsSettled();
+}
+
+TEST_F(Aladdin, ImpatientPlayerCannotLockTheMachine)
+{
+    openAladdin();
+    playImpatiently(900);
+    EXPECT_GT(timesPlayed("hot/summary"), 1);
+    EXPECT_GT(timesPlayed("level_up"), 1);
+    backToLobby();
 }
 
 } // namespace

@@ -156,4 +156,13 @@ TEST_F(Fruit, QuickOkOnALevelUpLosesNoFreeSpins)
     expectCoinsSettled();
 }
 
+TEST_F(Fruit, ImpatientPlayerCannotLockTheMachine)
+{
+    openFruit();
+    playImpatiently(900);
+    EXPECT_GT(timesPlayed("hot/summary"), 1);
+    EXPECT_GT(timesPlayed("level_up"), 1);
+    backToLobby();
+}
+
 } // namespace

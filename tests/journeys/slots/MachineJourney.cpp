@@ -7,6 +7,7 @@
 #include "slots/MachineReel.h"
 
 #include <numeric>
+#include <random>
 #include <regex>
 
 using namespace engine;
@@ -178,6 +179,37 @@ void MachineJourney::readPayTable(int pageCount, const std::string& screenshotNa
     tap("paytable_home.png", here);
     waitUntilGone("paytable_bg.png", kPatience, here);
     play(0.1f);
+}
+
+void MachineJourney::playImpatiently(float seconds, Here here)
+{
+    const float left = windowCenter().x - 480;
+    const Vec2 spin{left + 875, 70}, levelUpOk{left + 480, 71}, dialog{left + 480, 366};
+    const Vec2 targets[] = {spin, spin, spin, {left + 840, 18}, {left + 370, 30}, {left + 490, 30}, levelUpOk, dialog};
+    std::minstd_rand dice(1);
+
+    server.player()->coins += 1'000'000'000;
+    for (const double end = now() + seconds; now() < end;) {
+        land(boards_[machine(here).isInFree() && dice() % 8 != 0 ? 0 : dice() % boards_.size()], 0, here);
+        if (dice() % 40 == 0)
+            server.delayNextAnswer("player/spin", std::chrono::seconds(dice() % 9));
+        if (dice() % 100 == 0)
+            bringLevelUpNear();
+        tapAt(targets[dice() % std::size(targets)]);
+        play(dice() % 60 / 60.0f);
+    }
+
+    land(boards_[0], 0, here);
+    for (const double end = now() + kLongWait; machine(here).isBusy() || !shows("spin_btn.png") || shows("1000");) {
+        if (now() > end)
+            giveUp("The machine does not come to rest", here);
+        tapAt(shows("stop_btn.png") ? centreOf("stop_btn.png") : shows("leveup_ok.png") ? levelUpOk : dialog);
+        play(1);
+    }
+    if (shows("leveup_ok.png"))
+        tap("leveup_ok.png", here);
+    play(1.5f);
+    expectCoinsSettled(here);
 }
 
 void MachineJourney::backToLobby(Here here)

@@ -65,6 +65,9 @@ public:
 
     /// Opens the pay table, turns through its pages, taking a screenshot of each, and closes it.
     void readPayTable(int pageCount, const std::string& screenshotName, Here here = Here::current());
+    /// Jabs at the spin and bet buttons and at every dialog, at any moment, while the boards change and some answers
+    /// are slow. The machine must then come to rest with the server's coins. The first board must win no feature.
+    void playImpatiently(float seconds, Here here = Here::current());
     void backToLobby(Here here = Here::current());
 
     // Looking

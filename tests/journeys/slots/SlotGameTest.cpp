@@ -186,6 +186,18 @@ TEST_F(SlotGame, SlowAnswerBringsTheSpinnerAndThenPlayGoesOn)
     expectBoard(smallWin);
 }
 
+TEST_F(SlotGame, PurchaseAtTheMachineFliesIntoTheCounter)
+{
+    openAladdin();
+    const auto before = server.coins();
+    tap("add_coins_btn.png");
+    waitFor<ZLPayDialog>();
+    tap(textWith("$").in(ofType<ZLPayDialog>()).nth(0));
+    waitUntil("twenty coins fly", [&] { return count("penqian.png") == 20; });
+    EXPECT_GT(server.coins(), before);
+    expectCoinsSettled();
+}
+
 TEST_F(SlotGame, RefusedReportIsLoggedAndLocksTheMachine)
 {
     openAladdin();
