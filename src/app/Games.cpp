@@ -2,6 +2,7 @@
 
 #include "core/Games.h"
 
+#include "circus/CircusLoading.h"
 #include "core/DataCenter.h"
 #include "core/PlatformAPI.h"
 #include "core/Util.h"
@@ -44,7 +45,7 @@ constexpr Machine kMachines[] = {
     {11, "SLOTS_REDHAT_PLAY",   nullptr,                nullptr},
     {12, "SLOTS_CANDY_PLAY",    nullptr,                nullptr},
     {13, "SLOTS_JURASSIC_PLAY", nullptr,                nullptr},
-    {14, "SLOTS_CIRCUS_PLAY",   nullptr,                nullptr},
+    {14, "SLOTS_CIRCUS_PLAY",   nullptr,                loading<CircusLoading>},
     {15, "SLOTS_FRUIT_PLAY",    nullptr,                loading<FRUIT::FruitLoading>},
     {16, "SLOTS_EGYPT_PLAY",    nullptr,                nullptr},
 };

@@ -1,3 +1,4 @@
+#include "server/circus/Circus.h"
 #include "server/services/Accounts.h"
 #include "server/services/Alerts.h"
 #include "server/services/Avatars.h"
@@ -20,6 +21,7 @@ void openServices(Casino& casino)
     casino.open<Accounts>();
     casino.open<Alerts>();
     casino.open<Avatars>();
+    casino.open<Circus>();
     casino.open<Collections>();
     casino.open<Downloads>();
     casino.open<Friends>();

@@ -1,0 +1,212 @@
+#include "circus/BigWinLayer.h"
+#include "circus/SlotsWheel.h"
+#include "engine/MenuItem.h"
+#include "journeys/Journey.h"
+#include "server/circus/Circus.h"
+
+namespace {
+
+using server::Board;
+
+const Board kNothing = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 1, 2}, {3, 4, 5}};
+const Board kThreeFives = {{1, 5, 2}, {3, 5, 4}, {6, 5, 7}, {8, 9, 10}, {1, 2, 3}};
+const Board kClowns = {{10, 10, 2}, {3, 10, 11}, {6, 10, 7}, {8, 10, 9}, {1, 10, 3}};
+const Board kMiddleWild = {{1, 2, 3}, {4, 5, 6}, {7, 8, 11}, {10, 1, 2}, {3, 4, 5}};
+const Board kScatters = {{12, 1, 2}, {3, 4, 5}, {6, 12, 7}, {8, 9, 10}, {1, 2, 12}};
+
+constexpr char kSpinPath[] = "circus/app/circus.vlmspin";
+
+class CircusJourney : public Journey {
+protected:
+    void deal(std::deque<Board> boards) { server.service<server::Circus>()->nextBoards = std::move(boards); }
+
+    void spinOn(const Board& board)
+    {
+        deal({board});
+        tap("spin_btn.png");
+    }
+
+    /// Until the spin button is back and the coins have been counted.
+    void waitForRest()
+    {
+        waitFor("spin_btn.png", 120);
+        play(1.1f);
+    }
+
+    /// The symbols that the reels show; 0 where a cell is hidden.
+    Board shownBoard() const
+    {
+        Board board(5, std::vector<int>(3));
+        const auto wheels = findAll<SlotsWheel>();
+        for (int symbol = 1; symbol <= 12; ++symbol) {
+            const std::string name = symbol == 11 ? "wild" : symbol == 12 ? "scatter" : std::to_string(symbol - 1);
+            for (const engine::Node* picture : findAll("circus_item_" + name + ".png"))
+                for (int cell = 0; cell < 15; ++cell)
+                    if (picture->worldPosition().distanceTo(wheels[cell / 3]->getItemPosition(cell % 3)) < 30)
+                        board[cell / 3][cell % 3] = symbol;
+        }
+        return board;
+    }
+
+    void expectServersCoins() { EXPECT_EQ(shownCoins(), server.player()->coins); }
+
+    void leave()
+    {
+        tap("to_lobby_btn.png");
+        waitForLobby();
+        expectServersCoins();
+    }
+};
+
+TEST_F(CircusJourney, ALineWinAndABigWinThroughItsTiers)
+{
+    openMachine(kCircus);
+    const auto before = server.player()->coins;
+    spinOn(kThreeFives);
+    waitForRest();
+    EXPECT_EQ(server.player()->coins, before + (15 - 30) * 100);
+    EXPECT_EQ(shownBoard(), kThreeFives);
+    EXPECT_EQ(timesPlayed("win_short"), 1);
+    expectServersCoins();
+    play(0.4f);
+    screenshot("circus-line");
+
+    spinOn(kClowns);
+    waitFor("big_win.png");
+    waitFor("super_win.png");
+    waitFor("mega_win.png");
+    play(0.6f);
+    screenshot("circus-big-win");
+    waitForRest();
+    EXPECT_FALSE(find<BigWinLayer>());
+    EXPECT_EQ(shownBoard(), kClowns);
+    expectServersCoins();
+    leave();
+}
+
+TEST_F(CircusJourney, TheTargetTurnsSymbolsWild)
+{
+    openMachine(kCircus);
+    spinOn(kMiddleWild);
+    waitFor("target.png");
+    play(6);
+    screenshot("circus-target");
+    waitForRest();
+
+    const Board paid = shownBoard();
+    EXPECT_GE(server::countOn(paid, 11), 3);
+    EXPECT_EQ(server::countOn(paid, 0), 0);
+    expectServersCoins();
+
+    leave();
+    openMachine(kCircus);
+    EXPECT_EQ(shownBoard(), paid) << "the server's own record of the board";
+}
+
+TEST_F(CircusJourney, ASeriesGrowsOutlastsARestartAndFlipsBack)
+{
+    openMachine(kCircus);
+    spinOn(kScatters);
+    waitFor("circus_texiao_5.png");
+    screenshot("circus-anticipation");
+    waitFor("touch_to_start.png");
+    play(0.8f);
+    screenshot("circus-award");
+    const auto beforeSeries = server.player()->coins;
+
+    std::deque<Board> series(16, kThreeFives);
+    series[1] = kScatters;
+    deal(series);
+    tap("touch_to_start.png");
+    play(0.8f);
+    screenshot("circus-flip");
+    waitFor("more_spin_award.png");
+    screenshot("circus-more-spins");
+    waitUntilGone("more_spin_award.png");
+    play(3);
+
+    restart();
+    openMachine(kCircus);
+    EXPECT_TRUE(shows("circus_item_bg_free.png"));
+    play(4);
+    screenshot("circus-free-spins");
+    waitFor("credits_won.png", 120);
+    play(1);
+    EXPECT_TRUE(shows("$ 450.0"));
+    screenshot("circus-summary");
+    waitForRest();
+    EXPECT_EQ(shownBoard(), kScatters);
+    EXPECT_EQ(server.player()->coins, beforeSeries + 45000);
+    expectServersCoins();
+
+    sounds().clear();
+    spinOn(kNothing);
+    EXPECT_EQ(timesPlayed("free_spin_bg"), 1);
+    waitForRest();
+    leave();
+}
+
+TEST_F(CircusJourney, AutoSpinEndsWhenTheCoinsDoAndLeavesAWayOut)
+{
+    startInLobby();
+    server.player()->coins = 3 * 3000 + 5;
+    openMachine(kCircus);
+    deal({kNothing, kNothing, kNothing});
+    tap("autospin_btn.png");
+    tap("10");
+    tap("pop_close.png");
+    EXPECT_EQ(shownCoins(), 5);
+    leave();
+}
+
+TEST_F(CircusJourney, AnAnswerThatCannotBeShownLeadsBackToTheLobby)
+{
+    const std::string board = R"("matrix":[[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3]])";
+    const std::string results[] = {"", R"({"matrix":[[1,2,3]]})",
+                                   R"({"matrix":[[1,2,3],[1,2,3],[1,2,13],[1,2,3],[1,2,3]]})",
+                                   "{" + board + R"(,"combinations":[{"winLine":[3],"lineChoose":[1]}]})"};
+    for (const std::string& result : results) {
+        openMachine(kCircus);
+        server.replaceNextAnswer(kSpinPath, R"({"status":"ok","result":{"data":[)" + result + "]}}");
+        spinOn(kNothing);
+        waitForText("Unable to reach game server");
+        tap("OK");
+        waitForLobby();
+        expectServersCoins();
+    }
+}
+
+TEST_F(CircusJourney, ASeriesThatEndsWithoutHistoryReturnsToItsLastBoard)
+{
+    openMachine(kCircus);
+    spinOn(kScatters);
+    waitFor("touch_to_start.png");
+    server.replaceNextAnswer(kSpinPath, R"({"status":"ok","result":{"data":[{"total_win":5000000000,
+        "matrix":[[1,2,3],[4,5,6],[7,8,9],[10,1,2],[3,4,5]]}]}})");
+    tap("touch_to_start.png");
+    waitForText("$ 50.0M");
+    waitForRest();
+    EXPECT_EQ(shownBoard(), kNothing);
+}
+
+TEST_F(CircusJourney, ThePayTableDemonstratesTheTarget)
+{
+    const engine::Vec2 toRightArrow{150, 0};
+    openMachine(kCircus);
+    tap("pay_table_btn.png");
+    screenshot("circus-pays-1");
+    tapAt(centreOf("circus_paytable_back.png") + toRightArrow);
+    waitFor("paytable1.png");
+    screenshot("circus-pays-2");
+    tapAt(centreOf("circus_paytable_back.png") + toRightArrow);
+    for (int loop = 0; loop < 2; ++loop) {
+        waitFor("target.png");
+        play(5);
+        screenshot("circus-pays-3");
+        waitUntilGone("target.png");
+    }
+    tap("circus_paytable_back.png");
+    EXPECT_FALSE(shows("paytable_bg.png"));
+}
+
+} // namespace
