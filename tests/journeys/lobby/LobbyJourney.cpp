@@ -5,6 +5,7 @@
 #include "lobby/MainScene.h"
 #include "lobby/PreGameLoading.h"
 #include "server/services/Lobby.h"
+#include "ui/AvatarView.h"
 
 using namespace std::chrono_literals;
 using namespace testing;
@@ -43,7 +44,6 @@ TEST_F(Lobby, PagesTurnBySwipeAndArrowAndARestartKeepsThePage)
     startInLobby();
     screenshot("lobby");
     EXPECT_EQ(count("arrow.png"), 1);
-    EXPECT_EQ(count("rank_king_pan.png"), 2) << "two of the first three machines hold a tournament";
 
     tap(kRightArrow);
     waitFor("item_elf.png");
@@ -71,6 +71,20 @@ TEST_F(Lobby, TheListEndsAtTheFirstGapAndASinglePageDoesNotTurn)
     play(0.5f);
     EXPECT_TRUE(shows("item_aladdin.png") && shows("item_cowboy.png"));
     EXPECT_EQ(count("item_coming.png"), 1);
+}
+
+TEST_F(Lobby, OnlyTournamentMachinesShowTheirLeaderWhosePictureFollows)
+{
+    lobby()->listedGames = {1, 2, 3};
+    server.delayNextAnswer("avatar/view", 5s);
+    startInLobby();
+    const auto leaders = findAll<AvatarView>();
+    ASSERT_THAT(leaders, SizeIs(2));
+    EXPECT_TRUE(shows("default_avatar.png"));
+
+    waitUntilGone("default_avatar.png");
+    for (const AvatarView* leader : leaders)
+        EXPECT_NEAR(leader->bounds().width, 40, 0.01);
 }
 
 TEST_F(Lobby, OpensWithoutLeadersButNotWithoutItsGameList)
@@ -208,6 +222,17 @@ TEST_F(Lobby, AMissingPackIsOfferedAndABrokenDownloadCanBeTriedAgain)
     waitForLobby();
     tap("item_fruit.png");
     waitFor<PreGameLoading>();
+}
+
+TEST_F(Lobby, TheTwoDownloadNoticesCloseWithOk)
+{
+    startInLobby();
+    SpaceNotEnoughDialog::create()->show();
+    screenshot("lobby-no-space");
+    tap("OK");
+    DownloadFailedDialog::create()->show();
+    tap("OK");
+    EXPECT_FALSE(shows("DOWNLOAD FAILED"));
 }
 
 class LobbyWithLocks : public Lobby {

@@ -179,7 +179,9 @@ TEST_F(FirstPurchase, InALongListOnlyTheCoveredRowLacksItsButtonAndOnlyRowsInSig
     play(0.5f);
     lift();
     play(1);
-    tapAt(topButton + engine::Vec2(0, 40));
+    const engine::Vec2 cutOff = topButton + engine::Vec2(0, 40);
+    ASSERT_TRUE(waitFor(Target(kRowButton).nth(0))->containsWorldPoint(cutOff));
+    tapAt(cutOff);
     EXPECT_EQ(java.count("buyItem"), 1);
 }
 
