@@ -8,6 +8,7 @@
 #include "core/Util.h"
 #include "engine/Director.h"
 #include "lobby/FirstPaymentDlg.h"
+#include "rooms/SelectRoomDlg.h"
 #include "slots/FRUIT/FruitMachine.h"
 #include "slots/aladdin/HotSlotMachine.h"
 
@@ -94,7 +95,9 @@ void enterRoom(const Room& room, const std::string& base, int roomType)
 void showRoomChooser(const Room& room, const std::string& base)
 {
     dataCenter().social_api = base + room.path;
-    // Pending: runningScene()->add(SelectRoomDlg::create(room.chooserId, std::string(room.name), base), 1000);
+    constexpr int kChooserZ = 1000;
+    auto* chooser = SelectRoomDlg::create(room.chooserId, std::string(room.name), base);
+    engine::Director::get().runningScene()->add(chooser, kChooserZ);
 }
 
 } // namespace
