@@ -30,7 +30,8 @@ std::vector<ReelSymbol> symbols()
 
 Art cell(Color light, Color edge)
 {
-    return fill(edge) + rounded(10).fill(radial({light, light, edge})).inset(2);
+    return fill(edge) +
+           (rounded(10).fill(radial({light, light, edge})) + rounded(10).stroke(kGold.alpha(0.7), 2)).inset(2);
 }
 
 /// Rings of red and cream, wide enough for the symbols that gather on them.

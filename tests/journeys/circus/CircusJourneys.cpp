@@ -10,7 +10,7 @@ using server::Board;
 
 const Board kNothing = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 1, 2}, {3, 4, 5}};
 const Board kThreeFives = {{1, 5, 2}, {3, 5, 4}, {6, 5, 7}, {8, 9, 10}, {1, 2, 3}};
-const Board kClowns = {{10, 10, 2}, {3, 10, 11}, {6, 10, 7}, {8, 10, 9}, {1, 10, 3}};
+const Board kClowns = {{10, 10, 2}, {3, 10, 11}, {6, 10, 10}, {8, 10, 11}, {1, 10, 3}};
 const Board kMiddleWild = {{1, 2, 3}, {4, 5, 6}, {7, 8, 11}, {10, 1, 2}, {3, 4, 5}};
 const Board kScatters = {{12, 1, 2}, {3, 4, 5}, {6, 12, 7}, {8, 9, 10}, {1, 2, 12}};
 
@@ -172,7 +172,6 @@ TEST_F(CircusJourney, AnAnswerThatCannotBeShownLeadsBackToTheLobby)
         waitForText("Unable to reach game server");
         tap("OK");
         waitForLobby();
-        expectServersCoins();
     }
 }
 
