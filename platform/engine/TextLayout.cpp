@@ -62,6 +62,15 @@ PangoAlignment toPango(Align alignment)
     return PANGO_ALIGN_LEFT;
 }
 
+/// Only East Asian fonts have the full-width exclamation mark, and a computer may have none of them.
+std::string withPlainExclamations(std::string text)
+{
+    constexpr std::string_view kFullWidth = "！";
+    for (auto at = text.find(kFullWidth); at != std::string::npos; at = text.find(kFullWidth, at))
+        text.replace(at, kFullWidth.size(), 1, '!');
+    return text;
+}
+
 } // namespace
 
 TextLayout::TextLayout(const std::string& text, const std::string& font, float fontSize, Size box, Align alignment)
@@ -71,7 +80,7 @@ TextLayout::TextLayout(const std::string& text, const std::string& font, float f
     setBox(layout_.get(), box);
     pango_layout_set_auto_dir(layout_.get(), false);
     pango_layout_set_alignment(layout_.get(), toPango(alignment));
-    pango_layout_set_text(layout_.get(), utf8::repaired(text).c_str(), -1);
+    pango_layout_set_text(layout_.get(), withPlainExclamations(utf8::repaired(text)).c_str(), -1);
 }
 
 Size TextLayout::size() const

@@ -38,7 +38,7 @@ Art titlePlate()
     const Art plate = rounded(24).fill({0xe0409f, 0xa01a86, 0x5e0d66}).inset(2) +
                       rounded(18).fill({kWhite.alpha(0.3), kWhite.alpha(0.04)}).part(0.5, 0.7, 0.97, 0.4) +
                       rim(kGold, 7, 26);
-    return plate.box(3, 23, 694, 84).shadow(5);
+    return plate.box(3, 30, 694, 74).shadow(5);
 }
 
 Art toggle(bool on)
@@ -77,7 +77,7 @@ void describe(Catalogue& catalogue)
     images.picture("default_avatar.png", {150, 150}, stranger());
     images.picture("popup/cell_bg1.png", {640, 60}, listRow(0x35177a));
     images.picture("popup/cell_bg2.png", {640, 60}, listRow(0x4a2399));
-    images.font("popup/titlefont", 42,
+    images.font("popup/titlefont", 39,
                 {.fill = {kWhite, kGold.lighter(0.5), kGold}, .outline = 0x45063f, .depth = 0.04});
     catalogue.folder("ui/font").font("Arial-BoldMT", 27, flat(kWhite, kPlain));
 

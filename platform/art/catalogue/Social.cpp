@@ -13,7 +13,7 @@ Art titleWords(const char* words)
 {
     Lettering lettering = embossed(kGold.lighter(0.25));
     lettering.size = 38;
-    return text(words, lettering);
+    return text(words, lettering).moved(0, 4);
 }
 
 /// Its right end runs under the page, or into it when the tab is chosen.
@@ -37,7 +37,7 @@ void describe(Catalogue& catalogue)
     const Sheet parts = images.sheet("vlm_social");
 
     parts.frame("tab_view.png", {500, 384},
-                (rounded(14).fill(kPage) + rounded(14).stroke(kGold.alpha(0.8), 2)).box(32, 8, 464, 376));
+                (rounded(14).fill(kPage) + rounded(14).stroke(kGold.alpha(0.8), 2)).box(32, 8, 464, 400));
 
     parts.frame("pop_personal.png", kTitle, titleWords("PERSONAL"));
     parts.frame("tab_profile.png", kTab, tab("PROFILE", "🙂", false));

@@ -35,7 +35,7 @@ constexpr const char* kNoticeTemplates[] = {
     "A big win of $coins for $player!",
 };
 
-/// The end of a round that is over is told as text, that of the running one in seconds.
+/// The times of a round that is over are told as text, those of the running one in seconds.
 Json::Value timeOf(Time time, bool asText)
 {
     if (!asText)
@@ -43,7 +43,7 @@ Json::Value timeOf(Time time, bool asText)
     const std::time_t seconds = secondsOf(time);
     std::tm local{};
     char text[16];
-    return std::string(text, std::strftime(text, sizeof text, "%m/%d %H:%M", localtime_r(&seconds, &local)));
+    return std::string(text, std::strftime(text, sizeof text, "%H:%M", localtime_r(&seconds, &local)));
 }
 
 Json::Value periodOf(int round, bool over)

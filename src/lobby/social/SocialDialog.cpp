@@ -11,6 +11,7 @@ bool SocialDialog::initWithTitle(const std::string& titlePicture)
         return false;
     background = PopupPanel::addTo(this);
     Sprite* plate = background->addTitlePlate();
+    plate->setZOrder(1); // the lists reach up to its lower edge
     ui::addPicture(plate, titlePicture, {plate->width() / 2, plate->height() * 0.56f});
     background->addCloseButton({this, &SocialDialog::dismissAndRemove});
     return true;

@@ -1,0 +1,182 @@
+#include "journeys/social/SocialJourney.h"
+
+#include "core/Util.h"
+#include "engine/BitmapLabel.h"
+#include "lobby/WinCreditsrDlg.h"
+#include "lobby/ZLPayDialog.h"
+#include "lobby/rewards/LuckyWheel.h"
+#include "lobby/rewards/RewardCenterDlg.h"
+#include "server/services/Accounts.h"
+#include "server/services/Rewards.h"
+
+using namespace std::chrono_literals;
+using testing::Contains;
+
+namespace {
+
+class Rewards : public SocialJourney {
+protected:
+    void startWith(int tickets)
+    {
+        server.service<server::Accounts>()->newcomer.tickets = tickets;
+        startInLobby();
+    }
+
+    void open(const char* game)
+    {
+        coinsBefore_ = server.coins();
+        tap("main_reward_btn.png");
+        tap(game);
+        waitUntilGone(game);
+        play(0.6f);
+    }
+
+    std::int64_t prizePaid() { return server.coins() - coinsBefore_; }
+
+    void expectLobbyShowsTheServersBalances()
+    {
+        EXPECT_EQ(shownCoins(), server.coins());
+        EXPECT_THAT(textsIn(ownerOf("main_reward_btn.png")), Contains(std::to_string(server.player()->tickets)));
+    }
+
+    void collectWin()
+    {
+        waitFor<WinCreditsrDlg>();
+        EXPECT_THAT(textsIn(ofType<WinCreditsrDlg>()), Contains(Util::formatCoins(prizePaid())));
+        tap("AWESOME");
+        EXPECT_FALSE(shows(ofType<RewardCenterDlg>()));
+        expectLobbyShowsTheServersBalances();
+    }
+
+    /// The amounts on the coins that pulse.
+    std::vector<std::string> winningCoins()
+    {
+        std::vector<std::string> amounts;
+        for (engine::Node* coin : findAll("coin_item.png")) {
+            if (coin->actionCount() > 0)
+                amounts.push_back(textsIn(coin).at(0));
+        }
+        return amounts;
+    }
+
+    void pickHatsUntilTwoMatch()
+    {
+        while (shows("hat_item.png"))
+            tap(Target("hat_item.png").nth(0));
+    }
+
+    std::string labelUnderThePointer()
+    {
+        const engine::Vec2 pointer = centreOf("wheel_bar.png");
+        const auto distance = [&](engine::Node* label) { return label->worldPosition().distanceTo(pointer); };
+        return textsIn(std::ranges::min(find<LuckyWheel>()->children(), {}, distance)).at(0);
+    }
+
+private:
+    std::int64_t coinsBefore_ = 0;
+};
+
+TEST_F(Rewards, ChosenChestPaysWhatItShows)
+{
+    startWith(25);
+    tap("main_reward_btn.png");
+    play(0.5f);
+    screenshot("rewards_games");
+    closeDialog();
+
+    open("reward_treasure.png");
+    screenshot("rewards_chests");
+    const engine::Vec2 chest = centreOf(Target("treasure_item.png").nth(2));
+    tapAt(chest);
+    waitFor("coin_item.png");
+    EXPECT_THAT(winningCoins(), testing::ElementsAre(Util::formatCoins(prizePaid())));
+    EXPECT_LT(centreOf(Target("coin_item.png").nth(2)).distanceTo(chest), 1);
+    screenshot("rewards_chests_open");
+    collectWin();
+    EXPECT_EQ(server.player()->tickets, 24);
+}
+
+TEST_F(Rewards, PointerRestsOnThePrizeOfEverySegment)
+{
+    startWith(28);
+    for (int segment = 0; segment < 14; ++segment) {
+        server.service<server::Rewards>()->dice.rig({segment});
+        open("reward_lucky.png");
+        tap("SPIN");
+        play(2.5f);
+        EXPECT_EQ(labelUnderThePointer(), std::to_string(prizePaid() / 100)) << segment;
+        if (segment == 3)
+            screenshot("rewards_wheel");
+        collectWin();
+    }
+    EXPECT_EQ(server.player()->tickets, 0);
+}
+
+TEST_F(Rewards, TwoEqualHatsWin)
+{
+    startWith(10);
+    open("reward_hat.png");
+    tap(Target("hat_item.png").nth(4));
+    screenshot("rewards_hats");
+    pickHatsUntilTwoMatch();
+    play(0.3f);
+    EXPECT_EQ(winningCoins(), std::vector(2, Util::formatCoins(prizePaid())));
+    EXPECT_EQ(count(Util::formatCoins(prizePaid())), 2);
+    screenshot("rewards_hats_open");
+    collectWin();
+    EXPECT_EQ(server.player()->tickets, 0);
+}
+
+TEST_F(Rewards, GamesOpenOnlyWithEnoughTicketsAndTheShopSellsMore)
+{
+    startWith(1);
+    tap("main_reward_btn.png");
+    tap("reward_lucky.png");
+    tap("reward_hat.png");
+    tap("GET TICKETS");
+    waitFor<ZLPayDialog>();
+    EXPECT_FALSE(shows(ofType<RewardCenterDlg>()));
+}
+
+TEST_F(Rewards, ClosingDuringASpinStillUpdatesTheLobby)
+{
+    startWith(25);
+    for (const auto delay : {0s, 3s}) {
+        open("reward_lucky.png");
+        server.delayNextAnswer("wheelSpin", delay);
+        tap("SPIN");
+        play(0.3f);
+        closeDialog();
+        play(6);
+        EXPECT_GT(prizePaid(), 0);
+        expectLobbyShowsTheServersBalances();
+        EXPECT_FALSE(shows(ofType<WinCreditsrDlg>()));
+    }
+}
+
+TEST_F(Rewards, OddAnswersDoNoHarm)
+{
+    startWith(25);
+    server.replaceNextAnswer("startHatGame", R"({"status": "ok", "hats": [500, 500, 500]})");
+    open("reward_hat.png");
+    pickHatsUntilTwoMatch();
+    EXPECT_EQ(count("5.00"), 6);
+    play(0.5f);
+    closeDialog();
+
+    server.replaceNextAnswer("getWheelConfig", R"({"status": "ok", "wheels": [100, 200, 300, 400, 500, 600]})");
+    open("reward_lucky.png");
+    tap("SPIN");
+    play(1);
+    EXPECT_EQ(find<LuckyWheel>()->childCount(), 0);
+    EXPECT_EQ(find<LuckyWheel>()->rotation(), 0);
+    closeDialog();
+
+    server.replaceNextAnswer("wheelSpin", R"({"status": "ok", "idx": 14, "win": 700, "new_credits": 5000000000})");
+    open("reward_lucky.png");
+    tap("SPIN");
+    waitFor("7.00");
+    EXPECT_EQ(shownCoins(), 5'000'000'000);
+}
+
+} // namespace
