@@ -16,8 +16,8 @@ bool AvatarView::init(const std::string& id, float width, float height)
     avatarId = id;
     shownSize_ = {width, height};
     observer_.observe("AVATAR_UPDATE", this, &AvatarView::onAvatarUpdate);
-    CasinoApi::showAvatar(avatarId, this, true);
     stretchTo(shownSize_);
+    CasinoApi::showAvatar(avatarId, this, true);
     return true;
 }
 
