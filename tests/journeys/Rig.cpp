@@ -67,6 +67,8 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
             SDL_GL_SetAttribute(channel, 8);
+        // Keeps the GL driver loaded: once it has gone, its own allocations look like leaks to the sanitizer.
+        SDL_GL_LoadLibrary(nullptr);
         window_ = SDL_CreateWindow("journey", 0, 0, static_cast<int>(size.width), static_cast<int>(size.height),
                                    SDL_WINDOW_OPENGL);
         context_ = SDL_GL_CreateContext(window_);
