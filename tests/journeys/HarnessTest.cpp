@@ -2,6 +2,8 @@
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/Files.h"
+#include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Lua.h"
 #include "engine/Menu.h"
@@ -94,6 +96,25 @@ TEST_F(Harness, TurnsToAMachineWhosePackItHasInstalled)
     EXPECT_THAT(java.calls("umenOnEvent"), ElementsAre("SLOTS_FRUIT_PLAY"));
     EXPECT_THAT(server.requests(".zip"), testing::IsEmpty());
     EXPECT_EQ(shownCoins(), server.coins());
+}
+
+TEST_F(Harness, ALostContextIsFilledAgainWithoutStartingOver)
+{
+    const auto topBar = [this](const std::string& name) {
+        screenshot(name);
+        const Image image =
+            Image::decode(files::read(files::assetsPath() + "../screens/" + name + ".png").value()).value();
+        const auto row = image.pixels.begin() + 30 * image.width;
+        return std::vector(row, row + image.width / 4);
+    };
+    setWindowSize(960, 640);
+    startInLobby();
+    const std::vector<Color> before = topBar("context-before");
+    ASSERT_NE(before[60], colors::kBlack);
+
+    loseContext();
+    EXPECT_TRUE(topBar("context-after") == before);
+    EXPECT_EQ(java.count("removeAvatars"), 1) << "one sign-in";
 }
 
 TEST_F(Harness, FailsOnAMissingPictureAScriptErrorAndALeak)
