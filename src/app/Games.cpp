@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "lobby/FirstPaymentDlg.h"
 #include "rooms/SelectRoomDlg.h"
+#include "rooms/wheel/SocialWheelDealLoading.h"
 #include "slots/FRUIT/FruitMachine.h"
 #include "slots/aladdin/HotSlotMachine.h"
 
@@ -64,7 +65,7 @@ struct Room {
 
 // clang-format off
 constexpr Room kRooms[] = {
-    {"wheel",        "slotswheel/", "vlm-wheel", nullptr},
+    {"wheel",        "slotswheel/", "vlm-wheel", SocialWheelDealLoading::scene},
     {"wow",          "slotswow/",   "vlm-wow",   nullptr},
     {"horse",        "slotshorse/", "horse",     nullptr},
     {"bingo egypt",  "bingoegypt/", nullptr,     nullptr},

@@ -1,4 +1,5 @@
 #include "server/circus/Circus.h"
+#include "server/rooms/WheelDeal.h"
 #include "server/services/Accounts.h"
 #include "server/services/Alerts.h"
 #include "server/services/Avatars.h"
@@ -33,6 +34,7 @@ void openServices(Casino& casino)
     casino.open<Rewards>();
     casino.open<Shop>();
     casino.open<Tournaments>();
+    casino.open<WheelDeal>();
 }
 
 } // namespace server

@@ -1,0 +1,139 @@
+#include "rooms/wheel/WheelRequests.h"
+
+#include "core/DataCenter.h"
+
+namespace {
+
+WheelDealUser readUser(const JsonReader& json)
+{
+    const JsonReader standing = json["gamestat"];
+    WheelDealUser user{readSocialUser(json),
+                       {.bnstimes = standing["bnstimes"],
+                        .lastspinid = standing["lastspinid"],
+                        .bnsbankchip = standing["bnsbankchip"],
+                        .winchip = standing["winchip"],
+                        .wm = standing["wm"],
+                        .isw = standing["isw"],
+                        .offset = standing["offset"],
+                        .hasWm = standing.has("wm")}};
+    user.commonData = std::to_string(user.bnstimes);
+    return user;
+}
+
+wheelunlock_data readUnlock(const JsonReader& json)
+{
+    return {.nick = json["nick"], .avatid = json["avatid"], .wtype = json["wtype"]};
+}
+
+/// All but the unlock record.
+gamestat_room readGameState(const JsonReader& json)
+{
+    return {.lastwheelunlockid = json["lastwheelunlockid"],
+            .lastwheelid = json["lastwheelid"],
+            .stype = static_cast<WheelPhase>(json["stype"].asInt()),
+            .wtype = json["wtype"]};
+}
+
+/// Missing when the own player is not among them.
+JsonReader ownEntryOf(const JsonReader& users)
+{
+    JsonReader own;
+    for (const JsonReader user : users) {
+        if (user["uid"] == ownUid())
+            own = user;
+    }
+    return own;
+}
+
+} // namespace
+
+QuickJoinAPI* QuickJoinAPI::create(ZLHTTPRequestDelegate* delegate, bool reconnect, int roomType)
+{
+    WheelDealDataCenter& state = wheelState();
+    state.myUser.uid = ownUid();
+    if (!reconnect)
+        state.roomType = roomType;
+    auto* request = engine::make<QuickJoinAPI>();
+    request->initJoin(delegate, reconnect, state.roomType);
+    return request;
+}
+
+void QuickJoinAPI::decode(const JsonReader& answer)
+{
+    SocialSlotsQuickJoinAPI::decode(answer);
+    if (!success)
+        return;
+    const JsonReader json = answer["room"];
+    room = {.rid = json["rid"],
+            .statffreq = json["statffreq"],
+            .betrange = ownEntryOf(json["users"])["betrange"],
+            .users = json["users"].map(readUser),
+            .gamestat = readGameState(json["gamestat"])};
+    lastwheelunlock = json["gamestat"]["lastwheelunlock"];
+    paylines = json["paylines"];
+
+    WheelDealDataCenter& state = wheelState();
+    state.room = room;
+    state.paylines = paylines;
+    state.myUser = getUserByID(ownUid(), room.users);
+    if (room.gamestat.stype != WheelPhase::Collecting)
+        state.room.gamestat.lastwheelunlock = getUnlockInfo();
+}
+
+wheelunlock_data QuickJoinAPI::getUnlockInfo() const
+{
+    return readUnlock(lastwheelunlock);
+}
+
+StatusAPI* StatusAPI::create(ZLHTTPRequestDelegate* delegate)
+{
+    auto* request = engine::make<StatusAPI>();
+    request->initStatus(delegate);
+    return request;
+}
+
+void StatusAPI::decode(const JsonReader& answer)
+{
+    SocialSlotsStatusAPI::decode(answer);
+    if (!success)
+        return;
+    const JsonReader json = answer["room"];
+    const JsonReader own = ownEntryOf(json["users"]);
+    roomUsers = json["users"].map(readUser);
+    lastspin = own["gamestat"]["lastspin"];
+    lastwheel = json["gamestat"]["lastwheel"];
+    lastwheelunlock = json["gamestat"]["lastwheelunlock"];
+
+    WheelDealDataCenter& state = wheelState();
+    gamestat_room& game = state.room.gamestat;
+    prevLastwheelunlockid = game.lastwheelunlockid;
+    prevLastwheelid = game.lastwheelid;
+    prevLastspinid = state.myUser.lastspinid;
+
+    game = readGameState(json["gamestat"]);
+    game.lastwheelunlock = getUnlockInfo();
+    state.room.users = roomUsers;
+    state.room.statffreq = json["statffreq"];
+    if (own.exists())
+        state.myUser = readUser(own);
+
+    lastwheelunlockid = game.lastwheelunlockid;
+    lastwheelid = game.lastwheelid;
+    lastspinid = own["gamestat"]["lastspinid"];
+}
+
+wheelunlock_data StatusAPI::getUnlockInfo() const
+{
+    return readUnlock(lastwheelunlock);
+}
+
+wheel_data StatusAPI::getWheelData()
+{
+    wheelUsers = lastwheel["users"].map(readUser);
+    wheelState().myUser.uid = ownUid();
+    if (containUser(ownUid(), wheelUsers))
+        dataCenter().setCoin(getUserByID(ownUid(), wheelUsers).actchip);
+
+    const JsonReader data = lastwheel["data"];
+    return {.wtype = data["wtype"], .cdi = data["cdi"], .draw = data["draw"], .users = wheelUsers};
+}

@@ -1,0 +1,147 @@
+#include "core/DataCenter.h"
+#include "engine/Actions.h"
+#include "net/SocialSlotsNetworkFrame.h"
+#include "rooms/CCNodeUser.h"
+#include "rooms/SocialSlotsDataCenter.h"
+#include "rooms/wheel/RotateWithAction.h"
+#include "rooms/wheel/WheelRequests.h"
+#include "support/LibraryTest.h"
+
+using namespace testing;
+
+namespace {
+
+class RoomRequests : public LibraryTest, public SocialSlotsNetworkFrame {
+protected:
+    RoomRequests()
+    {
+        dataCenter().playerId = "7";
+        dataCenter().token = "secret";
+        dataCenter().social_api = server().url();
+    }
+
+    template <class Request>
+    engine::Ref<Request> exchange(Request* request, const std::string& path, const std::string& answer)
+    {
+        const engine::Ref<Request> kept = request;
+        server().answer(path, answer);
+        sendRequest(request);
+        settle();
+        return kept;
+    }
+
+    void join(const std::string& room)
+    {
+        exchange(QuickJoinAPI::create(this, false, 3), "quickjoin", R"({"status": "ok", "room": )" + room + "}");
+    }
+
+    engine::Ref<StatusAPI> poll(const std::string& room, const std::string& serverTime = "0")
+    {
+        return exchange(StatusAPI::create(this), "status/r/" + std::to_string(roomState().roomId) + "/u/7",
+                        R"({"status": "ok", "srvtime": )" + serverTime + R"(, "room": )" + room + "}");
+    }
+
+private:
+    void dealAPIFinished(SocialSlotsRequest*) override {}
+    void dealAPIFailed(SocialSlotsRequest*) override {}
+};
+
+TEST_F(RoomRequests, EachRequestCarriesItsFields)
+{
+    join(R"({"rid": 12, "users": [{"uid": 7}]})");
+    for (SocialSlotsRequest* request : std::initializer_list<SocialSlotsRequest*>{
+             QuickJoinAPI::create(this, true, 0), ChatAPI::create(this, "\t hi \n"), EmojiAPI::create(this, 5),
+             SyncAccountAPI::create(this), LeaveAPI::create(), GetRoomTypeAPI::create(this)}) {
+        if (request->getAPIName() == "leave")
+            request->start();
+        else
+            sendRequest(request);
+    }
+    sendRequest(SpinAPI::create(this, 20));
+    sendRequest(StatusAPI::create(this));
+    settle();
+
+    std::vector<std::string> sent;
+    for (const StubServer::Request& request : server().requests())
+        sent.push_back(request.method + " " + request.target + " " + request.body);
+    EXPECT_THAT(sent, UnorderedElementsAre("POST /quickjoin s=secret&t=3&u=7", "POST /reconnect r=12&s=secret&t=3&u=7",
+                                           "POST /chat c=hi&r=12&s=secret&u=7", "POST /emot e=5&r=12&s=secret&u=7",
+                                           "POST /syncaccount r=12&s=secret&u=7", "POST /leave r=12&s=secret&u=7",
+                                           "POST /spin b=20&r=12&s=secret&u=7", "GET /roomtypes/u/7/s/secret ",
+                                           "GET /status/r/12/u/7 "));
+}
+
+TEST_F(RoomRequests, ChatIsTakenOnceFromTheCursorOn)
+{
+    join(R"({"event": {"lastchatid": 5}})");
+    const auto linesOf = [this](int newestId) {
+        const auto status = poll(R"({"event": {"lastchats": [{"lastChatId": 5, "lastChat": {"txt": "a"}},
+            {"lastChatId": 7, "lastChat": {"txt": "b"}}, {"lastChatId": 6, "lastChat": {"txt": "c"}}],
+            "lastchatid": )" + std::to_string(newestId) +
+                                 "}}");
+        std::string lines;
+        for (const Message& line : status->getChatData())
+            lines += line.txt;
+        return lines;
+    };
+    EXPECT_EQ(linesOf(7), "bc");
+    EXPECT_EQ(linesOf(6), "");
+    EXPECT_EQ(linesOf(7), "b") << "the cursor follows the server back";
+    EXPECT_THAT(roomState().chatHistory, SizeIs(3));
+}
+
+TEST_F(RoomRequests, LargeFiguresKeepAllTheirBits)
+{
+    const auto status = poll(R"({"utimeout": 100, "users": [{"uid": 7, "exp": 5000000001, "explvlup": 5000000002,
+        "lastupdate": 6000000000, "gamestat": {"lastspin": {"combinations": [{"win": 5000000003}]}}}],
+        "gamestat": {"lastwheel": {"users": [{"gamestat": {"bnsbankchip": 5000000004}}]}}})",
+                             "6000000035");
+    EXPECT_EQ(dataCenter().experience, 5000000001);
+    EXPECT_EQ(dataCenter().level_max_xp, 5000000002);
+    EXPECT_EQ(status->getSpinData().combinations.at(0).win, 5000000003);
+    EXPECT_EQ(status->getWheelData().users.at(0).bnsbankchip, 5000000004);
+    EXPECT_TRUE(status->isIdleForLong());
+    EXPECT_FALSE(poll(R"({"utimeout": 100, "users": [{"uid": 7, "lastupdate": 1}]})", "35")->isIdleForLong());
+}
+
+TEST_F(RoomRequests, NewsIsReportedOnceAndAMissingOwnSeatChangesNothing)
+{
+    join(R"({"users": [{"uid": 7, "actchip": 900, "gamestat": {"lastspinid": 4}}],
+             "gamestat": {"lastwheelid": 2, "lastwheelunlock": {"nick": "earlier"}}})");
+    EXPECT_EQ(wheelState().room.gamestat.lastwheelunlock.nick, "") << "no wheel is unlocked";
+
+    const std::string spun = R"({"users": [{"uid": 7, "actchip": 800, "gamestat": {"lastspinid": 5}}],
+                                 "gamestat": {"lastwheelid": 2, "lastwheelunlockid": 1}})";
+    const auto first = poll(spun);
+    EXPECT_TRUE(first->hasNewSpin() && first->hasNewUnlock() && !first->hasNewDraw());
+
+    EXPECT_FALSE(
+        poll(R"({"users": [{"uid": 8}], "gamestat": {"lastwheelid": 2, "lastwheelunlockid": 1}})")->hasNewSpin());
+    EXPECT_EQ(dataCenter().getCoin(), 800);
+
+    const auto again = poll(spun);
+    EXPECT_FALSE(again->hasNewSpin() || again->hasNewUnlock() || again->hasNewDraw());
+}
+
+TEST(SeatCard, ALongNickIsCutBetweenCharacters)
+{
+    EXPECT_EQ(CCNodeUser::handlerNick("Twelve bytes"), "Twelve bytes");
+    EXPECT_EQ(CCNodeUser::handlerNick("Thirteen long"), "Thirteen lo...");
+    EXPECT_EQ(CCNodeUser::handlerNick("幸运的大赢家"), "幸运的...");
+}
+
+using RotateWith = LibraryTest;
+
+TEST_F(RotateWith, TheTargetFacesAlongItsWay)
+{
+    auto* node = engine::Node::create();
+    engine::Director::get().replaceScene(engine::Scene::create(node));
+    node->run(RotateWithAction::create(sequence(engine::moveBy(0.5f, {50, 50}), engine::moveBy(0.5f, {-50, 50}))));
+    runFrames(20);
+    EXPECT_NEAR(node->rotation(), -45, 0.1);
+    runFrames(60);
+    EXPECT_NEAR(node->rotation(), 45, 0.1);
+    EXPECT_EQ(node->position(), engine::Vec2(0, 100));
+}
+
+} // namespace
