@@ -80,7 +80,7 @@ TEST_F(RoomRequests, ChatIsTakenOnceFromTheCursorOn)
             "lastchatid": )" + std::to_string(newestId) +
                                  "}}");
         std::string lines;
-        for (const Message& line : status->getChatData())
+        for (const auto& line : status->getChatData())
             lines += line.txt;
         return lines;
     };

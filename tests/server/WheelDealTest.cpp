@@ -1,5 +1,5 @@
 #include "server/rooms/WheelDeal.h"
-#include "ServerTest.h"
+#include "server/ServerTest.h"
 #include "server/rooms/WheelRules.h"
 
 namespace server {
