@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kFigureFont = "ui/font/hot_font.fnt";
 constexpr float kFigureScale = 0.8f;
+constexpr float kWidestFigure = 78;
 constexpr float kAvatarSide = 60;
 
 std::string chipsText(const std::string& chips)
@@ -21,10 +22,16 @@ std::string chipsText(const std::string& chips)
     return "$" + Util::formatChips(chips);
 }
 
+/// A long amount is narrowed, or it would run off the card and, on the right, off the screen.
+float widthScaleOf(const Node* figure)
+{
+    return kWidestFigure / std::max(figure->width(), kWidestFigure / kFigureScale);
+}
+
 BitmapLabel* createFigure(const std::string& text, Color color = colors::kWhite)
 {
     auto* label = BitmapLabel::create(text, kFigureFont);
-    label->setScale(kFigureScale);
+    label->setScale(widthScaleOf(label), kFigureScale);
     label->setColor(color);
     return label;
 }
@@ -34,7 +41,10 @@ void changeFigure(BitmapLabel* label, const std::string& text, float pulseDelay)
     if (label->text() == text)
         return;
     label->setText(text);
-    label->run(sequence(delay(pulseDelay), scaleTo(0.1f, 1), scaleTo(0.1f, kFigureScale)));
+    const float widthScale = widthScaleOf(label);
+    label->setScaleX(widthScale);
+    label->run(sequence(delay(pulseDelay), scaleTo(0.1f, widthScale / kFigureScale, 1),
+                        scaleTo(0.1f, widthScale, kFigureScale)));
 }
 
 bool continuesCharacter(char byte)

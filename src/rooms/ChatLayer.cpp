@@ -107,7 +107,7 @@ TableCell* ChatLayer::tableCellAtIndex(TableView* table, int index)
     auto* text = row->childByTag<Label>(kTextTag);
     text->setText(message.txt);
     text->setBox({std::max(1.0f, 900 - name->width()), kRowSize.height});
-    text->setPosition(name->width(), 33 - text->height());
+    text->setPosition(name->width(), name->height() - text->height());
     text->setColor(message.uid == Message::kSystemUid ? colors::kGreen : colors::kWhite);
     return row;
 }

@@ -64,11 +64,12 @@ TEST_F(RoomRequests, EachRequestCarriesItsFields)
     std::vector<std::string> sent;
     for (const StubServer::Request& request : server().requests())
         sent.push_back(request.method + " " + request.target + " " + request.body);
-    EXPECT_THAT(sent, UnorderedElementsAre("POST /quickjoin s=secret&t=3&u=7", "POST /reconnect r=12&s=secret&t=3&u=7",
-                                           "POST /chat c=hi&r=12&s=secret&u=7", "POST /emot e=5&r=12&s=secret&u=7",
-                                           "POST /syncaccount r=12&s=secret&u=7", "POST /leave r=12&s=secret&u=7",
-                                           "POST /spin b=20&r=12&s=secret&u=7", "GET /roomtypes/u/7/s/secret ",
-                                           "GET /status/r/12/u/7 "));
+    EXPECT_THAT(sent,
+                UnorderedElementsAre("POST /quickjoin s=secret&t=3&u=7&", "POST /reconnect r=12&s=secret&t=3&u=7&",
+                                     "POST /chat c=hi&r=12&s=secret&u=7&", "POST /emot e=5&r=12&s=secret&u=7&",
+                                     "POST /syncaccount r=12&s=secret&u=7&", "POST /leave r=12&s=secret&u=7&",
+                                     "POST /spin b=20&r=12&s=secret&u=7&", "GET /roomtypes/u/7/s/secret ",
+                                     "GET /status/r/12/u/7 "));
 }
 
 TEST_F(RoomRequests, ChatIsTakenOnceFromTheCursorOn)

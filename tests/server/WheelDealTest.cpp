@@ -153,8 +153,6 @@ TEST(WheelDealRules, LinesAndWheelsTogetherReturnMostOfTheStake)
     // double.
     const double cell = std::accumulate(kCells.begin(), kCells.end(), 0.0) / kCells.size();
     const double jackpots = wheels * 1.2 * cell * (3 + 4) / 4;
-    RecordProperty("lines", std::to_string(lines / (30.0 * kSpins)));
-    RecordProperty("jackpots", std::to_string(jackpots / (30.0 * kSpins)));
     EXPECT_THAT((lines + jackpots) / (30.0 * kSpins), AllOf(Gt(0.92), Lt(0.98)));
 }
 

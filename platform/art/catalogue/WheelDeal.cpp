@@ -37,8 +37,7 @@ std::vector<ReelSymbol> reelSymbols()
                                  labelled("🃏", "WILD", kRed),
                                  symbol(plainWheel().glow(kGold, 4))};
     for (int type = 0; type < kWheelTypeCount; ++type)
-        pictures.push_back(
-            labelled(jackpotWheel(type, 8), "×" + std::to_string(kBankPerUnlockedWheel), kWheelColors[type]));
+        pictures.push_back(labelled(jackpotWheel(type, 8), "BONUS", kWheelColors[type]));
 
     std::vector<ReelSymbol> symbols;
     for (int id = 0; id < std::ssize(pictures); ++id)
@@ -68,7 +67,7 @@ void describeRoom(const Folder& folder, const std::vector<ReelSymbol>& symbols)
 
     folder.sheet("slots").symbols(symbols, {110, 110});
     folder.pictures("wild/%d.png", 1, 9, {138, 138}, pulsing(symbolWithId(symbols, kWild)));
-    folder.picture("img_mask.png", {638, 330}, rounded(8).fill(kInk.alpha(0.75)));
+    folder.picture("img_mask.png", {638, 330}, rounded(8).fill(kInk.alpha(0.65)));
     folder.picture("choose_frame.png", {156, 142}, rounded(16).fill(kWhite.alpha(0.55)).inset(6) + neon());
     folder.font("roll", 52, flat(kWhite, kPlain));
 }
@@ -104,7 +103,7 @@ void describeJackpotWheel(const Folder& ui)
     for (int place = 0; place < 7; ++place) {
         pointers += pointer.at(320, 605, 30, 38).turned((7 + place * kCellsPerPlace) * kCellTurn);
         folder.picture("block/" + std::to_string(place) + ".png", {320, 320},
-                       halo(kGold) + rays(kCream).turned(place * 30) + halo().inset(70));
+                       halo(kOrange.alpha(0.7)) + rays(kGold.alpha(0.7)).turned(place * 30) + halo(kGold).inset(90));
     }
     addPlaced(folder, "img_l23.png", {680, 420}, 480, 443, atHub(pointers, 320));
 
@@ -158,14 +157,16 @@ void describePayTable(const Folder& ui, const std::vector<ReelSymbol>& symbols)
                            "One of them is the lucky winner: the more wheels, the better the chance. Up to " +
                                number(kPaidBesideWinner) + " more are picked to be paid."}},
                          "THE DRAW"));
-    addPage("bonus3", 487, 470.5,
-            featuresPage(kLook,
-                         {{jackpotWheel(0, 16), "MULTIPLIERS",
-                           "Those picked win their bank times the number that stops at their place."},
-                          {emoji("🏆"), "JACKPOT", "The lucky winner's number is added to all of theirs."},
-                          {coinPile(), "NEXT ROUND",
-                           "Wheels start again from 0. A bank that was not paid is kept while you stay."}},
-                         "THE PRIZES"));
+    addPage(
+        "bonus3", 487, 470.5,
+        featuresPage(
+            kLook,
+            {{jackpotWheel(0, 16), "MULTIPLIERS",
+              "Those picked win their bank times the number that stops at their place."},
+             {emoji("🏆"), "JACKPOT",
+              "The lucky winner's bank is multiplied by the sum of all those numbers and the winner's own."},
+             {coinPile(), "NEXT ROUND", "Wheels start again from 0. A bank that was not paid is kept while you stay."}},
+            "THE PRIZES"));
     addPage("winlines", 480.5, 436.5, linesPage(kLook, tollvane::slots::kThirtyLines, 3));
 }
 

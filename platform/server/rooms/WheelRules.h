@@ -10,24 +10,24 @@ enum Symbol { kJack, kQueen, kKing, kAce, kCherries, kBell, kMoneyBag, kDiamond,
 // clang-format off
 inline constexpr tollvane::slots::Pays kPays[] = {
     //           2   3    4    5
-    {kSeven,    {0, 60, 250, 1000}},
-    {kDiamond,  {0, 40, 150,  500}},
-    {kMoneyBag, {0, 30, 100,  300}},
-    {kBell,     {0, 25,  75,  200}},
-    {kCherries, {0, 20,  60,  150}},
-    {kAce,      {0, 15,  40,  120}},
-    {kKing,     {0, 15,  40,  100}},
-    {kQueen,    {0, 10,  30,   80}},
-    {kJack,     {0, 10,  25,   60}},
+    {kSeven,    {0, 50, 200, 1000}},
+    {kDiamond,  {0, 30, 120,  400}},
+    {kMoneyBag, {0, 25,  75,  250}},
+    {kBell,     {0, 20,  60,  150}},
+    {kCherries, {0, 15,  50,  120}},
+    {kAce,      {0, 10,  30,  100}},
+    {kKing,     {0, 10,  30,   80}},
+    {kQueen,    {0,  8,  20,   60}},
+    {kJack,     {0,  6,  20,   50}},
 };
 
 /// No two wheels are close enough to show on one reel together.
 inline constexpr std::string_view kAlphabet = "JQKAcb$d7*O";
 inline constexpr std::string_view kStrips[] = {
     "OJcQ7KJbAQ$JKdcQAJbKOQcJ$AKQ7JbcKdAQJ$KA",
-    "OQbJ*KcAQdJK$Q*AJcbQOK7JA*QcK$JbQdAK7JcA",
+    "OQbJ*KcAQdJK$Q*AJcbQAK7JA*QcK$JbQdAK7JcA",
     "OKcQ*JbA$KJ7Q*cAJdKbOQJc*AK$QJ7bAcQKdJ$Q",
-    "OAbJ*QcK$JAdQ*KJc7bAOJQ$K*cJAbQdKJ7cQA$K",
+    "OAbJ*QcK$JAdQ*KJc7bAKJQ$K*cJAbQdKJ7cQA$K",
     "OJ$Q*KcAbJQ7K*AcJdQbOKJ$A*QcJKb7AQdJcKAQ",
 };
 // clang-format on

@@ -81,7 +81,8 @@ TEST_F(RoomFrame, LinesAndEmojiGoRoundThroughTheServer)
     play(0.5f);
     screenshot("room_emoji_picker");
     tapAt({700, 300});
-    waitUntilGone("img_emoji_bg.png");
+    play(0.4f);
+    EXPECT_FALSE(shows("img_emoji_bg.png"));
     tap("emoji.png");
     tap("emoji4_11@2x.png");
     waitFor(Target("emoji4_1@2x.png").in(ofType<MenuPanelLayer>()));
@@ -133,8 +134,9 @@ TEST_F(RoomFrame, OthersComeAndGoAndShowTheirProfile)
     screenshot("room_profile");
     tap("pop_close.png");
 
+    skipTime(60);
     onServer([](WheelRoom& room, Seat&) { room.computersPlay = true; });
-    waitUntilGone("img_avatar_ph.png", 60);
+    waitUntilGone("img_avatar_ph.png", 2);
     EXPECT_EQ(count(ofType<CCNodeUser>()), 6);
 }
 
@@ -211,10 +213,10 @@ TEST_F(RoomFrame, ALostResultGivesOneDialogAfterTwentySeconds)
 TEST_F(RoomFrame, RejoiningDuringASpinStopsItsWatchdog)
 {
     enterQuietRoom();
-    server.delayNextAnswer("slotswheel/status", std::chrono::milliseconds(10));
-    server.refuseNextRequest("slotswheel/status", "moved", 3105);
     server.replaceNextAnswer("slotswheel/spin", R"({"status": "ok"})");
     tap("spin_btn.png");
+    waitFor("spin_btn_disable.png");
+    server.refuseNextRequest("slotswheel/status", "moved", 3105);
     tap("REJOIN");
     waitFor("spin_btn.png");
     play(25);
@@ -225,8 +227,9 @@ TEST_F(RoomFrame, TwoFailuresShowOneDialogAndAFailedRejoinOffersOnlyTheLobby)
 {
     enterQuietRoom();
     server.refuseNextRequest("slotswheel/spin");
-    server.refuseNextRequest("slotswheel/status", "not seated", 3101);
     tap("spin_btn.png");
+    waitForText(kRejoinQuestion);
+    server.refuseNextRequest("slotswheel/status", "not seated", 3101);
     play(2);
     EXPECT_EQ(count(ofType<RoomErrorDialog>()), 1);
 

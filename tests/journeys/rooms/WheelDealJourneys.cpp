@@ -27,6 +27,17 @@ protected:
         }
     }
 
+    /// The texts and pictures of the wheel's cells, those above the window's edge included.
+    static std::vector<std::string> cellsOn(const RollScene& show)
+    {
+        std::vector<std::string> cells;
+        for (engine::Node* part : show.outerWheel->children().front()->children()) {
+            const auto* label = dynamic_cast<engine::TextNode*>(part);
+            cells.push_back(label ? label->text() : part->pictureName());
+        }
+        return cells;
+    }
+
     /// The figure of the wheel that lies in that direction from its hub, in degrees clockwise from the top.
     std::string figureTowards(RollScene& show, float degrees)
     {
@@ -236,10 +247,10 @@ TEST_F(WheelDeal, AMalformedDrawRunsToItsEndEvenWithoutASeat)
             "data": {"wtype": -3, "cdi": -2147483648, "draw": [150, 7, 150]},
             "users": [{"uid": OWN, "actchip": -9223372036854775807, "gamestat": {"offset": 50, "wm": 2, "winchip": 700}},
                       {"uid": 7, "gamestat": {"offset": -3}}]}}})");
-    waitFor<RollScene>();
+    const RollScene& show = *waitFor<RollScene>();
     server.refuseNextRequest("slotswheel/status", "not seated", 3101);
-    EXPECT_EQ(count("img_o4.png"), 2);
-    EXPECT_EQ(count("1\n5\n0"), 2);
+    EXPECT_THAT(cellsOn(show),
+                UnorderedElementsAre(EndsWith("img_o4.png"), EndsWith("img_o4.png"), "1\n5\n0", "7", "1\n5\n0"));
     play(2);
     const int lastPolls = polls();
     play(10);
@@ -262,7 +273,7 @@ TEST_F(WheelDeal, ARoomWithoutBetsRefusesSpins)
     spinTo(kBlankBoard);
 }
 
-TEST_F(WheelDeal, TheFirstReelIsWholeInTheWidestWindow)
+TEST_F(WheelDeal, TheReelsAreCentredInTheWidestWindow)
 {
     setWindowSize(2400, 1080);
     enterQuietRoom();
