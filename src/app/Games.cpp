@@ -11,6 +11,10 @@
 #include "rooms/SelectRoomDlg.h"
 #include "rooms/wheel/SocialWheelDealLoading.h"
 #include "slots/FRUIT/FruitMachine.h"
+#include "slots/Egypt/EgyptMachine.h"
+#include "slots/TheJurassic/TheJurassicMachine.h"
+#include "slots/Candy/CandyMachine.h"
+#include "slots/Zombie/ZombieMachine.h"
 #include "slots/aladdin/HotSlotMachine.h"
 
 using engine::Scene;
@@ -43,13 +47,13 @@ constexpr Machine kMachines[] = {
     { 7, "SLOTS_ARTHUR_PLAY",   nullptr,                nullptr},
     { 8, "SLOTS_VIKING_PLAY",   nullptr,                nullptr},
     { 9, "SLOTS_UFO_PLAY",      nullptr,                nullptr},
-    {10, "SLOTS_ZOMBIE_PLAY",   nullptr,                nullptr},
+    {10, "SLOTS_ZOMBIE_PLAY",   nullptr,                loading<Zombie::ZombieLoading>},
     {11, "SLOTS_REDHAT_PLAY",   nullptr,                nullptr},
-    {12, "SLOTS_CANDY_PLAY",    nullptr,                nullptr},
-    {13, "SLOTS_JURASSIC_PLAY", nullptr,                nullptr},
+    {12, "SLOTS_CANDY_PLAY",    nullptr,                loading<Candy::CandyLoading>},
+    {13, "SLOTS_JURASSIC_PLAY", nullptr,                loading<TheJurassic::TheJurassicLoading>},
     {14, "SLOTS_CIRCUS_PLAY",   nullptr,                loading<CircusLoading>},
     {15, "SLOTS_FRUIT_PLAY",    nullptr,                loading<FRUIT::FruitLoading>},
-    {16, "SLOTS_EGYPT_PLAY",    nullptr,                nullptr},
+    {16, "SLOTS_EGYPT_PLAY",    nullptr,                loading<Egypt::EgyptLoading>},
 };
 // clang-format on
 

@@ -123,6 +123,7 @@ protected:
 
     /// Enables the buttons when the machine is idle outside free spins, and disables them otherwise.
     void checkStatus();
+    bool canChangeBet() const { return !inFreeSpins && !isBusy(); }
     bool isTurboRun() const { return autoSpin && turbo; }
     /// The next auto spin is due: it starts now, or as soon as the machine is idle. Nothing outside auto spin.
     void continueAutoSpin();
@@ -215,7 +216,6 @@ protected:
     FreeSpinDialog* freeWonDialog = nullptr;
 
 private:
-    bool canChangeBet() const { return !inFreeSpins && !isBusy(); }
     void startDueAutoSpin();
 
     bool spinUnderWay_ = false;

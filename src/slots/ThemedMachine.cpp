@@ -136,7 +136,9 @@ void ThemedMachine::presentResult(std::int64_t win)
             ZLCallFunc::create(ZLCallFunc::kEntry, ZLCallFunc::kUntilContinued, this, &ThemedMachine::showFreeEnter));
     const bool ownSteps = queueOwnSteps();
 
-    if (inFreeSpins && !isSeriesSpent())
+    if (inFreeSpins && ownSteps)
+        queueFreeSpin(0.1f);
+    else if (inFreeSpins && !isSeriesSpent())
         delayPreSpin(pauseBeforeFreeSpin() + (big ? setup.bigWinDelay : 0));
     if (big || isSeriesSpent() || isSeriesDue() || ownSteps)
         holdQueue(pauseBeforePopups());

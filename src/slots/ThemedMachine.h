@@ -59,7 +59,8 @@ protected:
     virtual int freeSpinFactor() const { return 1; }
     /// Whether a win, with its factor, gets the big-win popup.
     virtual bool earnsBigWin(std::int64_t win) { return isBigWin(win); }
-    /// Queues any popups of the machine's own, after the entry dialog's. True when it has queued some.
+    /// Queues any popups of the machine's own, after the entry dialog's. True when it has queued some; the next
+    /// free spin then waits for them.
     virtual bool queueOwnSteps() { return false; }
     /// How long a result stays before the first popup, and how long in free spins before the next spin.
     virtual float pauseBeforePopups() const;

@@ -65,8 +65,10 @@ void MachineJourney::open(int gameId, const Rules& rules, std::vector<Rows> boar
     while (std::gcd(stripLength_, kRollPeriod) != 1)
         ++stripLength_;
 
-    server.service<server::Machines>()->setStrips(gameId, stripsOf(rules, boards_, stripLength_),
-                                                  stripsOf(rules, freeBoards_, stripLength_));
+    server::Machines::Strips strips = stripsOf(rules, boards_, stripLength_);
+    if (gameId == kEgypt) // its right window reads five more strips at the same stops
+        std::ranges::copy(server::Machines::Strips(strips), std::back_inserter(strips));
+    server.service<server::Machines>()->setStrips(gameId, strips, stripsOf(rules, freeBoards_, stripLength_));
     server.recordRequests();
     holdDraw(std::nullopt);
     openMachine(gameId, here);

@@ -1,0 +1,156 @@
+// How ZombieMachine leads into its pick bonus, pays it, and returns.
+
+#include "slots/Zombie/ZombieMachine.h"
+
+#include "core/HotSoundUtil.h"
+#include "core/Util.h"
+#include "engine/BitmapLabel.h"
+#include "slots/Assets.h"
+#include "slots/Zombie/Graveyard.h"
+
+namespace tollvane::slots::Zombie {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kFogSound = "zombie/sound/bonus_switch";
+constexpr float kTimeToLookRound = 3;
+constexpr float kSummaryStay = 4.5f;
+
+FreeSpinDialog* createBonusEntry()
+{
+    FreeSpinDialog* dialog = FreeSpinDialog::create(
+        {.panel = "zombie/pop_dlg.png",
+         .captions = {{"bonus_awards.png", midway(160, 70)}, {"click_start_bonus.png", midway(100, 70)}},
+         .font = {}});
+    Sprite* panel = dialog->panel();
+    for (const auto& [words, y] : {std::pair{"MAX BONUS", 300}, {"UP TO 145 TIMES", 240}})
+        panel->addAt(BitmapLabel::create(words, "ui/font/reward_font.fnt"), {panel->width() / 2 + 60, y})
+            ->setScale(0.45f);
+    return dialog;
+}
+
+} // namespace
+
+bool ZombieMachine::queueOwnSteps()
+{
+    if (lastResult.bonus == 0)
+        return false;
+    bonusStage_ = BonusStage::kPlaying;
+
+    // Within a series it must come before the summary, in case this was the last spin.
+    const int priority = inFreeSpins ? ZLCallFunc::kBigWin : ZLCallFunc::kEntry;
+    addExecuteFunc(ZLCallFunc::create(priority, ZLCallFunc::kUntilContinued, this, &ZombieMachine::showBonusEnter));
+    return true;
+}
+
+// ---- The way in ------------------------------------------------------------------------------------------------
+
+void ZombieMachine::showBonusEnter()
+{
+    if (autoSpin)
+        hideFreeBtn();
+    if (!bonusEnterDialog_)
+        bonusEnterDialog_ = addPopup(createBonusEntry());
+    HotSoundUtil::bonusVoice();
+    bonusEnterDialog_->onNextTap([this] { unsetEnterBonus(); });
+    bonusEnterDialog_->slideIn();
+    showBlackBack();
+}
+
+void ZombieMachine::unsetEnterBonus()
+{
+    stopAllActions();
+    clearWins();
+    slotState = SlotState::kQueued;
+    bonusEnterDialog_->slideOut();
+    hideBlackBack();
+    checkStatus();
+    fog->roll({.sound = kFogSound,
+               .fogUp = [this] { bonusBeginFogUp(); },
+               .fogWhite = [this] { bonusBeginFogWhite(); },
+               .fogGone = [this] { bonusLayer_->setPickable(true); }});
+}
+
+void ZombieMachine::bonusBeginFogUp()
+{
+    seriesWon_ = inFreeSpins ? getWon() : 0;
+    setWon(0);
+    updateWinShow();
+}
+
+void ZombieMachine::bonusBeginFogWhite()
+{
+    for (Node* layer : {mainLayer, freeLayer, baseHeld.layer, freeHeld.layer})
+        layer->setVisible(false);
+    bonusLayer_->setVisible(true);
+    bonusLayer_->shuffle();
+}
+
+// ---- Picking and paying ----------------------------------------------------------------------------------------
+
+void ZombieMachine::onGravestoneOpened(int multiplier)
+{
+    if (multiplier == Graveyard::kHand) {
+        after(kTimeToLookRound, &ZombieMachine::showBonusWon);
+    } else {
+        addWon(std::int64_t{multiplier} * getTotalBet());
+        updateWinShow();
+    }
+}
+
+void ZombieMachine::showBonusWon()
+{
+    if (!bonusWonDialog_)
+        bonusWonDialog_ = addPopup(FreeSpinDialog::create(setup.summaryDialog));
+    HotSoundUtil::summary();
+    bonusWonDialog_->setNumber("$" + Util::smartFormatCoins(getWon()));
+    bonusWonDialog_->slideIn(kSummaryStay, [this] { unsetBonusWon(); });
+    showBlackBack();
+
+    settleSeries();
+    setWon(seriesWon_);
+    updateWinShow();
+}
+
+// ---- The way back ----------------------------------------------------------------------------------------------
+
+void ZombieMachine::unsetBonusWon()
+{
+    bonusWonDialog_->slideOut();
+    hideBlackBack();
+    fog->roll(
+        {.sound = kFogSound, .fogWhite = [this] { bonusEndFogWhite(); }, .fogDown = [this] { bonusEndFogDown(); }});
+}
+
+void ZombieMachine::bonusEndFogWhite()
+{
+    bonusLayer_->setVisible(false);
+    showMode(inFreeSpins);
+}
+
+void ZombieMachine::bonusEndFogDown()
+{
+    bonusStage_ = BonusStage::kAwaitingAnswer;
+    if (!inFreeSpins)
+        freeOverReShowcircleWinAnim();
+    continueAfterBonus();
+}
+
+void ZombieMachine::onSpinSubmited()
+{
+    MachineOf::onSpinSubmited();
+    continueAfterBonus();
+}
+
+/// A series must not go on while the bonus's report is pending, or its own total could not be sent.
+void ZombieMachine::continueAfterBonus()
+{
+    if (bonusStage_ != BonusStage::kAwaitingAnswer || spinSubmitting)
+        return;
+    bonusStage_ = BonusStage::kNone;
+    popAndExecute();
+}
+
+} // namespace tollvane::slots::Zombie
