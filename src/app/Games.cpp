@@ -10,10 +10,10 @@
 #include "lobby/FirstPaymentDlg.h"
 #include "rooms/SelectRoomDlg.h"
 #include "rooms/wheel/SocialWheelDealLoading.h"
-#include "slots/FRUIT/FruitMachine.h"
-#include "slots/Egypt/EgyptMachine.h"
-#include "slots/TheJurassic/TheJurassicMachine.h"
 #include "slots/Candy/CandyMachine.h"
+#include "slots/Egypt/EgyptMachine.h"
+#include "slots/FRUIT/FruitMachine.h"
+#include "slots/TheJurassic/TheJurassicMachine.h"
 #include "slots/Zombie/ZombieMachine.h"
 #include "slots/aladdin/HotSlotMachine.h"
 
