@@ -5,7 +5,6 @@ namespace art {
 namespace {
 
 using namespace tollvane::slots::Egypt;
-using tollvane::slots::LineData;
 
 constexpr Size kCell{110, 82};
 constexpr Size kFrame{972, 524};
@@ -54,6 +53,23 @@ Animation offsetBy(double dx, double dy, Size size, const Animation& animation)
     };
 }
 
+/// The right window is too tall for the usual cards, so each of its lines is drawn as a line.
+Art rightLinesPage(int first, int count)
+{
+    std::vector<Art> cards;
+    for (int index = first; index < first + count; ++index) {
+        std::vector<Point> points;
+        for (const int row : kLines[index].rows)
+            points.push_back({(points.size() + 0.5) / 5, 1 - (row - kLeftRows + 0.5) / kRightRows});
+        const Art cells = grid(5, std::vector(5 * kRightRows, fill(kWhite.alpha(0.16))), 1);
+        cards.push_back(rounded(5).fill(kBlack.alpha(0.4)) +
+                        (cells + polyline(points).stroke(index % 2 ? kCyan : kYellow, 3)).part(0.5, 0.41, 0.88, 0.74) +
+                        text(std::to_string(index + 1), flat()).part(0.5, 0.89, 1, 0.13));
+    }
+    return title("PAY LINES ON THE RIGHT", look.letters).at(423, 376, 500, 38) +
+           grid(10, cards, 5).box(28, 8, 791, 340);
+}
+
 void describePayTable(const Folder& pack, const std::vector<ReelSymbol>& symbols, const Art& scatter)
 {
     pack.picture("pt_01.png", kPayPage, payPage(look, kRules.pays, symbols));
@@ -66,21 +82,8 @@ void describePayTable(const Folder& pack, const std::vector<ReelSymbol>& symbols
              {scatter, "FREE SPINS", "3, 4, or 5 and more whole scatters win 10, 20 or 30 free spins."},
              {symbolWithId(symbols, kFigureB), "TALL FIGURES", "Any parts of the same figure pay together."}}));
     pack.picture("pt_03.png", kPayPage, linesPage(look, std::span(kLines).first(kLeftLines), kLeftRows));
-
-    // The right window's lines, with its own top row as row 0.
-    static constexpr auto kRightLines = [] {
-        auto lines = kLines;
-        for (LineData& line : lines)
-            for (int& row : line.rows)
-                row -= kLeftRows;
-        return lines;
-    }();
-    constexpr int kToAPage = 40;
-    for (const int page : {0, 1}) {
-        const int first = kLeftLines + page * kToAPage;
-        pack.picture("pt_0" + std::to_string(4 + page) + ".png", kPayPage,
-                     linesPage(look, std::span(kRightLines).subspan(first, kToAPage), kRightRows, first + 1));
-    }
+    pack.picture("pt_04.png", kPayPage, rightLinesPage(kLeftLines, 40));
+    pack.picture("pt_05.png", kPayPage, rightLinesPage(kLeftLines + 40, 40));
 }
 
 void describe(Catalogue& catalogue)

@@ -42,13 +42,6 @@ Art slab(const Art& figure)
     return stone.inset(4) + figure.inset(5);
 }
 
-/// The landscape, darkened where the reels stand whatever the window's width.
-Art screen(const Look& scenery)
-{
-    return backdrop(scenery) + fill(across({kBlack.alpha(0.45), kBlack.alpha(0.5), kBlack.alpha(0.5),
-                                            kBlack.alpha(0.45), kBlack.alpha(0)}));
-}
-
 Art egg(Color color)
 {
     const Art shape = ellipse().fill().part(0.5, 0.5, 0.78, 0.92) + ellipse().fill().part(0.5, 0.42, 0.92, 0.76);
@@ -196,8 +189,8 @@ void describe(Catalogue& catalogue)
     sheet.symbols(symbols, kCell);
     sheet.frame("jurassic_item_frame.png", {162, 158}, neon(kYellow).box(0, 0, 162, 150));
     pack.sheet("jurassic_wild_anim").frames("jurassic_wild_anim_%d.png", 0, 10, kCell, glinting(wild));
-    pack.picture("bg.png", kScreen, screen(look));
-    pack.picture("bg_free_spin.png", kScreen, screen(atNight(look)));
+    pack.picture("bg.png", kScreen, backdrop(look));
+    pack.picture("bg_free_spin.png", kScreen, backdrop(atNight(look)));
     pack.picture("jurassic_frame.png", kFrame, onScreen(frame(), kFrame, {390, 339}));
     describeEggs(pack, sheet, shells);
     describeDialogs(pack, sheet);

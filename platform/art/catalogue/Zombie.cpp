@@ -8,7 +8,7 @@ using namespace tollvane::slots::Zombie;
 
 constexpr Size kCell{142, 142};
 constexpr Size kFrame{996, 640};
-constexpr ReelWindow kWindow{144, 114, 710, 426};
+constexpr ReelWindow kWindow{144, 114, 710, 426, 1};
 constexpr Color kSlime = 0x7dff3c;
 
 const Look& look = looks::kZombie;
@@ -18,6 +18,16 @@ Animation counting(const Art& wild, int spins)
 {
     const Art counter = ball(kRed) + title(std::to_string(spins), kWhite).scaled(0.66);
     return [=](double time) { return wild + counter.shadow().at(113 - 30 * (5.0 / 6 - time), 113, 88 - 48 * time); };
+}
+
+/// The bonus uses this frame too, so the lines between the reels fade out below its title and above its score.
+Art frame(const Look& colors, const Art& heading)
+{
+    Art all = reelFrame(colors, kWindow) + heading.at(499, 592, 440, 88);
+    for (int reel = 1; reel < tollvane::slots::kReelCount; ++reel)
+        all += fill({colors.trim.alpha(0), colors.trim.alpha(0.6), colors.trim.alpha(0)})
+                   .at(kWindow.left + reel * kCell.width, 330, 2, 350);
+    return all;
 }
 
 Art gravestone()
@@ -50,7 +60,9 @@ Art fogBank()
 /// The words of the dialogs stand to the right of the middle, which leaves room for a zombie.
 Art zombieBeside(const Art& body, double height)
 {
-    return body + emoji("🧟").shadow().at(120, 24 + height / 2, height);
+    const Art portrait = fill(radial({kSlime.darker(0.3), look.main})) + emoji("🧟").part(0.5, 0.4, 0.86);
+    const Art medallion = portrait.clippedTo(circle().fill().inset(3)) + circle().stroke(metal(look.trim), 8);
+    return body + medallion.shadow().at(124, 20 + height / 2, height);
 }
 
 void describeDialogs(const Folder& pack, const Sheet& sheet)
@@ -114,9 +126,8 @@ void describe(Catalogue& catalogue)
     bloodMoon.reel = 0x38141f;
     pack.picture("bg.png", kScreen, backdrop(look));
     pack.picture("bg_free_spin.png", kScreen, backdrop(bloodMoon));
-    pack.picture("zombie_frame.png", kFrame, reelFrame(look, kWindow) + logo(look, true).at(499, 592, 440, 88));
-    pack.picture("zombie_frame_free_spin.png", kFrame,
-                 reelFrame(bloodMoon, kWindow) + title("Free Spins", kOrange, look.face).at(499, 592, 400, 84));
+    pack.picture("zombie_frame.png", kFrame, frame(look, logo(look, true)));
+    pack.picture("zombie_frame_free_spin.png", kFrame, frame(bloodMoon, title("Free Spins", kOrange, look.face)));
     pack.picture("fog.png", {1422, 640}, fogBank());
     pack.particles("scatter_particle", sparkTrail());
     pack.sound("sound/wild_anim", cue(Cue::Roar, 2).pitched(-5).lasting(0.7).volume(0.6));

@@ -249,8 +249,12 @@ void EgyptMachine::showWildsTranferAnim(int column)
                                  scaleTo(kFlightTime, kRight.column.itemScale)),
                            removeSelf()));
     }
-    auto* right = static_cast<Column*>(currentReels[kReelCount + column]);
-    after(kTakeOffTime + kFlightTime, [right] { right->fillWith(kWild); });
+    after(kTakeOffTime + kFlightTime, [this, column] { setLeftColumnToWild(column); });
+}
+
+void EgyptMachine::setLeftColumnToWild(int column)
+{
+    static_cast<Column*>(currentReels[kReelCount + column])->fillWith(kWild);
 }
 
 void EgyptMachine::_showResult()

@@ -27,6 +27,8 @@ private:
     /// Transfers the wilds, if any, and lets `_showResult` follow.
     void showResult() override;
     void showWildsTranferAnim(int column);
+    /// Fills the right column with its left column's wilds.
+    void setLeftColumnToWild(int column);
     void _showResult();
 
     float showAward() override;

@@ -93,10 +93,16 @@ int ZombieMachine::symbolZOrder(int id) const
 void ZombieMachine::onReelLanded(ReelView& reel)
 {
     for (const Cell& cell : cellsShowing(kWild)) {
-        if (cell.reel == &reel && !heldPicture(cell))
-            showHeldWild(cell, holdOf(cell));
+        if (cell.reel == &reel)
+            onResetWild(cell);
     }
     greetSpecialSymbols(reel, {kBonus, kScatter});
+}
+
+void ZombieMachine::onResetWild(const Cell& cell)
+{
+    if (!heldPicture(cell))
+        showHeldWild(cell, holdOf(cell));
 }
 
 float ZombieMachine::showAward()

@@ -33,6 +33,7 @@ private:
     StopDelays freeStopDelays() const override;
     int symbolZOrder(int id) const override;
     void onReelLanded(ReelView& reel) override;
+    void onResetWild(const Cell& cell);
     float showAward() override;
     void coverCell(const Cell& cell) override;
 

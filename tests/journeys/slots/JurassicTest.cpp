@@ -84,9 +84,10 @@ TEST_F(DinoIsland, CoinEggsAndWildEggsPayWithTheirSpin)
     EXPECT_EQ(count(ofType<GraySprite>().in(ofType<SlotMachine>())), 10);
     screenshot("jurassic_line");
 
-    // A random egg is drawn once for both wilds: this roll makes it 1000 line bets.
-    land(kTwoWilds, kNoEgg);
+    // A random egg is drawn once for both wilds: after the five stops, 12 makes it 1000 line bets, whereas the 14
+    // that follows would make it free spins.
     tapSpin();
+    queueDraws({9, 9, 9, 9, 9, 12, 14});
     waitFor("jurassic_bet_x_1000.png");
     EXPECT_EQ(count("jurassic_bet_x_1000.png"), 2);
     waitUntilIdle();

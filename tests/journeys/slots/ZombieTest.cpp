@@ -3,6 +3,8 @@
 #include "slots/ChangeBetDialog.h"
 #include "slots/Zombie/Rules.h"
 
+#include <random>
+
 using namespace tollvane::slots;
 using testing::ElementsAre;
 using testing::SizeIs;
@@ -194,6 +196,32 @@ TEST_F(ZombieNight, EachModeHoldsItsOwnWilds)
     EXPECT_THAT(reports(), SizeIs(3));
     spinTo(kNearMiss);
     EXPECT_EQ(shownWin(), 7500);
+    expectCoinsSettled();
+}
+
+TEST_F(ZombieNight, ImpatientPlayerCannotLockTheMachine)
+{
+    openZombie();
+    server.player()->coins += 1'000'000'000;
+    const Rows* boards[] = {&kLoss, &kLoneWild, &kNearMiss, &kNearMiss, &kLoneWild, &kBonus};
+    const float left = engine::windowCenter().x - 480;
+    const engine::Vec2 spin{left + 875, 70}, betPlus{left + 370, 30}, levelUpOk{left + 480, 71}, yes{left + 460, 210};
+    std::minstd_rand dice(1);
+
+    land(kBoth);
+    for (const double end = now() + 900; now() < end || machine().isInFree() || machine().isBusy();) {
+        ASSERT_LT(now(), end + kLongWait) << "The machine does not come to rest";
+        if (dice() % 30 == 0)
+            server.delayNextAnswer("player/spin", std::chrono::seconds(dice() % 15));
+        if (dice() % 200 == 0)
+            bringLevelUpNear();
+        pick(dice() % 10);
+        tapAt(std::array{levelUpOk, yes, spin, betPlus}[dice() % (now() < end ? 4 : 2)]);
+        play(dice() % 60 / 60.0f);
+        if (timesPlayed("free_spin_switch") > 0)
+            land(dice() % 40 == 0 && !machine().isInFree() ? kBoth : *boards[dice() % std::size(boards)], dice() % 2);
+    }
+    EXPECT_GT(timesPlayed("bonus_game_over"), 3);
     expectCoinsSettled();
 }
 
