@@ -69,8 +69,8 @@ void Journey::openMachine(int gameId, Here here)
 
     const std::string tile = "item_" + name + ".png";
     for (int turns = 0; !shows(tile) && turns < kEgypt; ++turns) {
-        const float way = firstMachineShown() < gameId ? -1 : 1;
-        dragFrom(windowCenter() - Vec2(way * 200, 0), {way * 400, 0});
+        const Vec2 swipe{windowSize().width * (firstMachineShown() < gameId ? -0.42f : 0.42f), 0};
+        dragFrom(windowCenter() - swipe / 2, swipe);
         play(kPageTurn);
     }
     tap(tile, here);
