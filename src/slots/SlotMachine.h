@@ -167,7 +167,7 @@ protected:
     engine::Sprite* copySymbol(const Cell& cell);
     virtual void showLine(int line);
     virtual void hideLines();
-    void showAllItems();
+    virtual void showAllItems();
     /// Empties `winLayer`, hides the lines and shows every item.
     void clearWins();
 

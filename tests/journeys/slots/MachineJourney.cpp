@@ -56,6 +56,12 @@ std::ostream& operator<<(std::ostream& out, const Report& report)
 void MachineJourney::open(int gameId, const Rules& rules, std::vector<Rows> boards, std::vector<Rows> freeBoards,
                           Here here)
 {
+    serveBoards(gameId, rules, std::move(boards), std::move(freeBoards));
+    openMachine(gameId, here);
+}
+
+void MachineJourney::serveBoards(int gameId, const Rules& rules, std::vector<Rows> boards, std::vector<Rows> freeBoards)
+{
     boards_ = std::move(boards);
     freeBoards_ = freeBoards.empty() ? boards_ : std::move(freeBoards);
     rowCount_ = rules.rowCount;
@@ -71,7 +77,6 @@ void MachineJourney::open(int gameId, const Rules& rules, std::vector<Rows> boar
     server.service<server::Machines>()->setStrips(gameId, strips, stripsOf(rules, freeBoards_, stripLength_));
     server.recordRequests();
     holdDraw(std::nullopt);
-    openMachine(gameId, here);
 }
 
 void MachineJourney::land(const Rows& board, std::uint32_t roll, Here here)

@@ -33,6 +33,9 @@ public:
     /// Has the server's strips hold these boards, and opens the machine. Without `freeBoards`, free spins use the same.
     void open(int gameId, const tollvane::slots::Rules& rules, std::vector<Rows> boards,
               std::vector<Rows> freeBoards = {}, Here here = Here::current());
+    /// The first half of `open`, for a journey that finds its own way to the machine.
+    void serveBoards(int gameId, const tollvane::slots::Rules& rules, std::vector<Rows> boards,
+                     std::vector<Rows> freeBoards = {});
     tollvane::slots::SlotMachine& machine(Here here = Here::current());
 
     /// Every outcome drawn from now on, paid or free, stops on this board, before the machine's own adjustments. Each

@@ -77,11 +77,28 @@ void addHighlight(const Sheet& sheet, Size cell, const std::string& name)
     sheet.frame(name, cell, neon() + (rounded(16).stroke(kInk, 9) + rounded(14).stroke(kWhite, 5).inset(2)).inset(2));
 }
 
-void addThemedBasics(const Folder& pack, const Sheet& sheet, const Look& look)
+Art glassFrame(const Look& look, ReelWindow window, double opacity)
+{
+    const Art strips = fill(look.main.darker(0.65)) + row(std::vector(window.reels, reelStrip(look.reel).inset(2, 0)));
+    return strips.opacity(opacity).box(window.left, window.bottom, window.width, window.height) +
+           reelBorder(look, window);
+}
+
+Art winningLabel(const std::string& word, Color color)
+{
+    return button(word, color, 12).part(0.5, 0.2, 0.98, 0.34);
+}
+
+void addThemedScreens(const Folder& pack, const Look& look)
 {
     pack.picture("bg.png", kScreen, backdrop(look));
     pack.picture("bg_free_spin.png", kScreen, backdrop(atNight(look)));
     pack.picture("pop_dlg.png", kSlidingPanel, slidingPanel(look));
+}
+
+void addThemedBasics(const Folder& pack, const Sheet& sheet, const Look& look)
+{
+    addThemedScreens(pack, look);
     pack.particles("scatter_particle", sparkTrail());
     addDialogCaptions(sheet, look);
 }

@@ -31,8 +31,17 @@ void addDialogCaptions(const Sheet& sheet, const Look& look);
 /// The frame round a winning cell, which the game tints.
 void addHighlight(const Sheet& sheet, Size cell, const std::string& name = "item_hl.png");
 
-/// The usual files of a later machine: "bg.png", "bg_free_spin.png", "pop_dlg.png" and "scatter_particle.plist" in
-/// its pack, and the dialogs' captions in its sheet.
+/// A reel frame through whose strips the landscape shows, with whatever moves in it.
+Art glassFrame(const Look& look, ReelWindow window, double opacity);
+
+/// A ribbon that covers the word on a `labelled` symbol, for when that symbol wins.
+Art winningLabel(const std::string& word, Color color = kRed);
+
+/// "bg.png", "bg_free_spin.png" and "pop_dlg.png".
+void addThemedScreens(const Folder& pack, const Look& look);
+
+/// The usual files of a later machine: those three and "scatter_particle.plist" in its pack, and the dialogs' captions
+/// in its sheet.
 void addThemedBasics(const Folder& pack, const Sheet& sheet, const Look& look);
 
 } // namespace art
