@@ -2,6 +2,7 @@
 
 #include "core/Games.h"
 
+#include "bingo/BingoRooms.h"
 #include "circus/CircusLoading.h"
 #include "core/DataCenter.h"
 #include "core/PlatformAPI.h"
@@ -72,9 +73,9 @@ constexpr Room kRooms[] = {
     {"wheel",        "slotswheel/", "vlm-wheel", SocialWheelDealLoading::scene},
     {"wow",          "slotswow/",   "vlm-wow",   nullptr},
     {"horse",        "slotshorse/", "horse",     nullptr},
-    {"bingo egypt",  "bingoegypt/", nullptr,     nullptr},
-    {"bingo pirate", "bingopira/",  nullptr,     nullptr},
-    {"bingo magic",  "bingomagic/", nullptr,     nullptr},
+    {"bingo egypt",  "bingoegypt/", nullptr,     BingoEgyptLoadingScene::scene<int>},
+    {"bingo pirate", "bingopira/",  nullptr,     PirateBingoLoadingScene::scene<int>},
+    {"bingo magic",  "bingomagic/", nullptr,     MagicBingoLoadingScene::scene<int>},
 };
 // clang-format on
 

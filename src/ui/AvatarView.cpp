@@ -12,7 +12,7 @@ AvatarView* AvatarView::create(const std::string& avatarId, float width, float h
 
 bool AvatarView::init(const std::string& id, float width, float height)
 {
-    setPicture("ui/images/default_avatar.png");
+    setPicture(defaultPicture());
     avatarId = id;
     shownSize_ = {width, height};
     observer_.observe("AVATAR_UPDATE", this, &AvatarView::onAvatarUpdate);

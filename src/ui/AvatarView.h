@@ -14,6 +14,7 @@ public:
     virtual bool init(const std::string& id, float width, float height);
 
 private:
+    virtual std::string defaultPicture() const { return "ui/images/default_avatar.png"; }
     void onAvatarUpdate(engine::Object* id);
 
     std::string avatarId;

@@ -1,3 +1,4 @@
+#include "server/bingo/Bingo.h"
 #include "server/circus/Circus.h"
 #include "server/rooms/WheelDeal.h"
 #include "server/services/Accounts.h"
@@ -22,6 +23,7 @@ void openServices(Casino& casino)
     casino.open<Accounts>();
     casino.open<Alerts>();
     casino.open<Avatars>();
+    casino.open<bingo::Bingo>();
     casino.open<Circus>();
     casino.open<Collections>();
     casino.open<Downloads>();

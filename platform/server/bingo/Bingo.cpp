@@ -1,0 +1,302 @@
+#include "server/bingo/Bingo.h"
+
+#include <algorithm>
+#include <charconv>
+#include <numeric>
+#include <ranges>
+
+namespace server::bingo {
+namespace {
+
+using Phase = Round::Phase;
+
+constexpr int kNoSeat = 3101;
+constexpr int kPollMilliseconds = 1000;
+constexpr Duration kGathering = 3s;
+constexpr const char* kStockNote = "bingo power-ups";
+constexpr Stock kStartingStock{1, 1, 1, 1, 1, 1};
+
+enum Currency { kCoins = 1, kGems = 2 };
+
+Json::Value onSale(const std::string& id, Currency currency, std::int64_t amount)
+{
+    return object({{"id", id}, {"price", object({{"ctype", currency}, {"amount", amount}})}});
+}
+
+Json::Value describePacks(std::span<const Pack> packs)
+{
+    return arrayOf(packs, [](const Pack& pack) { return onSale(pack.id, kCoins, pack.price); });
+}
+
+int total(const Stock& stock)
+{
+    return std::reduce(stock.begin(), stock.end());
+}
+
+const Pack& payFor(std::span<const Pack> packs, const Request& request, Player& buyer)
+{
+    const auto pack = std::ranges::find(packs, request.word("i"), &Pack::id);
+    if (pack == packs.end())
+        throw Refusal("no such item");
+    if (!buyer.pay(pack->price))
+        throw Refusal("not enough coins");
+    return *pack;
+}
+
+/// The list "n", such as "4,18,33"; it may be left out.
+std::vector<int> numbersOf(const Request& request)
+{
+    std::vector<int> numbers;
+    if (!request.has("n"))
+        return numbers;
+    for (const auto part : std::views::split(request.text("n"), ',')) {
+        const std::string_view text(part.begin(), part.end());
+        if (std::from_chars(text.begin(), text.end(), numbers.emplace_back()).ec != std::errc())
+            throw Refusal("invalid numbers");
+    }
+    return numbers;
+}
+
+Json::Value describeVerdict(const Card& card)
+{
+    return object({{"cardid", card.id}, {"getcnt", card.verdict == Card::Verdict::Won ? 1 : 0}});
+}
+
+} // namespace
+
+Bingo::Bingo(Casino& casino) : Service(casino, "bingo", Refusals::Coded)
+{
+    for (int i = 0; i < std::ssize(halls_); ++i) {
+        Hall& hall = halls_[i] = {.game = &kGames[i], .id = i + 1};
+        route(hall, "roombaseinfo", &Bingo::roomBaseInfo);
+        route(hall, "selectcards", &Bingo::selectCards);
+        route(hall, "status", &Bingo::status);
+        route(hall, "daub", &Bingo::daub);
+        route(hall, "bingo", &Bingo::claim);
+        route(hall, "usepowerup", &Bingo::usePowerup);
+        route(hall, "store", &Bingo::store);
+        route(hall, "buypropsitem", &Bingo::buyPack);
+        route(hall, "buyandtryusepropsitemingame", &Bingo::buyPackInRound);
+        route(hall, "syncaccount", &Bingo::syncAccount);
+    }
+}
+
+void Bingo::route(Hall& hall, const char* name, Json::Value (Bingo::*handler)(const Visit&))
+{
+    Service::route(std::string(hall.game->root) + name, [this, &hall, handler](const Request& request) {
+        Player& player = tokenHolder(request, "u", "s");
+        catchUp(hall);
+        return (this->*handler)({request, player, hall});
+    });
+}
+
+Seat& Bingo::Visit::seat() const
+{
+    if (request.integer("r") != hall.id || !hall.seats.contains(player.id))
+        throw Refusal("no seat in this room", kNoSeat);
+    Seat& seat = hall.seats.at(player.id);
+    seat.hasArrived = true;
+    return seat;
+}
+
+Seat& Bingo::seatOf(const Player& player, std::string_view root)
+{
+    return std::ranges::find(halls_, root, [](const Hall& hall) { return hall.game->root; })->seats.at(player.id);
+}
+
+void Bingo::catchUp(Hall& hall)
+{
+    if (!hall.current)
+        return;
+    hall.current->advance(now());
+    if (hall.next && hall.current->endedAt()) {
+        hall.next->startCountDownAt(*hall.current->endedAt());
+        hall.current = std::exchange(hall.next, nullptr);
+        hall.current->advance(now());
+    }
+}
+
+std::shared_ptr<Round> Bingo::roundToJoin(Hall& hall)
+{
+    const auto newRound = [&] {
+        return std::make_shared<Round>(++rounds_, *hall.game, casino.players.computers(), dice);
+    };
+    if (!hall.current || hall.current->endedAt()) {
+        hall.current = newRound();
+        hall.current->startCountDownAt(now() + kGathering);
+    }
+    if (hall.current->phase(now()) != Phase::Running)
+        return hall.current;
+    if (!hall.next)
+        hall.next = newRound();
+    return hall.next;
+}
+
+Json::Value Bingo::roomBaseInfo(const Visit&)
+{
+    Json::Value offers;
+    for (int count = 1; count <= kMostCards; ++count)
+        offers.append(onSale(std::to_string(count) + "card", kGems, count * kGemsPerCard));
+    return object({{"room", object({{"type", object({{"cardsonsale", offers}})}})}});
+}
+
+Seat& Bingo::sellCards(const Visit& visit, int count)
+{
+    // Cards whose buyer has never shown up are those of an answer that was lost.
+    auto& seats = visit.hall.seats;
+    const auto earlier = seats.find(visit.player.id);
+    if (earlier != seats.end() && !earlier->second.hasArrived && std::ssize(earlier->second.cards) == count)
+        return earlier->second;
+
+    if (visit.player.gems < count * kGemsPerCard)
+        throw Refusal("not enough gems");
+    visit.player.gems -= count * kGemsPerCard;
+    std::vector<Card> cards;
+    for (int i = 0; i < count; ++i)
+        cards.emplace_back(++cards_, *visit.hall.game, dice);
+    return seats.insert_or_assign(visit.player.id, Seat(visit.player, std::move(cards))).first->second;
+}
+
+Json::Value Bingo::selectCards(const Visit& visit)
+{
+    const int count = visit.request.integer("c", 1, kMostCards);
+    Seat& seat = sellCards(visit, count);
+    if (auto round = roundToJoin(visit.hall); round != seat.round) {
+        round->join(count);
+        seat.round = std::move(round);
+    }
+
+    Json::Value game = describeGame(visit.hall, seat, std::numeric_limits<int>::max());
+    game["bingopreopen"]["cards"] = arrayOf(seat.cards, &Card::describe);
+    game["itemsonsale"] = describePacks(kRoundPacks);
+    const Json::Value users = arrayOf(std::array{describeUser(visit.player)});
+    return object({{"room", object({{"rid", visit.hall.id}, {"gamestat", game}, {"users", users}})}});
+}
+
+Json::Value Bingo::describeGame(const Hall& hall, Seat& seat, int lastEventId)
+{
+    const bool watches = seat.round == hall.next;
+    const Round& shown = watches ? *hall.current : *seat.round;
+    Phase phase = shown.phase(now());
+    // The game tells its own round from the one that it has watched only by the count-down between them.
+    if (std::exchange(seat.isWatching, watches) && !watches)
+        phase = Phase::CountDown;
+
+    const int newestKnown = phase < Phase::Running ? std::numeric_limits<int>::max() : lastEventId;
+    return object({{"btype", static_cast<int>(phase)},
+                   {"bingoready", object({{"bingocntdowntime", secondsOf(shown.timeToStart(now()))}})},
+                   {"lastbingo", shown.describe(newestKnown)}});
+}
+
+Json::Value Bingo::status(const Visit& visit)
+{
+    Seat& seat = visit.seat();
+    Json::Value game = describeGame(visit.hall, seat, visit.request.has("f") ? visit.request.integer("f") : 0);
+    if (game["btype"] == static_cast<int>(Phase::Over)) {
+        const Seat::Winnings& won = seat.winnings;
+        Json::Value& user = game["lastbingo"]["end"]["user"] = describeUser(visit.player);
+        user["gamestat"] = object({{"getbingocnt", won.bingos},
+                                   {"addactchip", won.coins},
+                                   {"addactgems", won.gems},
+                                   {"addexp", won.experience}});
+    }
+    return object({{"room", object({{"rid", visit.hall.id}, {"statffreq", kPollMilliseconds}, {"gamestat", game}})}});
+}
+
+Json::Value Bingo::daub(const Visit& visit)
+{
+    Seat& seat = visit.seat();
+    Card& card = seat.card(visit.request.integer("c"));
+    const bool chargesMeter = visit.request.integer("f", 0, 1) == 0;
+
+    Json::Value confirmed(Json::arrayValue);
+    for (const int number : numbersOf(visit.request)) {
+        if (const Json::Value receipt = seat.daub(card, number, chargesMeter, now()); !receipt.isNull())
+            confirmed.append(receipt);
+    }
+    return object({{"cardid", card.id},
+                   {"oknums", confirmed},
+                   {"bingo", describeVerdict(card)},
+                   {"powup", seat.describeMeter(stockOf(visit.player), dice)},
+                   {"user", describeUser(visit.player)}});
+}
+
+Json::Value Bingo::claim(const Visit& visit)
+{
+    Seat& seat = visit.seat();
+    Card& card = seat.card(visit.request.integer("c"));
+    for (const int number : numbersOf(visit.request))
+        seat.daub(card, number, false, now());
+    seat.claim(card, now());
+    return object({{"bingo", describeVerdict(card)}});
+}
+
+Json::Value Bingo::usePowerup(const Visit& visit)
+{
+    Stock stock = stockOf(visit.player);
+    const Json::Value use = visit.seat().usePowerup(stock, dice, now());
+    setStock(visit.player, stock);
+    return merged(use, object({{"powup", object({{"totalcnt", total(stock)}})}}));
+}
+
+Json::Value Bingo::store(const Visit& visit)
+{
+    return object({{"itemsonsale", describePacks(kStorePacks)}, {"user", describeUser(visit.player)}});
+}
+
+Json::Value Bingo::buyPack(const Visit& visit)
+{
+    const Pack& pack = payFor(kStorePacks, visit.request, visit.player);
+    Stock stock = stockOf(visit.player);
+    for (int& count : stock)
+        count += pack.powerups / kOwnedKinds;
+    setStock(visit.player, stock);
+    return object({{"user", describeUser(visit.player)}});
+}
+
+Json::Value Bingo::buyPackInRound(const Visit& visit)
+{
+    Seat& seat = visit.seat();
+    const Pack& pack = payFor(kRoundPacks, visit.request, visit.player);
+    Stock stock = stockOf(visit.player);
+    for (int i = 0; i < pack.powerups; ++i)
+        ++dice.pick(stock);
+    setStock(visit.player, stock);
+    return object({{"user", describeUser(visit.player)}, {"powup", seat.describeMeter(stock, dice)}});
+}
+
+Json::Value Bingo::syncAccount(const Visit& visit)
+{
+    visit.seat();
+    return object({{"user", describeUser(visit.player)}});
+}
+
+Json::Value Bingo::describeUser(const Player& player)
+{
+    const Stock stock = stockOf(player);
+    Json::Value owned = object({{"totalcnt", total(stock)}});
+    for (int kind = 0; kind < kOwnedKinds; ++kind)
+        owned[kKeywords[kind]] = stock[kind];
+    return object({{"uid", player.id},
+                   {"lvl", player.level},
+                   {"exp", player.experience},
+                   {"actchip", player.coins},
+                   {"actgems", player.gems},
+                   {"gamestat", object({{"powuptotalcnt", total(stock)}, {"powups", owned}})}});
+}
+
+Stock Bingo::stockOf(const Player& player)
+{
+    const Json::Value note = loadNote(player, kStockNote);
+    Stock stock = kStartingStock;
+    for (int kind = 0; kind < kOwnedKinds && note.isArray(); ++kind)
+        stock[kind] = note[kind].asInt();
+    return stock;
+}
+
+void Bingo::setStock(const Player& player, const Stock& stock)
+{
+    storeNote(player, kStockNote, arrayOf(stock));
+}
+
+} // namespace server::bingo

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "net/SocialSlotsRequest.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+/// A request to the bingo server at `DataCenter::social_api`. Any answer that is JSON finishes it, a refusal too: the
+/// receiver's parser tells them apart.
+class BingoBaseAPI : public SocialSlotsRequest {
+public:
+    /// A request starts only once, so this makes a new one that asks the very same.
+    BingoBaseAPI* copy() const { return copy_(); }
+
+    std::string answerText;
+
+protected:
+    using Delegate = ZLHTTPRequestDelegate;
+    using Fields = std::map<std::string, std::string>;
+
+    struct Call {
+        std::string name;
+        APIType queue;
+        std::string url;
+        Fields fields; ///< none for a GET
+    };
+
+    /// `Own` are the arguments of the subclass's constructor.
+    template <class API, class... Own>
+    static API* build(Delegate* delegate, const Call& call, Own... own)
+    {
+        API* request = engine::make<API>(own...);
+        request->prepare(delegate, call);
+        request->copy_ = [=] { return build<API>(delegate, call, own...); };
+        return request;
+    }
+
+    /// These add the player's id and token, and the room's id where they say so.
+    static Call get(const std::string& name, APIType queue);
+    static Call post(const std::string& name, APIType queue, Fields fields);
+    static Call postInRoom(const std::string& name, APIType queue, Fields fields = {});
+
+    void decode(const JsonReader& answer) override;
+
+private:
+    void prepare(Delegate* delegate, const Call& call);
+
+    std::function<BingoBaseAPI*()> copy_;
+};
+
+/// Asks for the state of the round and for the events after the one given.
+struct BingoStatusAPI : BingoBaseAPI {
+    static BingoStatusAPI* create(Delegate* delegate, int lastEventId);
+};
+
+/// Asks for the card offers.
+struct BingoGetRoomBaseInfoAPI : BingoBaseAPI {
+    static BingoGetRoomBaseInfoAPI* create(Delegate* delegate);
+};
+
+/// Asks for the packs on sale and the power-ups owned.
+struct BingoStoreAPI : BingoBaseAPI {
+    static BingoStoreAPI* create(Delegate* delegate);
+};
+
+/// Buys cards, and with them a seat.
+struct SelectCardAPI : BingoBaseAPI {
+    static SelectCardAPI* create(Delegate* delegate, int count);
+};
+
+struct DaubAPI : BingoBaseAPI {
+    /// `duringCountDown` says that the meter was still recovering from the last power-up.
+    static DaubAPI* create(Delegate* delegate, int cardId, const std::vector<int>& numbers, bool duringCountDown);
+
+    std::string confirmedNumbers; ///< joined by ","
+    int cardId = 0;               ///< 0 unless the answer confirms a number
+
+private:
+    void decode(const JsonReader& answer) override;
+};
+
+/// Claims a bingo. `numbers` are the card's daubs that the server has not confirmed yet.
+struct BingoAPI : BingoBaseAPI {
+    static BingoAPI* create(Delegate* delegate, int cardId, const std::string& numbers);
+    explicit BingoAPI(int claimedCardId) : claimedCardId(claimedCardId) {}
+
+    const int claimedCardId;
+    int cardId = 0; ///< the card that the answer judges
+    bool good = false;
+
+private:
+    void decode(const JsonReader& answer) override;
+};
+
+struct UsePowerUpAPI : BingoBaseAPI {
+    static UsePowerUpAPI* create(Delegate* delegate);
+};
+
+struct BingoBuyItemAPI : BingoBaseAPI {
+    static BingoBuyItemAPI* create(Delegate* delegate, const std::string& itemId);
+};
+
+/// Buys a pack during a round and loads the full meter from it.
+struct BingoBuyItemInGameAPI : BingoBaseAPI {
+    static BingoBuyItemInGameAPI* create(Delegate* delegate, const std::string& itemId);
+};
+
+struct BingoSyncAccountAPI : BingoBaseAPI {
+    static BingoSyncAccountAPI* create(Delegate* delegate);
+};
+
+/// "4,18,33": how lists of numbers travel.
+std::string joinBingoNumbers(const std::vector<int>& numbers);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "bingo/BingoDialog.h"
+#include "bingo/BingoRecords.h"
+#include "bingo/SocialBingoBase.h"
+
+namespace bingo {
+class LoadingPanel;
+}
+namespace engine {
+class Label;
+}
+
+/// The store, which sells packs of power-ups for coins and counts those that the player owns. When the coins are short
+/// it closes and runs the call-back, for its owner to offer the coin shop.
+class BingoStoreDialog : public BingoDialog, public SocialBingoBase {
+public:
+    static BingoStoreDialog* create(const BingoTheme& theme, Callback onNoMoney);
+    BingoStoreDialog(const BingoTheme& theme, Callback onNoMoney);
+
+private:
+    struct BuyButton {
+        engine::MenuItem* item;
+        engine::Label* price;
+    };
+
+    struct Counter {
+        engine::Label* label;
+        int shown = 0;
+
+        void show(int count);
+    };
+
+    void addBuyButton(int index);
+    void setWaiting(bool waiting);
+    void onBuyAction(int index);
+    void onCloseAction();
+    void flyToCounter(int kind, std::int64_t count);
+
+    void onGetStoreInfo(const std::string& answer) override;
+    void onGetStoreInfoFailed() override;
+    void onBuyItemSuccess(const std::string& answer) override;
+    void onBuyItemFailed() override { setWaiting(false); }
+
+    Callback onNoMoney_;
+    std::vector<BuyButton> buyButtons_;
+    std::vector<Counter> counters_; ///< one for each of `kOwnedPowerups`
+    std::vector<BingoItemOnSale> itemsOnSale_;
+    bingo::LoadingPanel* loadingPanel_;
+    int pressedButton_ = 0;
+};

@@ -1,0 +1,114 @@
+#include "bingo/SocialBingoBase.h"
+
+#include "bingo/BingoRecords.h"
+#include "bingo/BingoRequests.h"
+
+#include <algorithm>
+
+struct SocialBingoBase::Route {
+    std::string_view apiName;
+    void (SocialBingoBase::*onAnswer)(const std::string&);
+    void (SocialBingoBase::*onFailure)(); ///< null when a failure is of no concern
+};
+
+const SocialBingoBase::Route* SocialBingoBase::routeOf(const SocialSlotsRequest& request)
+{
+    using Self = SocialBingoBase;
+    // clang-format off
+    static constexpr Route kRoutes[] = {
+        {"status",                      &Self::onStatus,               &Self::onStatusFailed},
+        {"submitselectcards",           &Self::onBuyCard,              &Self::onBuyCardFailed},
+        {"daub",                        &Self::onDaub,                 nullptr},
+        {"usepowerup",                  &Self::onUsePowerUP,           &Self::onUsePowerUPFailed},
+        {"store",                       &Self::onGetStoreInfo,         &Self::onGetStoreInfoFailed},
+        {"buypropsitem",                &Self::onBuyItemSuccess,       &Self::onBuyItemFailed},
+        {"buyandtryusepropsitemingame", &Self::onBuyItemInGameSuccess, &Self::onBuyItemInGameFailed},
+        {"syncaccount",                 &Self::onSyncAccount,          nullptr},
+    };
+    // clang-format on
+    const auto* route = std::ranges::find(kRoutes, request.getAPIName(), &Route::apiName);
+    return route == std::end(kRoutes) ? nullptr : route;
+}
+
+void SocialBingoBase::getStatus()
+{
+    sendRequest(BingoStatusAPI::create(this, bingoData().lastEventId));
+}
+
+void SocialBingoBase::actBuyCard(int count)
+{
+    sendRequest(SelectCardAPI::create(this, count));
+}
+
+void SocialBingoBase::actDaub(int cardId, int number, bool duringCountDown)
+{
+    pendingNumbers[cardId].push_back(number);
+    sendRequest(DaubAPI::create(this, cardId, {number}, duringCountDown));
+}
+
+void SocialBingoBase::actBingo(int cardId)
+{
+    sendRequest(BingoAPI::create(this, cardId, joinBingoNumbers(pendingNumbers[cardId])));
+}
+
+void SocialBingoBase::actUsePowerUP()
+{
+    sendRequest(UsePowerUpAPI::create(this));
+}
+
+void SocialBingoBase::actGetStoreInfo()
+{
+    sendRequest(BingoStoreAPI::create(this));
+}
+
+void SocialBingoBase::actBuyPowerUp(const std::string& itemId)
+{
+    sendRequest(BingoBuyItemAPI::create(this, itemId));
+}
+
+void SocialBingoBase::actBuyPowerUpInGame(const std::string& itemId)
+{
+    sendRequest(BingoBuyItemInGameAPI::create(this, itemId));
+}
+
+void SocialBingoBase::actGetRoomBaseInfo()
+{
+    sendRequest(BingoGetRoomBaseInfoAPI::create(this));
+}
+
+void SocialBingoBase::actSyncAccount()
+{
+    sendRequest(BingoSyncAccountAPI::create(this));
+}
+
+void SocialBingoBase::dealAPIFinished(SocialSlotsRequest* request)
+{
+    if (const auto* daub = dynamic_cast<DaubAPI*>(request))
+        confirm(*daub);
+
+    const auto* claim = dynamic_cast<BingoAPI*>(request);
+    if (claim && claim->cardId >= 1)
+        onBingo(claim->good, claim->cardId);
+    else if (claim)
+        onBingoFailed(claim->claimedCardId);
+    else if (const Route* route = routeOf(*request))
+        (this->*route->onAnswer)(static_cast<BingoBaseAPI*>(request)->answerText);
+}
+
+void SocialBingoBase::dealAPIFailed(SocialSlotsRequest* request)
+{
+    if (request->timedOut())
+        sendRequest(static_cast<BingoBaseAPI*>(request)->copy());
+    else if (const auto* claim = dynamic_cast<BingoAPI*>(request))
+        onBingoFailed(claim->claimedCardId);
+    else if (const Route* route = routeOf(*request); route && route->onFailure)
+        (this->*route->onFailure)();
+}
+
+void SocialBingoBase::confirm(const DaubAPI& daub)
+{
+    std::vector<int>& pending = pendingNumbers[daub.cardId];
+    const auto isConfirmed = [&](int number) { return std::to_string(number) == daub.confirmedNumbers; };
+    if (const auto confirmed = std::ranges::find_if(pending, isConfirmed); confirmed != pending.end())
+        pending.erase(confirmed);
+}
