@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kFigureFont = "ui/font/hot_font.fnt";
 constexpr float kFigureScale = 0.8f;
-constexpr float kWidestFigure = 78;
+constexpr float kWidestFigure = 72;
 constexpr float kAvatarSide = 60;
 
 std::string chipsText(const std::string& chips)

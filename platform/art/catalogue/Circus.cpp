@@ -42,6 +42,15 @@ Art target()
            circle().fill(radial({kBlue, kNight})).part(0.5, 0.5, 0.5) + goldStar().part(0.5, 0.5, 0.12);
 }
 
+/// Round the reel that may bring the third scatter: red, since gold is lost on the cream cells.
+Animation drumRoll()
+{
+    return [](double time) {
+        const Art band = rounded(16).stroke(kRed.alpha(0.35), 20) + rounded(16).stroke(kRed, 10);
+        return band.inset(2) + chasingLights()(time);
+    };
+}
+
 void describeBoard(const Folder& pack)
 {
     const std::vector<ReelSymbol> all = symbols();
@@ -141,7 +150,7 @@ void describe(Catalogue& catalogue)
     describePanels(pack);
     describePaytable(pack);
     describeBigWin(images);
-    images.sheet("circus_frame_texiao").frames("circus_texiao_%d.png", 0, 19, {196, 490}, chasingLights());
+    images.sheet("circus_frame_texiao").frames("circus_texiao_%d.png", 0, 19, {196, 490}, drumRoll());
     describeSounds(pack.folder("sound"), catalogue.folder("sound"));
 }
 

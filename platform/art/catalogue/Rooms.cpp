@@ -44,11 +44,11 @@ void describeSeats(const Folder& images)
     const Color body = kLook.main.darker(0.45);
     const Art card = rounded(12).fill({body.lighter(0.15), body.darker(0.4)}) +
                      fill(kInk.alpha(0.55)).box(3, 3, 126, 32).clippedTo(rounded(12).fill()) + rim(kGold, 2.5, 12);
-    images.picture("img_user_bg.png", kCard, card.box(5, 1, 133, 127));
+    images.picture("img_user_bg.png", kCard, card.box(8, 1, 126, 127));
 
     const Art figure = circle().fill().at(70, 80, 38) + rounded(20).fill().at(70, 42, 68, 32);
     const Art emptySeat = rounded(12).fill(kInk.alpha(0.45)) + rounded(12).stroke(kWhite.alpha(0.3), 2);
-    images.picture("img_avatar_ph.png", kCard, emptySeat.box(5, 1, 133, 127) + figure.opacity(0.25));
+    images.picture("img_avatar_ph.png", kCard, emptySeat.box(8, 1, 126, 127) + figure.opacity(0.25));
     images.picture("img_default_gift.png", {44, 44}, emoji("🎁").inset(3).shadow(2));
 }
 

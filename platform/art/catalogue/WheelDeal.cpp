@@ -75,8 +75,8 @@ void describeRoom(const Folder& folder, const std::vector<ReelSymbol>& symbols)
 void describeMessages(const Folder& ui)
 {
     ui.picture(
-        "sm_wheel/img_dialog_bg.png", {650, 350},
-        (panel(kLook) + rays(kCyan.alpha(0.25)).inset(14).clippedTo(rounded(16).fill().inset(8))).box(5, 2, 640, 336));
+        "sm_wheel/img_dialog_bg.png", {650, 370},
+        (panel(kLook) + rays(kCyan.alpha(0.25)).inset(14).clippedTo(rounded(16).fill().inset(8))).box(5, 12, 640, 336));
     ui.picture("img_msg_phase2.png", {580, 230},
                title("UNLOCKED THE\nJACKPOT WHEEL!").at(290, 156, 500, 130) +
                    caption("Every wheel now adds double to your bank.").at(290, 58, 520, 28) +

@@ -378,7 +378,12 @@ void RollScene::_playRollSound()
 
 void RollScene::getStatus(float milliseconds)
 {
-    schedulePoll(this, milliseconds, [this] { sendRequest(StatusAPI::create(this)); });
+    schedulePoll(this, milliseconds, [this] { _getStatus(); });
+}
+
+void RollScene::_getStatus()
+{
+    sendRequest(StatusAPI::create(this));
 }
 
 void RollScene::dealAPIFinished(SocialSlotsRequest* request)

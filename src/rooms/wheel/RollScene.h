@@ -64,6 +64,7 @@ private:
 
     // Talk
     void getStatus(float milliseconds);
+    void _getStatus();
     void dealAPIFinished(SocialSlotsRequest* request) override;
     void dealAPIFailed(SocialSlotsRequest* request) override;
     void menuChat();

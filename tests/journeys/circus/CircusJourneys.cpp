@@ -159,6 +159,22 @@ TEST_F(CircusJourney, AutoSpinEndsWhenTheCoinsDoAndLeavesAWayOut)
     leave();
 }
 
+TEST_F(CircusJourney, ALevelUpEndsAutoSpinAndLeavesAWayOut)
+{
+    openMachine(kCircus);
+    server.recordRequests();
+    server.replaceNextAnswer(kSpinPath, R"({"status":"ok","result":{
+        "data":[{"matrix":[[1,2,3],[4,5,6],[7,8,9],[10,1,2],[3,4,5]]}],
+        "account":{"exp":1,"is_level_up":true,"level":2,"level_up_bonus":100}}})");
+    tap("autospin_btn.png");
+    tap("10");
+    tap("leveup_ok.png");
+    play(5);
+    EXPECT_EQ(server.requests(kSpinPath).size(), 1u);
+    tap("to_lobby_btn.png");
+    waitForLobby();
+}
+
 TEST_F(CircusJourney, AnAnswerThatCannotBeShownLeadsBackToTheLobby)
 {
     const std::string board = R"("matrix":[[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3]])";
