@@ -28,6 +28,15 @@ void showAmount(BitmapLabel& label, std::int64_t amount, float room)
     label.setScale(label.width() > room ? room / label.width() : 1);
 }
 
+/// A window may be wider than the panel, so the panel's bare left edge is stretched out behind it.
+void extendAcrossWindow(Sprite& panel)
+{
+    constexpr float kEdge = 8;
+    Sprite* extension = panel.addAt(Sprite::create(panel.texture()), panel.middle(), -1);
+    extension->setTextureRegion({kEdge, 0, kEdge, panel.height()});
+    extension->setScaleX(windowSize().width / kEdge);
+}
+
 /// Four hops of dwindling height and length, to one side of `start`.
 Action* bounceFrom(Vec2 start)
 {
@@ -49,6 +58,7 @@ bool ControlPane::init(ZLSlotGame& game)
 {
     Sprite::init("ui/images/bottom_panel.png");
     setPosition(windowCenter().x, height() / 2);
+    extendAcrossWindow(*this);
 
     Node* container = addAt(Node::create({kControlsWidth, height()}), {(width() - kControlsWidth) / 2, 0});
     addButtons(game, *container);

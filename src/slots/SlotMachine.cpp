@@ -184,6 +184,7 @@ void SlotMachine::preSpin()
 {
     clearSpinDisplay();
     if (payForSpin()) {
+        spinBet = getBet();
         beginSpin();
         startReels();
     }

@@ -204,8 +204,11 @@ protected:
     const MachineSetup setup;
     const std::unique_ptr<MachineLogic> logic;
     SpinResult lastResult;
-    SpinResult savedResult;    ///< the spin that began the series
-    std::int64_t drawnWin = 0; ///< `spinWin` as it was drawn; a level-up may raise the bet before it is shown
+    SpinResult savedResult; ///< the spin that began the series
+    /// The line bet that the spin began with, and `spinWin` as it was drawn. A level-up may raise the bet in mid-spin,
+    /// which must not change what the spin, its re-spins or its bonus pay.
+    int spinBet = 0;
+    std::int64_t drawnWin = 0;
     bool inFreeSpins = false;
 
     ReelSet currentReels;

@@ -214,7 +214,7 @@ void CandyMachine::preReSpin()
 void CandyMachine::doReSpin()
 {
     slotState = SlotState::kSpinning;
-    logicAs<SlotLogic>().reCaculate(getBet(), lastResult, held().grid);
+    logicAs<SlotLogic>().reCaculate(spinBet, lastResult, held().grid);
     playOutcome(0);
 }
 
@@ -249,6 +249,7 @@ void CandyMachine::animLine(const Outcome& outcome)
     clearWins();
     showLine(line);
     markCells(outcome, lineColors[line]);
+    // Only a wild that has really doubled the line gets the marker, which one on an expanded reel has not.
     for (const Cell& cell : cellsOf(outcome)) {
         if (kDoublingWilds.contains(outcome.symbols[cell.column].id))
             winLayer->addAt(Sprite::create("candy_x2.png"), cell.position);

@@ -142,7 +142,7 @@ void TheJurassicMachine::drawOutcome()
 void TheJurassicMachine::checkPutEgg()
 {
     if (randomness::draw() % 100 < static_cast<unsigned>(eggProbability_) && !eggPool_.empty()) {
-        eggBet_ = getBet();
+        eggBet_ = spinBet;
         eggLayer_->putEgg(eggPool_[randomness::draw() % eggPool_.size()]);
         after(kPlacingTime, &TheJurassicMachine::checkWinEgg);
     } else {

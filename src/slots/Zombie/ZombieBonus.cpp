@@ -95,7 +95,7 @@ void ZombieMachine::onGravestoneOpened(int multiplier)
     if (multiplier == Graveyard::kHand) {
         after(kTimeToLookRound, &ZombieMachine::showBonusWon);
     } else {
-        addWon(std::int64_t{multiplier} * getTotalBet());
+        addWon(std::int64_t{multiplier} * spinBet * kRules.linesBet);
         updateWinShow();
     }
 }

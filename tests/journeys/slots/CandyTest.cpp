@@ -87,6 +87,20 @@ TEST_F(CandyLand, StickiesReSpinForNothingAndCannotBeInterrupted)
     expectCoinsSettled();
 }
 
+TEST_F(CandyLand, ReSpinPaysAtItsSpinsBetAfterALevelUp)
+{
+    openCandy();
+    bringBetRaiseNear();
+    tapSpin();
+    stopOn(kSticky);
+    stopOn(kThreeSevens);
+    tap("leveup_ok.png");
+    waitUntilIdle();
+    EXPECT_EQ(shownBet(), 2 * kStake);
+    EXPECT_THAT(reports(), ElementsAre(Report{kStake, 1500}, Report{0, 1500}));
+    expectCoinsSettled();
+}
+
 TEST_F(CandyLand, ScattersWonBesideAStickyAreGrantedAfterTheReSpins)
 {
     openCandy();

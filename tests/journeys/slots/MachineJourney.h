@@ -56,6 +56,12 @@ public:
     void startAutoSpin(int count, Here here = Here::current());
     /// Makes the next paid spin bring a new level.
     void bringLevelUpNear() { server.player()->experience = levelLimit() - 1; }
+    /// Makes it bring the level that doubles the bet.
+    void bringBetRaiseNear()
+    {
+        server.player()->level = 2;
+        bringLevelUpNear();
+    }
 
     /// Waits for the entry dialog to be in its place, and answers the number on it.
     std::string waitForEntry(Here here = Here::current());

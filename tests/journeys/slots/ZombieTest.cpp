@@ -134,6 +134,22 @@ TEST_F(ZombieNight, GravestonesPayUntilAHandRises)
     expectCoinsSettled();
 }
 
+TEST_F(ZombieNight, PicksPayAtTheirSpinsBetAfterALevelUp)
+{
+    openZombie();
+    bringBetRaiseNear();
+    land(kBonus);
+    tapSpin();
+    tap("leveup_ok.png");
+    enterGraveyard();
+    EXPECT_EQ(shownBet(), 2 * kStake);
+    pick(2);
+    pick(9);
+    waitUntilIdle();
+    EXPECT_EQ(reports().back(), (Report{0, 5 * kStake}));
+    expectCoinsSettled();
+}
+
 TEST_F(ZombieNight, SeriesWaitsForEachBonusAndKeepsItsOwnTotal)
 {
     openZombie();
