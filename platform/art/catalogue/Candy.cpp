@@ -27,7 +27,7 @@ Art timesTwo()
 
 Art bothWays()
 {
-    return column({arrow(kWhite).turned(-90), arrow(kWhite).turned(90)}, 2);
+    return emoji("↕️").scaled(0.85);
 }
 
 /// A wild that has turned over. It is opaque, since it may stand over a turning reel.

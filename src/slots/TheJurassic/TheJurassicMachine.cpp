@@ -193,7 +193,7 @@ void TheJurassicMachine::showPrize(const std::string& picture, Vec2 cell)
     prize->setOpacity(0);
     prize->run(sequence(delay(kCrackingTime), fadeIn(0.2f)));
 
-    Sprite* flash = eggEffectLayer_->addAt(Sprite::create(), cell + kPrizeOffset, 1);
+    Sprite* flash = eggEffectLayer_->addAt(Sprite::create(), cell + kPrizeOffset);
     flash->run(sequence(delay(kCrackingTime), repeat(animate(frames("jurassic_flash_%d.png", 0, 4), kFrameTime), 3),
                         removeSelf()));
 }

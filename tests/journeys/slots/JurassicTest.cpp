@@ -1,5 +1,6 @@
 #include "journeys/slots/MachineJourney.h"
 
+#include "core/Games.h"
 #include "server/services/Machines.h"
 #include "slots/TheJurassic/Rules.h"
 #include "ui/GraySprite.h"
@@ -151,6 +152,17 @@ TEST_F(DinoIsland, RaisingTheBetAboveThatOfTheEggsAsksFirst)
     EXPECT_EQ(shownBet(), raised);
     EXPECT_TRUE(shows("jurassic_egg_coin.png"));
     expectCoinsSettled();
+}
+
+TEST_F(DinoIsland, EmptyStripIsRefused)
+{
+    server.service<server::Machines>()->configuration(kJurassic)["free_spin_columns"][2].clear();
+    installPack("jurassic");
+    startInLobby();
+    startMachine(kJurassic);
+    waitForText("Unable to reach game server");
+    play(2);
+    EXPECT_EQ(find<SlotMachine>(), nullptr);
 }
 
 TEST_F(DinoIsland, ImpatientPlayerCannotLockTheMachine)
