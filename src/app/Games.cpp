@@ -11,10 +11,15 @@
 #include "lobby/FirstPaymentDlg.h"
 #include "rooms/SelectRoomDlg.h"
 #include "rooms/wheel/SocialWheelDealLoading.h"
+#include "slots/Arthur/ArthurMachine.h"
 #include "slots/Candy/CandyMachine.h"
 #include "slots/Egypt/EgyptMachine.h"
+#include "slots/Eismeer/EismeerMachine.h"
+#include "slots/Elf/ElfMachine.h"
 #include "slots/FRUIT/FruitMachine.h"
 #include "slots/TheJurassic/TheJurassicMachine.h"
+#include "slots/UFO/UFOMachine.h"
+#include "slots/Viking/VikingMachine.h"
 #include "slots/Zombie/ZombieMachine.h"
 #include "slots/aladdin/HotSlotMachine.h"
 
@@ -43,11 +48,11 @@ constexpr Machine kMachines[] = {
     { 2, "SLOTS_COW_PLAY",      "SLOTS_COW_PREVIEW",    nullptr},
     { 3, "SLOTS_KNIGHT_PLAY",   "SLOTS_KNIGHT_PREVIEW", nullptr},
     { 4, "SLOTS_MINER_PLAY",    "SLOTS_MINER_PREVIEW",  nullptr},
-    { 5, "SLOTS_ICEAGE_PLAY",   "SLOTS_ICEAGE_PREVIEW", nullptr},
-    { 6, "SLOTS_SPRITE_PLAY",   nullptr,                nullptr},
-    { 7, "SLOTS_ARTHUR_PLAY",   nullptr,                nullptr},
-    { 8, "SLOTS_VIKING_PLAY",   nullptr,                nullptr},
-    { 9, "SLOTS_UFO_PLAY",      nullptr,                nullptr},
+    { 5, "SLOTS_ICEAGE_PLAY",   "SLOTS_ICEAGE_PREVIEW", loading<Eismeer::EismeerLoading>},
+    { 6, "SLOTS_SPRITE_PLAY",   nullptr,                loading<Elf::ElfLoading>},
+    { 7, "SLOTS_ARTHUR_PLAY",   nullptr,                loading<Arthur::ArthurLoading>},
+    { 8, "SLOTS_VIKING_PLAY",   nullptr,                loading<Viking::VikingLoading>},
+    { 9, "SLOTS_UFO_PLAY",      nullptr,                loading<UFO::UFOLoading>},
     {10, "SLOTS_ZOMBIE_PLAY",   nullptr,                loading<Zombie::ZombieLoading>},
     {11, "SLOTS_REDHAT_PLAY",   nullptr,                nullptr},
     {12, "SLOTS_CANDY_PLAY",    nullptr,                loading<Candy::CandyLoading>},

@@ -17,6 +17,9 @@ enum SymbolId {
 };
 
 inline constexpr int kFreeTwinOffset = 20;
+inline constexpr int kWildHeight = 3;
+inline constexpr SymbolSet kWildMiddles{kWildMiddle, kFreeWildMiddle};
+inline constexpr SymbolSet kWildBottoms{kWildBottom, kFreeWildBottom};
 
 // clang-format off
 inline constexpr SymbolName kNames[] = {

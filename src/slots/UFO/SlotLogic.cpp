@@ -5,8 +5,6 @@
 namespace tollvane::slots::UFO {
 namespace {
 
-constexpr int kWildHeight = 3;
-
 /// 0 for a wild's top part, 1 and 2 for those below it, and -1 for any other symbol.
 int wildPart(int id)
 {
