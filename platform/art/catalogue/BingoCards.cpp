@@ -64,7 +64,7 @@ void describeCannon(const Sheet& sheet)
     sheet.frame("pirate_artillery_shell.png", {64, 64}, ball(0x3a3a44));
     sheet.frame("pirate_wood_chips.png", {130, 130}, halo(kOrange).scaled(0.7) + around(splinter, 11, 28));
     sheet.frame("pirate_bingo_bag.png", {48, 48}, iconOf(Powerup::Bag));
-    sheet.frame("pirate_bag_shine.png", {84, 84}, rays(kGold.alpha(0.8), 10));
+    sheet.frame("pirate_bag_shine.png", {84, 84}, rays(kGold.alpha(0.35), 10));
 }
 
 void describe(Catalogue& catalogue)

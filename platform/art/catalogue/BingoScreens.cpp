@@ -26,13 +26,13 @@ Art heading(const Room& room, const char* words)
 Art patternCard(const Room& room, Pattern pattern)
 {
     std::vector<Art> cells;
-    for (int row = 0; row < 5; ++row) {
-        for (int col = 0; col < 5; ++col)
+    for (int row = 0; row < room.theme.gridSize; ++row) {
+        for (int col = 0; col < room.theme.gridSize; ++col)
             cells.push_back(pattern[5 * col + row] ? fill(candy(room.accent.darker(0.1))) : fill(0xfbe9bb));
     }
     return sized([=](double side, double) {
-        return rounded(side / 14).fill(kBrown.darker(0.3)) + grid(5, cells, side / 50).inset(side / 13) +
-               rim(kGold, side / 20, side / 12);
+        return rounded(side / 14).fill(kBrown.darker(0.3)) +
+               grid(room.theme.gridSize, cells, side / 50).inset(side / 13) + rim(kGold, side / 20, side / 12);
     });
 }
 
@@ -44,15 +44,24 @@ Art header(const Room& room, int height)
     const auto purse = [&](const Art& icon, double left) {
         return (well() + icon.at(20, 20, 28)).box(left, bar.coins.y - 20, 166, 40);
     };
-    const Art winners = well(8).box(ticker.window.x - 3, foot + 4, room.choose(200, 200, 160), height - foot - 7);
+    Art winners = well(8).box(ticker.window.x - 3, foot + 4, 200, ticker.boxSize + room.choose(10, 8, 14));
+    for (int slot = 0; slot < 3; ++slot) {
+        const engine::Vec2 shift = ticker.avatar - engine::Size(ticker.boxSize, ticker.boxSize).center();
+        winners += emoji("🏆")
+                       .filled(kWhite.alpha(0.14))
+                       .at(ticker.endX + ticker.step * slot + shift.x, ticker.y + shift.y, 34);
+    }
+    // It reaches down to where the game cuts off the cards that are swiped away.
+    const Art frieze = strip(room.accent) + row(std::vector(72, sparkle(kGold).square())).inset(0, 3);
     const Art plaque = well(16).at(476, height / 2.0 + bar.titleLift + 2, 226, 84);
-    return strip(room.look.main).box(0, foot, kWidest, height - foot + 3) +
+    return frieze.box(0, height - 100, kWidest, foot - height + 103) +
+           strip(room.look.main).box(0, foot, kWidest, height - foot + 3) +
            (purse(coin(), 8) + purse(gem(), 182) + plaque + winners).box((kWidest - 960) / 2, 0, 960, height);
 }
 
 void describeTopBar(const Folder& pack, const Room& room)
 {
-    const int height = room.choose(96, 104, 120);
+    const int height = room.choose(100, 104, 120);
     pack.picture(room.named("bingo_*_header_bg.png"), {kWidest, height}, header(room, height));
     pack.picture(room.named("*_bingo_rank_bg.png"), {56, 56}, ball(kRed.darker(0.2)) + rim(kGold, 5, kPill));
 
@@ -80,6 +89,25 @@ void describeTopBar(const Folder& pack, const Room& room)
 }
 
 // ---- The card shop and the room ----------------------------------------------------------------------------------
+
+Art tropicalSea(const Look& look)
+{
+    return fill({look.zenith, look.sky, look.horizon, look.horizon}) + sun().part(0.7, 0.56, 0.3) +
+           cloud().part(0.24, 0.72, 0.16, 0.12) + cloud().part(0.78, 0.62, 0.13, 0.1) +
+           water(0x35c4d8, 0x0a4f9e).part(0.5, 0.2, 1, 0.4) + emoji("⛵").at(1080, 300, 130) +
+           emoji("🏝️").at(330, 300, 190) + hills({0xffe6a8, 0xd9a85c}, 4).part(0.5, 0.09, 1, 0.18) + vignette(0.3);
+}
+
+/// With its two props where the narrowest window still shows them.
+Art scenery(const Room& room)
+{
+    const bool isAtSea = room.theme.rule == Rule::Bags;
+    const auto prop = [](const char* character, double x) {
+        return halo(kBlack.alpha(0.5)).at(x, 42, 190, 40) + emoji(character).at(x, 105, 140);
+    };
+    return (isAtSea ? tropicalSea(room.look) : landscape(room.look)) + prop(room.look.left, 330) +
+           prop(isAtSea ? "💰" : room.look.right, 1094);
+}
 
 Art offer(const Room& room, int count)
 {
@@ -116,7 +144,7 @@ Art roundPack(const Room& room, const Pack& pack)
 void describeRoom(const Folder& pack, const Room& room)
 {
     const Art dark = rounded(24).fill(room.look.main.darker(0.85).alpha(0.86)).inset(2) + rim(kGold, 5, 26);
-    pack.picture(room.named("bingo_*_bg.png"), {kWidest, 640}, backdrop(room.look));
+    pack.picture(room.named("bingo_*_bg.png"), {kWidest, 640}, scenery(room));
     pack.picture("bingo_egypt_black_bg.png", {560, 510}, dark);
     pack.picture("bingo_select_cards_txt.png", {420, 58}, heading(room, "Select Cards"));
     pack.picture(room.named("bingo_*_store_btn.png"), {120, 112},
@@ -167,14 +195,13 @@ void describeSummary(const Folder& pack, const Room& room)
     pack.picture(room.named("bingo_*_summarydlg_bg.png"), {width, 420}, art);
 }
 
-Art storePack(const Pack& pack, int rank)
+Art storePack(const Pack& pack)
 {
-    Art heap;
-    for (int i = 0; i <= rank + 2; ++i)
-        heap +=
-            tokenOf(static_cast<Powerup>(i)).shadow(2).at(38 + i % 3 * 43, (rank == 0 ? 140 : 122) + i / 3 * 36, 52);
-    return well(16) + halo(kGold.alpha(0.45)).at(81, 140, 150) + heap +
-           caption(std::to_string(pack.powerups) + " POWER-UPS").at(81, 78, 144, 20);
+    std::vector<Art> kinds;
+    for (int kind = 0; kind < server::bingo::kOwnedKinds; ++kind)
+        kinds.push_back(tokenOf(static_cast<Powerup>(kind)));
+    return well(16) + halo(kGold.alpha(0.45)).at(81, 150, 150) + grid(3, kinds, 1).at(81, 150, 140, 92) +
+           caption(std::to_string(pack.powerups / server::bingo::kOwnedKinds) + " OF EACH").at(81, 82, 140, 22);
 }
 
 void describeStore(const Folder& pack, const Room& room)
@@ -189,7 +216,7 @@ void describeStore(const Folder& pack, const Room& room)
               parchment().at(size.width / 2, places.firstCount.y + 4, 740, 60) +
               caption("YOU OWN", kCream).at(size.width / 2, places.firstCount.y + 50, 120, 18);
     for (int i = 0; i < std::ssize(server::bingo::kStorePacks); ++i) {
-        art += storePack(server::bingo::kStorePacks[i], i)
+        art += storePack(server::bingo::kStorePacks[i])
                    .box(places.firstButton.x + 176 * i - 81, places.firstButton.y - 36, 162, 208);
     }
     for (int kind = 0; kind < server::bingo::kOwnedKinds; ++kind)

@@ -65,7 +65,7 @@ void describeBoard(const Sheet& sheet, const Room& room)
 {
     // The picture's middle is the tower's, 124 above the board's origin.
     const BingoTheme::Tower& places = room.theme.tower;
-    const Size size{room.choose(116, 122, 124), 264};
+    const Size size{room.choose(116, 122, 124), 300};
     const double left = (towerSize(room).width - size.width) / 2.0, bottom = 124 - size.height / 2.0;
     const double top = places.arrowOffset.y - 12 - bottom;
 

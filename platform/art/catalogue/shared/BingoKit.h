@@ -59,7 +59,7 @@ inline Art iconOf(Powerup kind)
     case Powerup::InstantBingo: return emoji("⚡").outlined(kInk, 1.5).inset(2);
     case Powerup::Chips: return coinPile(4).moved(0, 3);
     case Powerup::Gem: return gem();
-    case Powerup::Experience: return title("XP", kGreen.lighter(0.3));
+    case Powerup::Experience: return goldStar(kGreen.lighter(0.35));
     default: return emoji("💰");
     }
 }

@@ -1,0 +1,191 @@
+// The bingo rooms' power-ups, their stores and their help.
+
+#include "bingo/BingoRooms.h"
+#include "core/DataCenter.h"
+#include "journeys/bingo/BingoJourney.h"
+#include "lobby/ZLPayDialog.h"
+
+using server::kCoin;
+using testing::Contains;
+using testing::HasSubstr;
+
+class BingoPowerups : public BingoJourney {
+protected:
+    /// With just one power-up of this kind in stock, fills the meter by daubing a card.
+    void fillMeter(Powerup kind, int card = 0)
+    {
+        server::bingo::Stock stock{};
+        stock[static_cast<int>(kind)] = 1;
+        own(stock);
+        daub(card, plainNumbers(card, 3));
+        waitForMeter(named(kOwnedPowerups[static_cast<int>(kind)].picture));
+    }
+
+    void waitForMeter(const std::string& picture) { waitFor(Target(picture).in(ofType<BingoNumberPowerupView>())); }
+
+    /// And waits until the meter can fill again.
+    void use(Powerup kind, int card)
+    {
+        fillMeter(kind, card);
+        tapMeter();
+        play(8);
+    }
+
+    /// The first number of a card on which this power-up lies unclaimed.
+    int numberUnder(int card, Powerup kind)
+    {
+        for (int one = 1; one <= theme->ballCount(); ++one) {
+            const auto held = seat();
+            if (const auto* cell = held->cards[card].find(one); cell && cell->prop == kind && !cell->daubed)
+                return one;
+        }
+        giveUp("no such power-up on the card");
+    }
+};
+
+TEST_F(BingoPowerups, DaubsChipsAndGemsFallOnEveryCard)
+{
+    enterShop(kEgyptBingo);
+    startRound(2);
+    fillMeter(Powerup::OneDaub);
+    play(1);
+    shoot("meter-ready");
+    tapMeter();
+    shoot("flight");
+    tapMeter();
+    daub(0, plainNumbers(0, 1));
+    EXPECT_EQ(server.requests("usepowerup").size(), 1u);
+    EXPECT_THAT(server.requests("daub").back(), HasSubstr("f=1"));
+    play(6);
+    EXPECT_EQ(count("egypt_tower_leaf.png"), 9);
+    EXPECT_EQ(count(Target("prop_daub.png").in(view(1))), 2) << "beside the free centre";
+
+    use(Powerup::TwoDaubs, 1);
+    EXPECT_EQ(count(Target("prop_daub.png").in(view(1))), 4);
+
+    const int coinsOnCards = count("prop_coins.png");
+    use(Powerup::Chips, 0);
+    EXPECT_EQ(count("prop_coins.png"), coinsOnCards + 2);
+    use(Powerup::Gem, 1);
+    daub(1, {numberUnder(1, Powerup::Chips), numberUnder(1, Powerup::Gem)});
+    EXPECT_EQ(seat()->winnings.coins, 250 * kCoin);
+    EXPECT_EQ(seat()->winnings.gems, 1);
+    EXPECT_EQ(timesPlayed("win_coin_or_gem"), 2);
+    EXPECT_EQ(dataCenter().getCoin(), server.coins());
+}
+
+TEST_F(BingoPowerups, AnInstantBingoPaysDoubleAfterADoublePayoutAndAFailedUseCanBeRepeated)
+{
+    enterShop(kPirateBingo);
+    startRound(1);
+    fillMeter(Powerup::DoublePayout);
+    server.dropNextRequest("usepowerup");
+    server.refuseNextRequest("usepowerup");
+    for (int attempt = 0; attempt < 3; ++attempt)
+        tapMeter();
+    waitFor(Target("pirate_bingo_card_double_payout.png").in(view(0)));
+    play(8);
+
+    use(Powerup::OneDaub, 0);
+    EXPECT_EQ(count("pirate_be_shot.png"), 7);
+    EXPECT_EQ(count("pirate_bingo_bag.png"), 1) << "a free shot gives a bag away";
+    use(Powerup::InstantBingo, 0);
+    shoot("power-ups");
+    daub(0, {numberUnder(0, Powerup::InstantBingo)});
+    waitFor("bingo_pirate_good_bingo.png");
+    const auto coins = seat()->winnings.coins;
+    EXPECT_THAT((std::array{10'000 * kCoin, 6000 * kCoin, 4000 * kCoin}), Contains(coins));
+}
+
+TEST_F(BingoPowerups, TheBasketSellsAPowerUpThatTakesItsPlace)
+{
+    enterShop(kMagicBingo);
+    own({});
+    startRound(1);
+    daub(0, plainNumbers(0, 3));
+    waitForMeter("magic_prop_shopping_basket.png");
+
+    const auto packs = std::exchange(bingoData().itemsOnSale, {});
+    tapMeter();
+    EXPECT_FALSE(shows("magic_bingo_buy_prop_btn_0.png"));
+    bingoData().itemsOnSale = packs;
+
+    dataCenter().setCoin(500 * kCoin);
+    tapMeter();
+    shoot("buy-panel");
+    tap("magic_bingo_buy_prop_btn_1.png");
+    waitFor<ZLPayDialog>();
+    tap("pop_close.png");
+
+    const auto coins = server.coins();
+    tapMeter();
+    tap("magic_bingo_buy_prop_btn_0.png");
+    waitUntilGone("magic_prop_shopping_basket.png");
+    EXPECT_EQ(server.coins(), coins - 300 * kCoin);
+    expectTopBarShowsTheWallet();
+    EXPECT_EQ(bingoData().powerupCount, 1);
+
+    // A cell beyond the Magic card's three by three is ignored; the one inside is daubed.
+    server.replaceNextAnswer("usepowerup", R"({"status": "ok", "frztime": 6, "effects": {"cards": [{"id": )" +
+                                               std::to_string(view(0)->getCardID()) + R"(, "props": [
+        {"pe": "add1daub", "cp": [4, 4]}, {"pe": "addchips", "cp": [-1, 99]}, {"pe": "add1daub", "cp": [2, 2]}]}]}})");
+    tapMeter();
+    play(1);
+    EXPECT_EQ(count("magic_select_ball.png"), 4);
+}
+
+class EveryBingoShop : public BingoJourney, public testing::WithParamInterface<const BingoTheme*> {};
+
+INSTANTIATE_TEST_SUITE_P(Themes, EveryBingoShop, testing::Values(&kEgyptBingo, &kPirateBingo, &kMagicBingo),
+                         [](const auto& test) { return test.param->word; });
+
+TEST_P(EveryBingoShop, TheStoreSellsPacksForCoins)
+{
+    enterShop(*GetParam());
+    server.dropNextRequest("/store");
+    tap(named("bingo_*_store_btn.png"));
+    play(1);
+    EXPECT_EQ(count("--"), 10);
+    tap(named("*_bingo_buy_prop_close.png"));
+
+    const auto coins = server.coins();
+    const Target store = ofType<BingoStoreDialog>();
+    tap(named("bingo_*_store_btn.png"));
+    server.refuseNextRequest("buypropsitem");
+    tap("2200");
+    tap("2200");
+    play(0.15f);
+    EXPECT_EQ(count(Target(named("*_prop_gem.png")).in(store)), 2);
+    play(1);
+    shoot("store");
+    EXPECT_EQ(count(Target("3").in(store)), 6);
+    EXPECT_EQ(server.coins(), coins - 2200 * kCoin);
+    expectTopBarShowsTheWallet();
+
+    dataCenter().setCoin(8999 * kCoin);
+    tap("9000");
+    waitFor<ZLPayDialog>();
+    EXPECT_FALSE(shows(store));
+    EXPECT_EQ(server.requests("buypropsitem").size(), 2u);
+}
+
+TEST_P(EveryBingoShop, TheHelpShowsHowToWin)
+{
+    enterShop(*GetParam());
+    tapAt(engine::windowCenter() + engine::Vec2(theme->topBar.lines.x - 480, 280));
+    waitFor(named("bingo_*_pathboard_bg.png"));
+
+    const bool hasBags = theme->rule == BingoTheme::Rule::Bags;
+    const std::string mark = hasBags ? "pirate_be_shot.png" : "magic_select_ball.png";
+    for (int loop = 0; loop < 2 && theme->rule != BingoTheme::Rule::Patterns; ++loop) {
+        waitFor(named("bingo_*_good_bingo.png"));
+        EXPECT_THAT(count(mark), testing::AllOf(testing::Ge(hasBags ? 6 : 9), testing::Le(hasBags ? 8 : 9)));
+        EXPECT_EQ(count("pirate_bingo_bag.png"), hasBags ? 6 : 0);
+        waitUntilGone(named("bingo_*_good_bingo.png"));
+        EXPECT_EQ(count(mark), 0);
+    }
+    play(8.3f);
+    shoot("help");
+    tap(named("bingo_*_ok_btn.png"));
+    EXPECT_FALSE(shows(named("bingo_*_pathboard_bg.png")));
+}
