@@ -11,6 +11,15 @@ using PlayerId = int;
 using Money = std::int64_t;
 constexpr Money kCoin = 100;
 
+/// Whole coins with thousands separators, as in "12,500".
+inline std::string coinsText(Money amount)
+{
+    std::string text = std::to_string(amount / kCoin);
+    for (auto group = std::ssize(text) - 3; group > 0; group -= 3)
+        text.insert(text.begin() + group, ',');
+    return text;
+}
+
 /// An account with the one wallet that serves all games. `Players` owns it, and stores whatever a request has changed.
 struct Player {
     PlayerId id = 0;

@@ -224,12 +224,19 @@ void BaseMainScene::onTicketsChange()
 void BaseMainScene::onCreditsChange()
 {
     coinsLabel->setText(Util::formatCoins(dataCenter().getCoin()));
+    ui::fitWidth(coinsLabel, 190);
+    showGems();
+}
+
+void BaseMainScene::showGems()
+{
     gemsLabel->setText(Util::formatNumber(dataCenter().getGem()));
+    ui::fitWidth(gemsLabel, 84);
 }
 
 void BaseMainScene::onPayment(Object* gains)
 {
-    gemsLabel->setText(Util::formatNumber(dataCenter().getGem()));
+    showGems();
     const auto* purchase = dynamic_cast<ZLPayData*>(gains);
     if (!purchase)
         return;

@@ -80,6 +80,7 @@ private:
     void onNameUpdate();
     void onTicketsChange();
     void onCreditsChange();
+    void showGems();
     void onFriendRequestUpdate();
     void onPayment(engine::Object* gains);
     void burstCoins();

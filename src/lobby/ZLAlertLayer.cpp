@@ -38,6 +38,14 @@ CCLayerDialog* createMessage(const JsonReader& alert)
     return box;
 }
 
+/// An alert takes every touch, so it must not lie under a popup that was opened beside the layer, such as the offer.
+Node* frontOf(Node* layer)
+{
+    const auto isPopup = [](Node* node) { return node->isVisible() && dynamic_cast<CCLayerDialog*>(node); };
+    Node* scene = layer->parent();
+    return scene && std::ranges::any_of(scene->children(), isPopup) ? scene : layer;
+}
+
 } // namespace
 
 void ZLAlertLayer::onEnter()
@@ -81,9 +89,9 @@ void ZLAlertLayer::onAlertsUpdate(Object* reply)
 void ZLAlertLayer::showAlert(const JsonReader& alert)
 {
     if (alert["type"] == "image")
-        CCLayerDialog::open(this, createEvent(alert));
+        CCLayerDialog::open(frontOf(this), createEvent(alert));
     else if (alert["type"] == "message")
-        CCLayerDialog::open(this, createMessage(alert));
+        CCLayerDialog::open(frontOf(this), createMessage(alert));
 }
 
 void ZLAlertLayer::showLoading()

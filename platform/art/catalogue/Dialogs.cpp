@@ -1,6 +1,7 @@
 // The sign-in and loading screens, and the boxes, buttons and fonts that every dialog is made of.
 
 #include "art/Theme.h"
+#include "art/catalogue/shared/Blackboard.h"
 
 namespace art {
 namespace {
@@ -61,6 +62,12 @@ Art listRow(Color color)
            rounded(10).stroke({kWhite.alpha(0.22), kWhite.alpha(0.03)}, 1).inset(0, 1.5);
 }
 
+/// The clear space above it puts its title exactly under that of the dialog which it opens.
+Art optionsPanel()
+{
+    return panel().box(0, 0, 692, 528) + blackboard(10).box(26, 44, 640, 42);
+}
+
 void describe(Catalogue& catalogue)
 {
     const Folder images = catalogue.folder("ui/images");
@@ -71,7 +78,7 @@ void describe(Catalogue& catalogue)
     images.picture("lobby.png", {140, 62}, button("LOBBY", kBlue).box(0, 0, 140, 54));
     images.picture("black_p.png", {1, 1}, fill(kBlack.alpha(0.65)));
     images.picture("personal_bg.png", {692, 470}, panel());
-    images.picture("personal_bg2.png", {692, 528}, panel());
+    images.picture("personal_bg2.png", {692, 586}, optionsPanel());
     images.picture("download_progress_bg.png", {520, 44}, well());
     images.picture("download_progress.png", {508, 32}, bar());
     images.picture("default_avatar.png", {150, 150}, stranger());
@@ -87,7 +94,7 @@ void describe(Catalogue& catalogue)
     parts.frame("tab_btn.png", {206, 54}, glossy(kGreen.darker(0.15)));
     parts.frame("btn_on.png", {150, 48}, toggle(true));
     parts.frame("btn_off.png", {150, 48}, toggle(false));
-    parts.frame("default_avatar.png", {150, 150}, stranger());
+    parts.frame("default_avatar.png", {140, 140}, stranger());
     images.sheet("main_sceen").frame("head_default.png", {70, 70}, stranger());
 }
 

@@ -1,6 +1,7 @@
 // The tournaments' leaderboard, ticker and result, which the machines and the battle room share.
 
 #include "art/Theme.h"
+#include "art/catalogue/shared/Blackboard.h"
 
 namespace art {
 namespace {
@@ -21,7 +22,8 @@ Art board()
     const Art handle = glossy(kPurple, 16).box(440, 232, 64, 160) + emoji("🏆").shadow(2).at(483, 362, 28);
     const Art body = rounded(16).fill({kPurple.darker(0.45), kBoard, kBoard, kBoard, kPurple.darker(0.55)}) +
                      rounded(16).stroke(metal(), 3);
-    return handle + body.box(-20, 0, 484, 550) + fill(kBlack.alpha(0.55)).box(0, 346, 461, 25) +
+    return handle + body.box(-20, 0, 484, 550) + fill(kBlackboard).box(0, 66, 461, 305) +
+           fill(kGold.alpha(0.6)).box(0, 370, 461, 1) + fill(kGold.alpha(0.6)).box(0, 65, 461, 1) +
            well().at(228, 392, 210, 36) + heading("JACKPOT", 14).at(228, 421, 120, 20);
 }
 
@@ -68,7 +70,7 @@ void describe(Catalogue& catalogue)
     parts.frame("rank_cell_dark.png", kRow, rankRow(0x271259));
     parts.frame("avatar.png", {110, 110}, stranger());
     parts.frame("notification_pop_bg.png", {204, 68},
-                rounded(16).fill({kPurple.darker(0.5), kBoard}).inset(2) + rounded(16).stroke(metal(), 3).inset(2));
+                rounded(16).fill(kBlackboard).inset(2) + rounded(16).stroke(metal(), 3).inset(2));
     parts.frame("last_rank_dialog_bg.png", {540, 446}, result());
 }
 

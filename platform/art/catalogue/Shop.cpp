@@ -1,14 +1,14 @@
 // The coin and gem shops, and the first-purchase offer.
 
 #include "art/Theme.h"
+#include "server/services/PriceList.h"
 
 namespace art {
 namespace {
 
 using looks::kHouse;
 
-/// What the server grants for each step of the offer.
-constexpr const char* kOfferedCoins[] = {"30,000", "120,000", "360,000", "900,000", "2,250,000"};
+constexpr int kOfferSteps = std::size(server::kCoinRows);
 
 Art shop(const char* goods)
 {
@@ -28,7 +28,8 @@ Art offerDialog()
 
 Art offeredCoins(int step)
 {
-    return coinPile(5 + step).part(0.2, 0.62, 0.32, 1.2) + title(kOfferedCoins[step]).part(0.64, 0.66, 0.58, 0.62) +
+    const std::string amount = server::coinsText(server::offerCoins(server::kCoinRows[kOfferSteps - 1 - step]));
+    return coinPile(5 + step).part(0.2, 0.62, 0.32, 1.2) + title(amount).part(0.64, 0.66, 0.58, 0.62) +
            caption("COINS").part(0.64, 0.22, 0.4, 0.26);
 }
 
@@ -53,7 +54,7 @@ void describe(Catalogue& catalogue)
     offer.frame("first_payment_content_bg.png", {660, 70}, offerStrip());
     offer.frame("first_payment_content_btn.png", {132, 52}, glossy(kGreen.darker(0.15)).box(0, 4, 132, 48));
     // The shop shows the first two steps larger than the rest, and 10 points above the middle of its strip.
-    for (int step = 0; step < std::ssize(kOfferedCoins); ++step) {
+    for (int step = 0; step < kOfferSteps; ++step) {
         const Size size = step < 2 ? Size{560, 170} : Size{700, 200};
         offer.frame("first_payment_coins_" + std::to_string(step + 1) + ".png", size,
                     offeredCoins(step).part(0.5, 0.37, 1, 0.7));

@@ -1,11 +1,11 @@
 // The personal page, the friends, the messages and the invitations.
 
 #include "art/Theme.h"
+#include "art/catalogue/shared/Blackboard.h"
 
 namespace art {
 namespace {
 
-constexpr Color kPage = 0x24104f;
 constexpr Size kTitle{520, 54};
 constexpr Size kTab{178, 50};
 
@@ -36,8 +36,7 @@ void describe(Catalogue& catalogue)
     const Folder images = catalogue.folder("ui/images");
     const Sheet parts = images.sheet("vlm_social");
 
-    parts.frame("tab_view.png", {500, 384},
-                (rounded(14).fill(kPage) + rounded(14).stroke(kGold.alpha(0.8), 2)).box(32, 8, 464, 400));
+    parts.frame("tab_view.png", {500, 384}, blackboard().box(32, 8, 464, 400));
 
     parts.frame("pop_personal.png", kTitle, titleWords("PERSONAL"));
     parts.frame("tab_profile.png", kTab, tab("PROFILE", "🙂", false));
@@ -68,6 +67,7 @@ void describe(Catalogue& catalogue)
     parts.frame("msg_dot.png", {20, 20}, ball(kGold));
 
     images.picture("pop_friends_invite_bonus.png", kTitle, titleWords("INVITE BONUS"));
+    images.picture("invite_note.png", {600, 220}, blackboard());
     images.picture("pop_select_email.png", kTitle, titleWords("INVITE FRIENDS"));
     images.picture("pop_invite_code.png", kTitle, titleWords("INVITE CODE"));
     images.picture("invite_now.png", {164, 54}, button("INVITE NOW"));

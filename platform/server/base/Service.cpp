@@ -79,12 +79,4 @@ int secondsOf(Duration span)
     return static_cast<int>(std::chrono::ceil<std::chrono::seconds>(std::max(span, 0ms)).count());
 }
 
-std::string coinsText(Money amount)
-{
-    std::string text = std::to_string(amount / kCoin);
-    for (auto group = std::ssize(text) - 3; group > 0; group -= 3)
-        text.insert(group, ",");
-    return text;
-}
-
 } // namespace server

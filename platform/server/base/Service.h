@@ -66,7 +66,4 @@ int secondsOf(Time time);
 /// Whole seconds, rounded up; 0 for a span that is over.
 int secondsOf(Duration span);
 
-/// Whole coins with thousands separators, as in "12,500".
-std::string coinsText(Money amount);
-
 } // namespace server

@@ -1,6 +1,7 @@
 #include "server/services/Shop.h"
 
 #include "server/base/Crypto.h"
+#include "server/services/PriceList.h"
 
 #include <algorithm>
 
@@ -8,36 +9,6 @@ namespace server {
 namespace {
 
 const std::string kProductPrefix = "com.harrowmede.vellamora.";
-
-/// Gains stay below 2^31 hundredths, which is what the game can announce.
-struct Row {
-    const char* product;
-    std::int64_t amount;
-    std::int64_t bonus;
-    int tickets;
-    const char* price;
-};
-
-// clang-format off
-constexpr Row kCoinRows[] = {
-    {"coins005", 375'000 * kCoin, 375'000 * kCoin, 60, "$99.99"},
-    {"coins004", 187'500 * kCoin, 112'500 * kCoin, 25, "$49.99"},
-    {"coins003",  80'000 * kCoin,  40'000 * kCoin, 12, "$24.99"},
-    {"coins002",  32'000 * kCoin,   8'000 * kCoin,  4,  "$9.99"},
-    {"coins001",   9'000 * kCoin,   1'000 * kCoin,  1,  "$2.99"},
-};
-
-constexpr Row kGemRows[] = {
-    {"gems005", 1200, 1200, 60, "$99.99"},
-    {"gems004",  625,  375, 25, "$49.99"},
-    {"gems003",  300,  150, 12, "$24.99"},
-    {"gems002",  120,   30,  4,  "$9.99"},
-    {"gems001",   35,    5,  1,  "$2.99"},
-};
-// clang-format on
-
-/// The game recognises a first-purchase pack by this multiple of a coin row.
-constexpr int kOfferMultiple = 3;
 
 struct Product {
     Money coins = 0;
@@ -49,13 +20,13 @@ struct Product {
 std::optional<Product> productWithId(const std::string& id)
 {
     int offerStep = std::size(kCoinRows);
-    for (const Row& row : kCoinRows) {
+    for (const ShopRow& row : kCoinRows) {
         if (id == kProductPrefix + row.product)
             return Product{row.amount + row.bonus, 0, row.tickets};
         if (id == kProductPrefix + "first00" + std::to_string(offerStep--))
-            return Product{kOfferMultiple * (row.amount + row.bonus), 0, row.tickets, row.price};
+            return Product{offerCoins(row), 0, row.tickets, row.price};
     }
-    for (const Row& row : kGemRows) {
+    for (const ShopRow& row : kGemRows) {
         if (id == kProductPrefix + row.product)
             return Product{0, row.amount + row.bonus, row.tickets};
     }
@@ -78,7 +49,7 @@ Answer Shop::list(const Request& request)
 {
     signer(request);
     const bool gems = request.has("type") && request.text("type") == "gem";
-    return object({{"pays", arrayOf(gems ? kGemRows : kCoinRows, [gems](const Row& row) {
+    return object({{"pays", arrayOf(gems ? kGemRows : kCoinRows, [gems](const ShopRow& row) {
                         return object({{"id", kProductPrefix + row.product},
                                        {gems ? "gem" : "coin", row.amount},
                                        {"bonus", row.bonus},

@@ -49,6 +49,7 @@ void TopRankCell::setRankNumber(int rank)
 void TopRankCell::setTopRankInfo(const TopRankInfo& entry, CoinsType kind)
 {
     name_->setText(entry.playerName);
+    ui::fitWidth(name_, 150);
     achievement_->setText(ranking::achievementText(measure_, entry.totalWinnings, entry.score));
     prize_->setText(ranking::prizeText(measure_, kind, entry.prize));
     for (Label* label : {rank_, name_, achievement_, prize_})

@@ -68,8 +68,12 @@ void RewardCenterDlg::onExit()
 void RewardCenterDlg::createMain()
 {
     const auto addGame = [this](const char* picture, float x, int tickets, void (RewardCenterDlg::*createScreen)()) {
-        // The new screen removes the button, so it waits until the tap has been handled.
-        const auto open = [this, createScreen] { run(call(this, createScreen)); };
+        // The new screen removes the button, so it waits until the tap has been handled. Of two taps in one frame,
+        // the last counts.
+        const auto open = [this, createScreen] {
+            stopAllActions();
+            run(call(this, createScreen));
+        };
         ui::addButton(screenMenu_, picture, ui::corner(x, 117), open)->setEnabled(dataCenter().tickets >= tickets);
     };
     clearScreen();
@@ -315,7 +319,7 @@ Node* RewardCenterDlg::addPrizeCoin(int prize, const Node* place)
 std::optional<int> RewardCenterDlg::affordablePrice(const std::string& game) const
 {
     const auto price = prices_.find(game);
-    if (price == prices_.end() || price->second == 0 || price->second > dataCenter().tickets)
+    if (price == prices_.end() || price->second <= 0 || price->second > dataCenter().tickets)
         return std::nullopt;
     return price->second;
 }

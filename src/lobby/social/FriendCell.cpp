@@ -40,6 +40,7 @@ void FriendCell::showPlayer(const PlayerInfo& player)
     playerId_ = player.playerId;
     avatar_->init(player.avatar, kAvatarSide, kAvatarSide);
     name_->setText(player.name);
+    ui::fitWidth(name_, 146);
     level_->setText("Lv." + std::to_string(player.level));
     if (onlineState_) {
         onlineState_->setText(player.online ? "ONLINE" : "OFFLINE");

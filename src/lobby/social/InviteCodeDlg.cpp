@@ -25,6 +25,7 @@ constexpr const char* kResultTitle = "VERIFY RESULT";
 
 bool InviteCodeDlg::init()
 {
+    ui::addBackdrop(this, "ui/images/black_p.png"); // the taller settings show below it
     if (!initWithTitle("ui/images/pop_invite_code.png"))
         return false;
     ui::addLabel(background, kExplanation, {22}, ui::anchored(anchors::kBottomLeft, {54, 174}));

@@ -41,6 +41,7 @@ void InviteTipsDlg::addExplanation()
                              "the game and enter your invite code.\n\nYour invite code: ";
     const std::string text = head + dataCenter().invite_code;
 
+    ui::addPicture(background, "ui/images/invite_note.png", {background->middle().x, 250});
     auto* label = background->addAt(ColorBMLabel::create(text, "ui/font/Arial-BoldMT.fnt"), {342, 245});
     label->setSpecialColor(colors::kRed, glyphCount(opening), glyphCount(opening + amount) - 1);
     label->setSpecialColor(colors::kRed, glyphCount(head), glyphCount(text) - 1);

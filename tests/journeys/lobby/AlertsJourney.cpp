@@ -1,8 +1,10 @@
 #include "journeys/Journey.h"
 
 #include "lobby/BigEventDlg.h"
+#include "lobby/FirstPaymentDlg.h"
 #include "lobby/PreGameLoading.h"
 #include "server/services/Alerts.h"
+#include "ui/MessageDialogs.h"
 
 using namespace std::chrono_literals;
 using namespace testing;
@@ -57,6 +59,17 @@ TEST_F(Alerts, OneThatArrivesBeforeThePagesStaysInFrontOfThem)
     EXPECT_EQ(find(tileOrText), find("Early bird."));
 }
 
+TEST_F(Alerts, OneThatArrivesDuringTheOfferLiesInFrontOfIt)
+{
+    startInLobby();
+    play(1);
+    FirstPaymentDlg::create()->animShow();
+    alerts()->announce("NEWS", "Latecomer.");
+    skipTime(kPollInterval + 1);
+    waitFor("NEWS");
+    EXPECT_EQ(find<CCLayerDialog>(), find<ZLConfirmDlg>());
+}
+
 TEST_F(Alerts, AnEventLeadsToAWebPageOrTheShopAndOtherLinksOnlyCloseIt)
 {
     startInLobby();
@@ -73,7 +86,7 @@ TEST_F(Alerts, AnEventLeadsToAWebPageOrTheShopAndOtherLinksOnlyCloseIt)
 
 TEST_F(Alerts, AnEventOpensAMachineOnlyWhenItsPackIsThere)
 {
-    alerts()->announceEvent("slots://classic/2");
+    alerts()->announceEvent("slots://classic/10");
     startInLobby();
     waitFor(kEventPicture);
     screenshot("lobby-big-event");

@@ -23,7 +23,7 @@ protected:
     void swipe(int pages)
     {
         for (int turned = 0; turned < std::abs(pages); ++turned) {
-            dragFrom({480, 400}, {pages > 0 ? -400 : 400, 0});
+            dragFrom(engine::windowCenter(), {engine::windowSize().width * (pages > 0 ? -0.4f : 0.4f), 0});
             play(0.4f);
         }
     }

@@ -192,6 +192,8 @@ TEST_F(SlotGame, PurchaseAtTheMachineFliesIntoTheCounter)
     const auto before = server.coins();
     tap("add_coins_btn.png");
     waitFor<ZLPayDialog>();
+    waitFor("min_btn.png");
+    screenshot("slots_shop");
     tap(textWith("$").in(ofType<ZLPayDialog>()).nth(0));
     waitUntil("twenty coins fly", [&] { return count("penqian.png") == 20; });
     EXPECT_GT(server.coins(), before);

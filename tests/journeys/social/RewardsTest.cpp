@@ -127,6 +127,20 @@ TEST_F(Rewards, TwoEqualHatsWin)
     EXPECT_EQ(server.player()->tickets, 0);
 }
 
+TEST_F(Rewards, TwoTapsInOneFrameOpenAndChargeOneGame)
+{
+    startWith(25);
+    tap("main_reward_btn.png");
+    play(0.5f);
+    auto* hats = dynamic_cast<engine::MenuItem*>(waitFor("reward_hat.png")->parent());
+    hats->activate();
+    hats->activate();
+    play(0.5f);
+    pickHatsUntilTwoMatch();
+    waitFor<WinCreditsrDlg>();
+    EXPECT_EQ(server.player()->tickets, 15);
+}
+
 TEST_F(Rewards, GamesOpenOnlyWithEnoughTicketsAndTheShopSellsMore)
 {
     startWith(1);

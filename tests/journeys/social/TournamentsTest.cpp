@@ -140,6 +140,24 @@ TEST_F(Tournament, TickerAnnouncesAndTheResultShowsOnce)
     expectCoinsSettled();
 }
 
+TEST_F(Tournament, TickerFollowsTheServersPaceUnlessItIsTooQuick)
+{
+    server.replaceNextAnswer("notification/latest",
+                             R"({"status": "ok", "notification": {"notificationId": 1}, "next": 3})");
+    server.replaceNextAnswer("notification/latest",
+                             R"({"status": "ok", "notification": {"notificationId": 2}, "next": 8})");
+    server.recordRequests();
+    openAladdin();
+    const auto timeOfPoll = [&](std::size_t number) {
+        waitUntil(
+            "a poll", [&] { return server.requests("notification/latest").size() == number; }, 40);
+        return now();
+    };
+    const double first = timeOfPoll(1), second = timeOfPoll(2), third = timeOfPoll(3);
+    EXPECT_NEAR(second - first, 30, 0.5);
+    EXPECT_NEAR(third - second, 8, 0.5);
+}
+
 TEST_F(Tournament, LastResultIsAskedThreeTimesAndKeepsAllItsBits)
 {
     server.recordRequests();
