@@ -27,9 +27,9 @@ Art portrait(const Royal& royal)
     const Art robe = polygon({{0.2, 1}, {0.8, 1}, {0.92, 0.85}, {1, 0}, {0, 0}, {0.08, 0.85}}).fill(candy(royal.robe)) +
                      fill(kCream).part(0.5, 0.5, 0.18, 1) + rounded(8).fill(kCream).part(0.5, 0.04, 1, 0.08) +
                      ellipse().fill(kCream).part(0.5, 0.95, 0.84, 0.24);
-    const Art figure = robe.bevel(3).part(0.5, 0.37, 1.04, 0.66) +
+    const Art figure = robe.bevel(3).part(0.5, 0.39, 1.04, 0.7) +
                        emoji(royal.emblem).shadow().part(0.5, 0.38, 0.8, 0.36) +
-                       emoji(royal.face).part(0.5, 0.87, 1.14, 0.5);
+                       emoji(royal.face).part(0.5, 0.9, 1.04, 0.5);
     return symbol(figure, royal.tile) + title(royal.name, kGold, kSerif).part(0.5, 0.07, 0.88, 0.07);
 }
 
@@ -41,7 +41,7 @@ void addRoyal(const Sheet& sheet, const Royal& royal)
         sheet.frame(name + ".png", kCell, portrait(royal).slice(part, kParts));
         sheet.frame(name + "_light.png", kCell, light.slice(part, kParts));
     }
-    sheet.frame(royal.frames + std::string("_wild.png"), kCell, winningLabel("WILD", royal.robe).inset(6, 0));
+    sheet.frame(royal.frames + std::string("_wild.png"), kCell, button("WILD", royal.robe).at(84, 19, 120, 34));
 }
 
 void describe(Catalogue& catalogue)

@@ -51,8 +51,8 @@ Art lineNumbers(int first)
 Animation tallWild()
 {
     return [](double time) {
-        const Art night =
-            aurora(kGreen).part(0.5, 0.8, 1.3, 0.5) + strewn(sparkle(), 9, 34, static_cast<int>(time * 6));
+        const Art night = emoji("❄️").turned(60 * time).part(0.5, 0.95, 0.7, 0.25) +
+                          strewn(sparkle(), 9, 34, static_cast<int>(time * 6));
         const Art figure = night + mountains(0x9fdcf7, kWhite).part(0.5, 0.14, 1.3, 0.54) +
                            rocking(emoji("🐻‍❄️"), 8)(time).part(0.5, 0.56, 1.15, 0.5);
         return symbol(figure, kBlue).box(-2, 34, 166, 418);

@@ -20,7 +20,7 @@ Art lightning(int seed)
     std::vector<Point> joints;
     for (int joint = 0; joint <= kJoints; ++joint)
         joints.push_back({dice.between(0.3, 0.7), 1 - 0.92 * joint / kJoints});
-    return halo(kCyan.alpha(0.55)) + polyline(joints).stroke(kWhite, 6).glow(kCyan, 12);
+    return halo(kCyan.lighter(0.6)) + polyline(joints).stroke(kWhite, 10).glow(kCyan, 12);
 }
 
 /// Solid on the left, and billowing out on the right.
@@ -75,7 +75,7 @@ void describe(Catalogue& catalogue)
     dusk.reel = 0x1c3a54;
     pack.picture("bg.png", kScreen, backdrop(look));
     pack.picture("viking_frame.png", {960, 640},
-                 glassFrame(dusk, kWindow, 0.6) + logo(look, true).at(480, 128, 320, 38));
+                 glassFrame(dusk, kWindow, 0.45) + logo(look, true).at(480, 128, 320, 38));
     pack.picture("pop_dlg.png", kSlidingPanel, slidingPanel(look));
     pack.particles("scatter_particle", sparkTrail());
     describeStorm(pack, sheet, look);
