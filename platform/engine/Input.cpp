@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Lifetime.h"
+#include "engine/MessageBox.h"
 
 namespace engine {
 namespace {
@@ -61,7 +62,7 @@ void Input::touchCancel()
 
 void Input::backKey()
 {
-    if (!enabled_)
+    if (dismissMessageBox() || !enabled_)
         return;
     forEachStillIn(backKeyLayers_, [](Layer& layer) {
         if (layer.isOnStage())

@@ -11,6 +11,7 @@
 namespace engine {
 namespace {
 
+constexpr int kTag = 1;
 constexpr float kPanelWidth = 480;
 constexpr float kMargin = 26;
 constexpr Size kButtonSize{kPanelWidth, 64};
@@ -47,6 +48,17 @@ public:
             showOldest();
     }
 
+    void dismissOldest()
+    {
+        panel_->removeFromParent();
+        button_->removeFromParent();
+        messages_.pop_front();
+        if (messages_.empty())
+            removeFromParent();
+        else
+            showOldest();
+    }
+
     bool touchBegan(const Touch& touch) override
     {
         Menu::touchBegan(touch);
@@ -77,17 +89,6 @@ private:
         panel_->setSize({kPanelWidth, panel_->height() + label->height() + kMargin});
     }
 
-    void dismissOldest()
-    {
-        panel_->removeFromParent();
-        button_->removeFromParent();
-        messages_.pop_front();
-        if (messages_.empty())
-            removeFromParent();
-        else
-            showOldest();
-    }
-
     std::deque<Message> messages_;
     Node* panel_ = nullptr;
     MenuItem* button_ = nullptr;
@@ -97,13 +98,20 @@ private:
 
 void showMessageBox(const std::string& text, const std::string& title)
 {
-    constexpr int kTag = 1;
     logLine("message box: %s: %s", title.c_str(), text.c_str());
     Node& overlay = Director::get().overlay();
     auto* box = overlay.childByTag<MessageBox>(kTag);
     if (!box)
         box = overlay.add(make<MessageBox>(), 0, kTag);
     box->enqueue({text, title});
+}
+
+bool dismissMessageBox()
+{
+    auto* box = Director::get().overlay().childByTag<MessageBox>(kTag);
+    if (box)
+        box->dismissOldest();
+    return box != nullptr;
 }
 
 } // namespace engine

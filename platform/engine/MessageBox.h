@@ -9,4 +9,7 @@ namespace engine {
 /// counts once.
 void showMessageBox(const std::string& text, const std::string& title);
 
+/// Does what the OK button does, for the back key. False when no message is showing.
+bool dismissMessageBox();
+
 } // namespace engine

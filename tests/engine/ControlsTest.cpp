@@ -2,6 +2,7 @@
 
 #include "engine/Button.h"
 #include "engine/EditBox.h"
+#include "engine/Input.h"
 #include "engine/Keyboard.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
@@ -213,6 +214,23 @@ TEST_F(ControlsTest, OneFieldAtATimeHasTheKeyboardAndOnlyWhileOnStage)
 
     EXPECT_EQ(first->text() + "/" + second->text(), "/a");
     EXPECT_THAT(events, ElementsAre("first"));
+}
+
+TEST_F(ControlsTest, TheBackKeyClosesAMessageBoxAndNotTheGameBehindIt)
+{
+    struct Game : Layer {
+        void keyBackClicked() override { ++backs; }
+        int backs = 0;
+    };
+    Game* game = scene->add(make<Game>());
+    game->setBackKeyEnabled(true);
+    showMessageBox("one", "First");
+
+    Input::get().backKey();
+    EXPECT_TRUE(labelsIn(Director::get().overlay()).empty());
+    EXPECT_EQ(game->backs, 0);
+    Input::get().backKey();
+    EXPECT_EQ(game->backs, 1);
 }
 
 TEST_F(ControlsTest, MessageBoxesTakeTurnsAndKeepTouchesFromTheGame)

@@ -6,6 +6,7 @@
 #include "engine/Surface.h"
 #include "journeys/Rig.h"
 #include "journeys/Screen.h"
+#include "server/services/Accounts.h"
 
 using namespace engine;
 
@@ -82,6 +83,9 @@ void Journey::TearDown()
             ADD_FAILURE() << fault;
     }
     EXPECT_EQ(timesLogged(server.gameKey()), 0) << "The game key is in the log";
+    const std::vector<std::string> tokens = server.service<server::Accounts>()->tokens();
+    for (const std::string& token : tokens)
+        EXPECT_EQ(timesLogged(token), 0) << "A session token is in the log";
 }
 
 void Journey::giveUp(const std::string& why, Here here)

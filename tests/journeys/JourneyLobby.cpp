@@ -4,6 +4,7 @@
 
 #include "engine/Director.h"
 #include "journeys/Screen.h"
+#include "resources/ResManager.h"
 
 using namespace engine;
 
@@ -14,6 +15,7 @@ constexpr const char* kMachineNames[] = {"",      "aladdin",  "cowboy", "black_k
                                          "elf",   "arthur",   "viking", "ufo",          "zombie", "red_hat",
                                          "candy", "jurassic", "circus", "fruit",        "egypt"};
 
+constexpr int kPackVersion = 1;
 constexpr float kTileEntrance = 0.5f;
 constexpr float kPageTurn = 0.5f;
 constexpr float kBarHeight = 110;
@@ -32,6 +34,15 @@ int firstMachineShown()
             return id;
     }
     return 0;
+}
+
+/// The tile and the download each look for their own files, some of which no screen ever shows.
+void expectCheckFilesOf(int gameId)
+{
+    ResManager& packs = *ResManager::getInstance();
+    EXPECT_TRUE(packs.haveRes(packOfGame(gameId), "", kPackVersion) &&
+                packs.prepareRes(packOfGame(gameId), "", kPackVersion) == PackStatus::Complete)
+        << "The pack " << kMachineNames[gameId] << " lacks a file by which ResManager checks it";
 }
 
 /// "1,234.56", with or without a "$", as hundredths.
@@ -66,6 +77,7 @@ void Journey::openMachine(int gameId, Here here)
     if (hasEnded())
         restart();
     waitForLobby(here);
+    expectCheckFilesOf(gameId);
 
     const std::string tile = "item_" + name + ".png";
     for (int turns = 0; !shows(tile) && turns < kEgypt; ++turns) {

@@ -23,6 +23,14 @@ Accounts::Accounts(Casino& casino)
     route("player/retrive", &Accounts::retrieve);
 }
 
+std::vector<std::string> Accounts::tokens()
+{
+    std::vector<std::string> issued;
+    for (PlayerId id = Players::kFirstPersonId; const Player* person = casino.players.find(id); ++id)
+        issued.push_back(person->token);
+    return issued;
+}
+
 Answer Accounts::create(const Request& request)
 {
     checkSignature(request, signedList(request, {"uid", "appVer", "device"}));

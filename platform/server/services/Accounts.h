@@ -20,6 +20,9 @@ public:
     /// The sign-in's "config": which ads and offer walls the game may start.
     Json::Value config;
 
+    /// For tests: the session token of everybody who has signed in.
+    std::vector<std::string> tokens();
+
 private:
     Answer create(const Request& request);
     Answer retrieve(const Request& request);
