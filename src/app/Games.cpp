@@ -12,16 +12,20 @@
 #include "rooms/SelectRoomDlg.h"
 #include "rooms/wheel/SocialWheelDealLoading.h"
 #include "slots/Arthur/ArthurMachine.h"
+#include "slots/BlackKnight/HotSlotMachine.h"
 #include "slots/Candy/CandyMachine.h"
 #include "slots/Egypt/EgyptMachine.h"
 #include "slots/Eismeer/EismeerMachine.h"
 #include "slots/Elf/ElfMachine.h"
 #include "slots/FRUIT/FruitMachine.h"
+#include "slots/Miner/MinerMachine.h"
+#include "slots/RedHat/RedHatMachine.h"
 #include "slots/TheJurassic/TheJurassicMachine.h"
 #include "slots/UFO/UFOMachine.h"
 #include "slots/Viking/VikingMachine.h"
 #include "slots/Zombie/ZombieMachine.h"
 #include "slots/aladdin/HotSlotMachine.h"
+#include "slots/cowboy/HotSlotMachine.h"
 
 using engine::Scene;
 using namespace tollvane::slots;
@@ -45,16 +49,16 @@ struct Machine {
 // clang-format off
 constexpr Machine kMachines[] = {
     { 1, "SLOTS_ALADIN_PLAY",   "SLOTS_ALADIN_PREVIEW", loading<HotLoading>},
-    { 2, "SLOTS_COW_PLAY",      "SLOTS_COW_PREVIEW",    nullptr},
-    { 3, "SLOTS_KNIGHT_PLAY",   "SLOTS_KNIGHT_PREVIEW", nullptr},
-    { 4, "SLOTS_MINER_PLAY",    "SLOTS_MINER_PREVIEW",  nullptr},
+    { 2, "SLOTS_COW_PLAY",      "SLOTS_COW_PREVIEW",    loading<cowboy::CowboyLoading>},
+    { 3, "SLOTS_KNIGHT_PLAY",   "SLOTS_KNIGHT_PREVIEW", loading<BlackKnight::BlackKnightLoading>},
+    { 4, "SLOTS_MINER_PLAY",    "SLOTS_MINER_PREVIEW",  loading<Miner::MinerLoading>},
     { 5, "SLOTS_ICEAGE_PLAY",   "SLOTS_ICEAGE_PREVIEW", loading<Eismeer::EismeerLoading>},
     { 6, "SLOTS_SPRITE_PLAY",   nullptr,                loading<Elf::ElfLoading>},
     { 7, "SLOTS_ARTHUR_PLAY",   nullptr,                loading<Arthur::ArthurLoading>},
     { 8, "SLOTS_VIKING_PLAY",   nullptr,                loading<Viking::VikingLoading>},
     { 9, "SLOTS_UFO_PLAY",      nullptr,                loading<UFO::UFOLoading>},
     {10, "SLOTS_ZOMBIE_PLAY",   nullptr,                loading<Zombie::ZombieLoading>},
-    {11, "SLOTS_REDHAT_PLAY",   nullptr,                nullptr},
+    {11, "SLOTS_REDHAT_PLAY",   nullptr,                loading<RedHat::RedHatLoading>},
     {12, "SLOTS_CANDY_PLAY",    nullptr,                loading<Candy::CandyLoading>},
     {13, "SLOTS_JURASSIC_PLAY", nullptr,                loading<TheJurassic::TheJurassicLoading>},
     {14, "SLOTS_CIRCUS_PLAY",   nullptr,                loading<CircusLoading>},

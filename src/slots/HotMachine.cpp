@@ -1,11 +1,8 @@
 #include "slots/HotMachine.h"
 
-#include "engine/Actions.h"
-#include "slots/Assets.h"
+#include "slots/FadingBackground.h"
 
 namespace tollvane::slots {
-
-using namespace engine;
 
 namespace {
 constexpr float kEntryDelay = 6.5f;
@@ -16,9 +13,7 @@ constexpr float kFadeTime = 1;
 
 void HotMachine::addBackgrounds(const std::string& normal, const std::string& free)
 {
-    normalBackground_ = add(createBackdrop(normal));
-    freeBackground_ = add(createBackdrop(free));
-    freeBackground_->setOpacity(0);
+    background_ = add(FadingBackground::create(normal, free));
 }
 
 void HotMachine::queueFreeEnter()
@@ -49,8 +44,7 @@ void HotMachine::unsetEnterFree()
 
 void HotMachine::onSeriesBegun()
 {
-    freeBackground_->run(fadeIn(kFadeTime));
-    normalBackground_->run(fadeOut(kFadeTime));
+    background_->showFree();
     logic->loadSymbolForFree();
     for (ReelView* reel : currentReels)
         reel->fill();
@@ -76,9 +70,7 @@ void HotMachine::unsetFreewon()
 
 void HotMachine::onSeriesEnded()
 {
-    freeBackground_->stopAllActions();
-    freeBackground_->setOpacity(0);
-    normalBackground_->run(fadeIn(kFadeTime));
+    background_->showNormal(kFadeTime);
     clearWins();
     for (ReelView* reel : currentReels)
         reel->reset2(false);

@@ -4,6 +4,8 @@
 
 namespace tollvane::slots {
 
+class FadingBackground;
+
 /// What the first machines share. Their free spins are announced and summed up by dialogs that pop up and close by
 /// themselves, and are played on the same reels in front of another background.
 class HotMachine : public SlotMachine {
@@ -35,8 +37,7 @@ protected:
     virtual void onSeriesEnded();
 
 private:
-    engine::Sprite* normalBackground_ = nullptr;
-    engine::Sprite* freeBackground_ = nullptr;
+    FadingBackground* background_ = nullptr;
 };
 
 } // namespace tollvane::slots

@@ -39,6 +39,7 @@ struct MachineSetup {
     ReelGeometry reel;
     LineGeometry lineGrid;
     std::string highlight = "item_hl.png"; ///< the frame round a winning cell, which takes the line's colour
+    engine::Vec2 highlightScale{1, 1};
     LinePace linePace;
     TraceStyle trace;
 

@@ -108,7 +108,9 @@ void SlotMachine::coverCell(const Cell& cell)
 
 void SlotMachine::frameCell(const Cell& cell, Color color)
 {
-    winLayer->addAt(Sprite::create(setup.highlight), cell.position)->setColor(color);
+    Sprite* frame = winLayer->addAt(Sprite::create(setup.highlight), cell.position);
+    frame->setScale(setup.highlightScale.x, setup.highlightScale.y);
+    frame->setColor(color);
 }
 
 // ---- Lines -----------------------------------------------------------------------------------------------------

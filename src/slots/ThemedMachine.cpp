@@ -119,7 +119,7 @@ void ThemedMachine::celebrate()
             animinCoin(true);
         Util::stopBackMusic();
     }
-    circleWinAnim();
+    revealLines();
     if (lastResult.anyMatched())
         HotSoundUtil::winning();
 }
@@ -215,7 +215,7 @@ void ThemedMachine::unsetFreewon()
 {
     leaveState(SlotState::kFreeSummary);
     if (leaveFreeSpin()) {
-        HotSoundUtil::freeEnd();
+        playSeriesEndSound();
         updateData(); // also ends the line cycle
         clearWins();
         restoreReels();
@@ -225,6 +225,11 @@ void ThemedMachine::unsetFreewon()
     freeWonDialog->slideOut();
     hideBlackBack();
     checkStatus();
+}
+
+void ThemedMachine::playSeriesEndSound()
+{
+    HotSoundUtil::freeEnd();
 }
 
 void ThemedMachine::restoreReels()

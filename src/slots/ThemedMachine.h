@@ -51,6 +51,8 @@ protected:
     virtual void showResult();
     /// The sounds, the flying coins and the line cycle of a result.
     void celebrate();
+    /// How a new result's lines first show: the line cycle begins at once, unless overridden.
+    virtual void revealLines() { circleWinAnim(); }
     /// Queues the popups that the result has earned, and schedules the next free spin. `win` is what it paid.
     void presentResult(std::int64_t win);
 
@@ -78,6 +80,7 @@ protected:
     virtual void showFreeWon();
     /// The summary has stayed long enough: ends the series.
     void unsetFreewon();
+    virtual void playSeriesEndSound();
     /// Clears both sets of reels, and lays the restored result out on the free ones.
     virtual void restoreReels();
     /// Swaps the screens back at once and calls `queueReturn`, unless overridden. The machine stays busy until

@@ -72,7 +72,7 @@ void MoveByCircle::update(float progress)
         radius = spoke.length();
         startAngle_ = directionOf(spoke);
     }
-    const double angle = startAngle_ - progress * 2 * kPi;
+    const double angle = startAngle_ + (isClockwise() ? -progress : progress) * 2 * kPi;
     const float distance = shrink ? (1 - progress) * radius : radius;
     target()->setPosition(centre + Vec2(std::cos(angle), std::sin(angle)) * distance);
 }

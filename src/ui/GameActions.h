@@ -52,6 +52,7 @@ public:
 
 protected:
     void update(float progress) override;
+    virtual bool isClockwise() const { return true; }
 
 private:
     engine::Vec2 centre;
