@@ -132,7 +132,8 @@ void describe(Catalogue& catalogue)
     hot.reel = 0xffc9a0;
     hot.trim = kOrange;
     folder.picture("hot_bg.png", {960, 640}, reelFrame(hot, kWindow));
-    const Art shade = rounded(60).fill(kBlackboard).box(360, 200, 370, 180).blurred(30); // under the red figure
+    const Art shade =
+        (halo(kBlackboard) + halo(kBlackboard) + halo(kBlackboard)).at(515, 296, 540, 226); // under the red figure
     folder.picture("hot_dlg.png", {820, 520},
                    marquee(kLook).box(170, 70, 640, 370) + shade + emoji(kGenie).shadow(8).at(165, 270, 310) +
                        logo(kLook).at(510, 452, 330, 96));
