@@ -91,7 +91,7 @@ void describeCollection(const Folder& pack)
     const Art emblems = row(std::vector(3, sheriffStar(kGold).square()), 2);
     pack.picture("collection_dlg.png", {520, 420},
                  panel(kLook.main, kGold).box(6, 50, 508, 320) + halo(kGold).at(254, 300, 170) +
-                     emblems.at(122, 296, 140, 46) + emblems.at(388, 296, 140, 46) + well(14).at(260, 160, 460, 150));
+                     emblems.at(122, 296, 140, 46) + emblems.at(388, 296, 140, 46) + well(14).at(260, 160, 484, 150));
 
     pack.sound("sound/collecting", cue(Cue::Sparkle).volume(0.4));
     pack.sound("sound/collection_complete", cue(Cue::Gallop) + cue(Cue::Fanfare).delayed(0.4));
