@@ -2,12 +2,14 @@
 
 #include "core/Games.h"
 
+#include "battle/SocialWowLoading.h"
 #include "bingo/BingoRooms.h"
 #include "circus/CircusLoading.h"
 #include "core/DataCenter.h"
 #include "core/PlatformAPI.h"
 #include "core/Util.h"
 #include "engine/Director.h"
+#include "horse/SocialHorseLoading.h"
 #include "lobby/FirstPaymentDlg.h"
 #include "rooms/SelectRoomDlg.h"
 #include "rooms/wheel/SocialWheelDealLoading.h"
@@ -80,8 +82,8 @@ struct Room {
 // clang-format off
 constexpr Room kRooms[] = {
     {"wheel",        "slotswheel/", "vlm-wheel", SocialWheelDealLoading::scene},
-    {"wow",          "slotswow/",   "vlm-wow",   nullptr},
-    {"horse",        "slotshorse/", "horse",     nullptr},
+    {"wow",          "slotswow/",   "vlm-wow",   SocialWowLoading::scene},
+    {"horse",        "slotshorse/", "horse",     SocialHorseLoading::scene},
     {"bingo egypt",  "bingoegypt/", nullptr,     BingoEgyptLoadingScene::scene<int>},
     {"bingo pirate", "bingopira/",  nullptr,     PirateBingoLoadingScene::scene<int>},
     {"bingo magic",  "bingomagic/", nullptr,     MagicBingoLoadingScene::scene<int>},

@@ -2,13 +2,13 @@
 
 #include "core/DataCenter.h"
 #include "core/HotSoundUtil.h"
-#include "core/Random.h"
 #include "core/Util.h"
 #include "engine/Actions.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "lobby/ZLPayDialog.h"
 #include "lobby/social/PersonalDlg.h"
+#include "rooms/DroppedCoin.h"
 #include "rooms/RoomErrorDialog.h"
 #include "rooms/RoomLayout.h"
 #include "rooms/RoomRequests.h"
@@ -43,26 +43,6 @@ constexpr int kMostCoins = 30;
 Vec2 dialogCorner()
 {
     return {12 - sideMargin(), 0};
-}
-
-/// Four ever smaller hops along the top of the panel, and then into its chips.
-Action* bounceIntoPanel(float floor)
-{
-    const int spread = static_cast<int>(randomness::cosmetic() % 200) - 100;
-    const int height = static_cast<int>(randomness::cosmetic() % 120) + 10;
-    const float time = static_cast<float>(randomness::cosmetic() % 200 + 400) / 1000;
-    constexpr float kSpeedUps[] = {1, 2, 2, 3};
-
-    ActionList steps;
-    float halfX = windowSize().width / 4;
-    int divisor = 1;
-    for (const float speedUp : kSpeedUps) {
-        halfX += static_cast<float>(spread / divisor);
-        steps.push_back(jumpTo(time / speedUp, {2 * halfX, floor}, static_cast<float>(2 * height / divisor)));
-        divisor *= 2;
-    }
-    steps.push_back(moveTo(0.3f, {264.46, 86}));
-    return sequence(steps);
 }
 
 } // namespace
@@ -331,14 +311,10 @@ float SocialSlotsUIFrame::reelStopDelay() const
 
 void SocialSlotsUIFrame::dropCoins(std::int64_t bet, std::int64_t win)
 {
-    constexpr float kFloor = 141;
     const std::int64_t times = bet > 0 ? std::clamp<std::int64_t>(win / bet, 0, kMostCoins) : kMostCoins;
     const int count = std::min(static_cast<int>(times + 1) * 2, kMostCoins);
-    for (int i = 0; i < count; ++i) {
-        auto* coin = ui::addPicture(this, "ui/particle/penqian.png", {windowCenter().x, kFloor}, kCoinsZ);
-        coin->setScale(0.5f);
-        coin->run(sequence(delay(static_cast<float>(i) * 0.01f), bounceIntoPanel(kFloor), delay(0.5f), removeSelf()));
-    }
+    for (int i = 0; i < count; ++i)
+        dropCoin(this, kCoinsZ, i, {windowCenter().x, kCoinFloor}, {264.46, 86});
     HotSoundUtil::coinFly();
 }
 

@@ -65,6 +65,8 @@ public:
     void catchUp();
     /// A slot spin. Refuses a bet that is not on offer or that the wallet cannot pay.
     void spin(Seat& seat, int bet);
+    /// The seat's game is about to be told of the room, after a join or for a status.
+    virtual void onReport(Seat&, const Request&) {}
     /// The "room" of a join's or a status' answer.
     Json::Value describe(const Seat& viewer, const Request& request) const;
 

@@ -124,6 +124,7 @@ Answer RoomService::status(const Request& request)
 
 Answer RoomService::report(const Visit& visit, const Request& request) const
 {
+    visit.room.onReport(visit.seat, request);
     return object({{"srvtime", secondsOf(now())}, {"room", visit.room.describe(visit.seat, request)}});
 }
 

@@ -1,5 +1,7 @@
 #include "server/bingo/Bingo.h"
 #include "server/circus/Circus.h"
+#include "server/rooms/Battles.h"
+#include "server/rooms/HorseRaces.h"
 #include "server/rooms/WheelDeal.h"
 #include "server/services/Accounts.h"
 #include "server/services/Alerts.h"
@@ -23,11 +25,13 @@ void openServices(Casino& casino)
     casino.open<Accounts>();
     casino.open<Alerts>();
     casino.open<Avatars>();
+    casino.open<Battles>();
     casino.open<bingo::Bingo>();
     casino.open<Circus>();
     casino.open<Collections>();
     casino.open<Downloads>();
     casino.open<Friends>();
+    casino.open<HorseRaces>();
     casino.open<Leaderboards>();
     casino.open<Lobby>();
     casino.open<Machines>();

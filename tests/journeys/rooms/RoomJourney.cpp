@@ -42,3 +42,10 @@ void RoomJourney::expectCoinsSettled()
     EXPECT_EQ(dataCenter().getCoin(), server.coins());
     EXPECT_EQ(panel().chipsLabel->text(), Util::formatChips(server.coins()));
 }
+
+std::string RoomJourney::statusAnswer(std::string room)
+{
+    for (std::size_t own = 0; (own = room.find("OWN")) != std::string::npos;)
+        room.replace(own, 3, std::to_string(server.player()->id));
+    return R"({"status": "ok", "room": )" + room + "}";
+}

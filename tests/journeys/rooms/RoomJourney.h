@@ -30,6 +30,9 @@ protected:
     /// The panel's chips and the player record both hold what the server's wallet does.
     void expectCoinsSettled();
 
+    /// A successful status with this text as its "room". In it, "OWN" stands for the player's id.
+    std::string statusAnswer(std::string room);
+
     /// Answers what `use(room, seat)` does with the player's room and seat, while the server stands still.
     template <class Service, class Room = server::Room, class Use>
     auto inOwnRoom(Use use)

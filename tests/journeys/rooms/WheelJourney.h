@@ -42,8 +42,6 @@ protected:
     /// Has the next poll answered with this text as its "room". In it, "OWN" stands for the player's id.
     void answerNextPollWith(std::string room)
     {
-        for (std::size_t own = 0; (own = room.find("OWN")) != std::string::npos;)
-            room.replace(own, 3, std::to_string(server.player()->id));
-        server.replaceNextAnswer("slotswheel/status", R"({"status": "ok", "room": )" + room + "}");
+        server.replaceNextAnswer("slotswheel/status", statusAnswer(std::move(room)));
     }
 };

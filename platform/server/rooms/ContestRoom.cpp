@@ -1,0 +1,202 @@
+#include "server/rooms/ContestRoom.h"
+
+#include "server/rooms/ContestRules.h"
+
+#include <algorithm>
+
+namespace server {
+namespace {
+
+using namespace contest_rules;
+
+const SlotGame kReels{.strips = kStrips, .alphabet = kAlphabet, .pays = kPays, .wild = kWild, .scatter = kScatter};
+const SlotGame kWheels{
+    .strips = kItemStrips, .alphabet = kItemAlphabet, .pays = kItemPays, .wild = kWildItem, .lines = kItemLines};
+
+constexpr int kSeedBets = 300;
+constexpr Duration kLongestRound = 3min;
+/// The games show the end of a round for about fifteen seconds, and need its record all that time.
+constexpr Duration kRest = 20s;
+constexpr Duration kSeatKeptAtResult = 1h;
+
+/// Only a round's own screen asks for events, and only a join names a room type.
+bool isFromRound(const Request& request)
+{
+    return request.has("f");
+}
+
+bool isJoin(const Request& request)
+{
+    return request.has("t");
+}
+
+} // namespace
+
+ContestRoom::ContestRoom(const Setup& setup, std::string name)
+    : Room(setup, kReels), jackpot(jackpotSeed()), name_(std::move(name)), lastEnd_(now())
+{}
+
+Money ContestRoom::jackpotSeed() const
+{
+    return Money{type.bets.front()} * kSeedBets;
+}
+
+// ---- Between rounds ------------------------------------------------------------------------------------------------
+
+void ContestRoom::onSpin(Seat& seat, SlotSpin& spin)
+{
+    jackpot += spin.bet * std::ssize(kReels.lines) * kJackpotPercent / 100;
+
+    const Duration waited = now() - lastEnd_;
+    const bool rested = endId_ == 0 || waited >= kRest;
+    const bool hasScatters = spin.scatterCount() >= kScattersToOpen;
+    if (running_ || !rested || !opensByItself || (!hasScatters && waited < std::chrono::minutes(kLongestWaitMinutes)))
+        return;
+    if (const auto ready = seatsReady(); ready.size() > 1 && !ready.front()->player.computer) {
+        spin.winScatter = hasScatters;
+        openRound(seat);
+    }
+}
+
+std::vector<const Seat*> ContestRoom::seatsReady() const
+{
+    std::vector<const Seat*> ready;
+    for (const Seat& seat : seats) {
+        if (!atResult_.contains(seat.player.id))
+            ready.push_back(&seat);
+    }
+    std::ranges::stable_partition(ready, [](const Seat* seat) { return !seat->player.computer; });
+    return ready;
+}
+
+void ContestRoom::onReport(Seat& seat, const Request& request)
+{
+    if (!isFromRound(request) && atResult_.erase(seat.player.id))
+        seat.lastAction = std::max(seat.lastAction, now());
+}
+
+bool ContestRoom::mayLeave(const Seat& seat) const
+{
+    const auto kept = atResult_.find(seat.player.id);
+    return !isInRound(seat) && (kept == atResult_.end() || now() > kept->second);
+}
+
+void ContestRoom::onLeaving(Seat& seat)
+{
+    atResult_.erase(seat.player.id);
+}
+
+// ---- A round -------------------------------------------------------------------------------------------------------
+
+void ContestRoom::openRound(const Seat& starter)
+{
+    running_ = true;
+    ++openId_;
+    events_.clear();
+    end_ = {};
+    open_ = begin(seatsReady(), starter);
+    holdUntil(now() + introduction());
+    deadline_ = now() + introduction() + kLongestRound;
+}
+
+void ContestRoom::computerPlays(Seat& seat)
+{
+    if (!isInRound(seat))
+        return Room::computerPlays(seat);
+    seat.nextMove = now() + Duration(dice.between(2000, 4000));
+    roundSpin(seat, seat.bet);
+}
+
+void ContestRoom::roundSpin(Seat& seat, int bet)
+{
+    if (!isInRound(seat))
+        throw Refusal("not in a round");
+    checkBet(bet);
+    stake(seat, bet * std::ssize(kWheels.lines));
+
+    SlotSpin spin(kWheels, drawBoard(seat, kWheels), bet);
+    seat.player.win(spin.totalWin);
+    jackpot += spin.totalWin;
+    for (std::vector<int>& wheel : spin.board) {
+        for (int& item : wheel)
+            item += kFirstItemId;
+    }
+    spin.game.wild += kFirstItemId;
+    publish(seat, spin.toJson());
+
+    const int betStep = static_cast<int>(std::ranges::find(type.bets, bet) - type.bets.begin());
+    const Effort effort{static_cast<int>(spin.totalWin / bet), 100 + betStep * kPercentPerBetStep};
+    events_.push_back(merged(play(seat.player, effort), object({{"id", ++lastEventId_}})));
+    if (isDecided())
+        closeRound();
+}
+
+void ContestRoom::advance()
+{
+    if (running_ && now() >= deadline_)
+        closeRound();
+}
+
+void ContestRoom::closeRound()
+{
+    for (const Seat& seat : seats) {
+        if (!seat.player.computer && takesPart(seat.player.id))
+            atResult_[seat.player.id] = now() + kSeatKeptAtResult;
+    }
+    const Money prize = std::exchange(jackpot, jackpotSeed());
+    end_ = merged(settle(prize), object({{"jackpotchip", prize}}));
+    running_ = false;
+    ++endId_;
+    lastEnd_ = now();
+    holdUntil(now() + kRest);
+}
+
+// ---- Answers -------------------------------------------------------------------------------------------------------
+
+Json::Value ContestRoom::describeGame(const Seat& viewer, const Request& request) const
+{
+    // Any other screen needs only the newest event, to go on from.
+    const int seen = isFromRound(request) ? request.integer("f") : lastEventId_ - 1;
+    Json::Value events(Json::arrayValue);
+    for (const Json::Value& event : events_) {
+        if (event["id"].asInt() > seen)
+            events.append(event);
+    }
+
+    // A game that joins during a round goes straight into it, where an onlooker could do nothing.
+    const bool showsRound = isJoin(request) ? isInRound(viewer) : running_;
+    Json::Value game = object({{"stype", showsRound ? 1 : 0}, {"jackpotchip", jackpot}});
+    if (isFromRound(request) && !running_)
+        game["jackpotchip"] = end_["jackpotchip"];
+    game[name_ + "betrange"] = arrayOf(type.bets);
+    game["last" + name_] = object({{"islocked", running_ ? 1 : 0},
+                                   {"openid", openId_},
+                                   {"endid", endId_},
+                                   {"open", open_},
+                                   {"users", describeProgress()},
+                                   {"events", events},
+                                   {"end", end_}});
+    return game;
+}
+
+Json::Value ContestRoom::describeEntrant(const Player& player)
+{
+    return object({{"uid", player.id},
+                   {"userId", player.id},
+                   {"nick", player.name},
+                   {"avatid", player.avatar},
+                   {"actchip", player.coins}});
+}
+
+ContestService::ContestService(Casino& casino, const std::string& root, std::string gameGroup,
+                               const std::string& spinName)
+    : RoomService(casino, root, std::move(gameGroup), StatusAccess::WithToken)
+{
+    route(root + "/" + spinName, [this](const Request& request) -> Answer {
+        const auto [room, seat] = seatedAt(request);
+        static_cast<ContestRoom&>(room).roundSpin(seat, request.integer("b"));
+        return object();
+    });
+}
+
+} // namespace server

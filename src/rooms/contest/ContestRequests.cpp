@@ -1,0 +1,95 @@
+#include "rooms/contest/ContestRequests.h"
+
+#include "core/DataCenter.h"
+
+namespace {
+
+bool showsRound(const JsonReader& gamestat)
+{
+    return gamestat["stype"] == 1;
+}
+
+ContestUser readUser(const JsonReader& json)
+{
+    ContestUser user{readSocialUser(json)};
+    if (user.uid == ownUid())
+        user.lastspinid = json["gamestat"]["lastspinid"];
+    return user;
+}
+
+/// Takes what both kinds of answer tell, and answers the own player's entry, which may be missing.
+JsonReader readRoom(const JsonReader& json, ContestRoomInfo& room)
+{
+    json["statffreq"].readInto(room.statffreq);
+    room.users = json["users"].map(readUser);
+    JsonReader own;
+    for (const JsonReader user : json["users"]) {
+        if (user["uid"] == ownUid())
+            own = user;
+    }
+    return own;
+}
+
+} // namespace
+
+void ContestJoinAPI::initJoin(ZLHTTPRequestDelegate* delegate, bool reconnect, int roomType)
+{
+    state().owner.uid = ownUid();
+    SocialSlotsQuickJoinAPI::initJoin(delegate, reconnect, roomType);
+}
+
+void ContestJoinAPI::decode(const JsonReader& answer)
+{
+    SocialSlotsQuickJoinAPI::decode(answer);
+    if (!success)
+        return;
+    const JsonReader room = answer["room"];
+    ContestState& kept = state();
+    const JsonReader own = readRoom(room, kept.room);
+    kept.room.rid = room["rid"];
+    kept.paylines = room["paylines"].as<decltype(kept.paylines)>();
+    kept.owner = getUserByID(ownUid(), kept.room.users);
+    roundRunning_ = showsRound(room["gamestat"]);
+    decodeGame(room["gamestat"], own);
+}
+
+void ContestStatusAPI::initStatus(ZLHTTPRequestDelegate* delegate, int eventId)
+{
+    const std::string events = eventId >= 0 ? "/f/" + std::to_string(eventId) : "";
+    SocialSlotsStatusAPI::initStatus(delegate, "/s/" + dataCenter().token + events);
+}
+
+void ContestStatusAPI::decode(const JsonReader& answer)
+{
+    SocialSlotsStatusAPI::decode(answer);
+    if (!success)
+        return;
+    gamestat = answer["room"]["gamestat"];
+    ContestState& kept = state();
+    const JsonReader own = readRoom(answer["room"], kept.room);
+    if (!own.exists())
+        return;
+    oldSpinId = kept.owner.lastspinid;
+    kept.owner = readUser(own);
+    newSpinId = kept.owner.lastspinid;
+    lastspin = own["gamestat"]["lastspin"];
+}
+
+bool ContestStatusAPI::isRoundRunning() const
+{
+    return showsRound(gamestat);
+}
+
+ContestSpin ContestStatusAPI::getSpinData()
+{
+    oldSpinId = newSpinId;
+    return readContestSpin(lastspin);
+}
+
+int lastEventIdOf(const JsonReader& events)
+{
+    int last = 0;
+    for (const JsonReader event : events)
+        last = std::max(last, event["id"].asInt());
+    return last;
+}

@@ -1,0 +1,135 @@
+#include "rooms/contest/ContestSlotsScene.h"
+
+#include "core/DataCenter.h"
+#include "core/HotSoundUtil.h"
+#include "core/Util.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "rooms/RoomLayout.h"
+#include "rooms/RoomPaytable.h"
+#include "rooms/StatusPoll.h"
+#include "rooms/contest/ContestRequests.h"
+#include "rooms/contest/Stagecraft.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kReelsZ = 1;
+constexpr int kFrameZ = 3;
+constexpr int kPaytableZ = 15;
+} // namespace
+
+void ContestSlotsScene::buildRoom(const std::string& background, const std::string& reelFrame, Vec2 framePosition)
+{
+    addAt(contest::packSprite(background), kRoomArea.center());
+    createMenuPanelLayer(this);
+    createPersonsLayer();
+    createEmojLayer();
+
+    const ContestUser& owner = state().owner;
+    showTotalBet(state().bet());
+    showStanding(owner.actchip, owner.lvl, owner.exp, owner.explvlup);
+    menuPanelLayer->setMenuItemsEnable(true);
+    initAutoManageUser();
+
+    replaceSlots();
+    addAt(contest::packSprite(reelFrame), framePosition, kFrameZ);
+    getStatus(0);
+}
+
+void ContestSlotsScene::replaceSlots()
+{
+    if (slots)
+        slots->removeFromParent();
+    slots = add(createSlots(), kReelsZ);
+    slots->setObserver(this);
+}
+
+void ContestSlotsScene::onExit()
+{
+    Util::stopBackMusic();
+    SocialSlotsUIFrame::onExit();
+}
+
+void ContestSlotsScene::onTapPaytable()
+{
+    add(createPaytable(), kPaytableZ)->show();
+}
+
+// ---- Spinning ------------------------------------------------------------------------------------------------------
+
+void ContestSlotsScene::chooseBet(int index)
+{
+    state().chooseBet(index);
+    showTotalBet(state().bet());
+}
+
+void ContestSlotsScene::onTapSpin()
+{
+    SocialSlotsUIFrame::onTapSpin();
+    if (state().room.betrange.empty())
+        return;
+    if (dataCenter().getCoin() < totalBet()) {
+        HotSoundUtil::noMoney();
+        offerCoins();
+        return;
+    }
+    menuPanelLayer->setMenuItemsEnable(false);
+    slots->closeWinAnim();
+    startSpinMonitor();
+    sendRequest(SpinAPI::create(this, state().bet()));
+    slots->start();
+}
+
+void ContestSlotsScene::landReels(const ContestSpin& spin)
+{
+    logLine("spin returned, time pass:%f", static_cast<double>(secondsSinceSpin()));
+    closeSpinMonitor();
+    after(reelStopDelay(), [this, spin] {
+        slots->stop(spin, 0.1f);
+        winShown = spin.totalWin;
+    });
+}
+
+void ContestSlotsScene::onSpinOver()
+{
+    const DataCenter& player = dataCenter();
+    showStanding(player.getCoin(), player.level, player.experience, player.level_max_xp);
+    showWin();
+    menuPanelLayer->setMenuItemsEnable(true);
+    slots->circleWinAnim();
+}
+
+void ContestSlotsScene::showWin()
+{
+    menuPanelLayer->updateWin(std::to_string(winShown));
+    if (winShown > 0)
+        dropCoins(totalBet(), winShown);
+}
+
+// ---- Answers -------------------------------------------------------------------------------------------------------
+
+void ContestSlotsScene::dealAPIFinished(SocialSlotsRequest* request)
+{
+    SocialSlotsUIFrame::dealAPIFinished(request);
+    if (auto* status = dynamic_cast<ContestStatusAPI*>(request))
+        onStatus(*status);
+    else if (request->getAPIName() == "reconnect")
+        onReconnected();
+}
+
+void ContestSlotsScene::dealAPIFailed(SocialSlotsRequest* request)
+{
+    SocialSlotsUIFrame::dealAPIFailed(request);
+    if (request->getAPIName() == "status" && !endsPolling(request->getErrorCode()))
+        onStatusLost();
+}
+
+void ContestSlotsScene::onReconnected()
+{
+    cancelStatusAPI();
+    replaceSlots();
+    getStatus(0);
+    menuPanelLayer->setMenuItemsEnable(true);
+    showTotalBet(state().bet());
+}

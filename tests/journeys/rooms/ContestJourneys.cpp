@@ -1,0 +1,254 @@
+// What the battle room and the horse room do alike.
+
+#include "journeys/rooms/ContestJourney.h"
+
+#include "core/Util.h"
+#include "engine/BitmapLabel.h"
+#include "lobby/ZLPayDialog.h"
+#include "rooms/RoomErrorDialog.h"
+#include "ui/GraySprite.h"
+
+using namespace testing;
+
+void PrintTo(const ContestGame& game, std::ostream* out)
+{
+    *out << game.pack;
+}
+
+namespace {
+
+constexpr const char* kConnectionLost = "Network is not stable";
+
+class Contest : public ContestJourney, public WithParamInterface<ContestGame> {
+protected:
+    Contest() : ContestJourney(GetParam()) {}
+
+    void answerWithSpin(int id, const std::string& spin)
+    {
+        const std::string round = R"({"open": {"users": [{"uid": OWN}]}})";
+        answerNextPollWith(R"({"gamestat": {"lasthorse": )" + round + R"(}, "users": [{"uid": OWN, "actchip": 100000,
+            "gamestat": {"lastspinid": )" +
+                           std::to_string(id) + R"(, "lastspin": )" + spin + "}}]}");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Rooms, Contest, Values(kBattleGame, kHorseGame), PrintToStringParamName());
+
+TEST_P(Contest, ReelsLandOnTheServersResultAndShowItsLines)
+{
+    enterQuietRoom();
+    tap("reduce_bet_btn_multi.png");
+    EXPECT_EQ(panel().totalBetLabel->text(), "3.0");
+    for (int press = 0; press < 6; ++press)
+        tap("add_bet_btn_multi.png");
+    EXPECT_EQ(panel().totalBetLabel->text(), "60.0");
+
+    const server::Money before = server.coins();
+    spinTo(kWinningReels);
+    const server::Money win = onServer([](auto&, Seat& seat) { return seat.lastSpin["totalWin"].asInt64(); });
+    EXPECT_GE(win, 80 * 200);
+    EXPECT_GE(server.coins(), before - 6000 + win);
+    EXPECT_EQ(panel().winLabel->text(), Util::formatChips(win));
+    expectCoinsSettled();
+
+    play(0.5f);
+    EXPECT_EQ(count("select_effect.png"), 3);
+    EXPECT_EQ(count("select_back.png"), 10);
+    screenshot(game.pack + "_room");
+    spinTo(kBlankReels);
+    EXPECT_FALSE(shows("select_back.png"));
+    const auto* reel = findAll<ContestReel>().at(1);
+    EXPECT_EQ(reel->getItem(ContestReel::indexOfRow(0))->pictureName(),
+              game.pack == "wow" ? "wow4.png" : "horse_item_3.png");
+
+    tap("to_lobby_btn.png");
+    const int pollsSoFar = polls();
+    waitForRoomLobby();
+    EXPECT_EQ(polls(), pollsSoFar);
+    EXPECT_THAT(server.requests("leave"), SizeIs(1));
+}
+
+TEST_P(Contest, PayTableTurnsThroughEveryPage)
+{
+    enterQuietRoom();
+    tap("pay_table_btn_multi.png");
+    for (int page = 0; page < game.payPages; ++page) {
+        waitFor("pt_" + std::to_string(page) + ".png");
+        play(0.3f);
+        screenshot(game.pack + "_pays_" + std::to_string(page));
+        tap("paytable_right.png");
+    }
+    EXPECT_TRUE(shows("pt_" + std::to_string(game.payPages - 1) + ".png"));
+    tap("paytable_home.png");
+    waitUntilGone("paytable_bg.png");
+}
+
+TEST_P(Contest, UnfitResultsLeaveTheReelsToTheWatchdog)
+{
+    enterQuietRoom();
+    server.replaceNextAnswer(game.root + "spin", R"({"status": "ok"})");
+    tap("spin_btn.png");
+    answerWithSpin(1, R"({"matrix": [[1, 2, 3], [1, 2], [1, 2, 3], [1, 2, 3], [1, 2, 3]]})");
+    answerWithSpin(2, R"({"matrix": [[1, 2, 3], [1, 2, 3]]})");
+    play(10);
+    EXPECT_FALSE(canSpin());
+    tap("REJOIN");
+    waitFor("spin_btn.png");
+
+    server.replaceNextAnswer(game.root + "spin", R"({"status": "ok"})");
+    tap("spin_btn.png");
+    answerWithSpin(3, R"({"matrix": [[-1, 99, 3], [1, 2, 3], [1, 2, 3], [1, 2, 3], [1, 2, 2147483647]], "totalWin": 5,
+        "combinations": [{"win": 1, "winLine": [0, 7, 0, 0, 0]}, {"win": 1, "winLine": [1]},
+                         {"win": 1, "winLine": [2, 2, 2, 2, 2], "lineChoose": [1]}]})");
+    waitFor("select_effect.png");
+    EXPECT_EQ(count("select_effect.png"), 1);
+    EXPECT_TRUE(canSpin());
+}
+
+TEST_P(Contest, ARejoinWithFewerBetsOrNoneIsSafe)
+{
+    enterQuietRoom();
+    for (int press = 0; press < 4; ++press)
+        tap("add_bet_btn_multi.png");
+    const auto rejoinWith = [this](const std::string& bets) {
+        server.refuseNextRequest(game.root + "status", "moved", 3105);
+        server.replaceNextAnswer("reconnect", statusAnswer(R"({"rid": 1, "gamestat": {"horsebetrange": )" + bets +
+                                                           R"(}, "users": [{"uid": OWN, "betrange": )" + bets + "}]}"));
+        tap("REJOIN");
+        play(1);
+    };
+    rejoinWith("[10, 20]");
+    EXPECT_EQ(panel().totalBetLabel->text(), game.pack == "wow" ? "3.0" : "6.0");
+    rejoinWith("[]");
+    tap("spin_btn.png");
+    play(1);
+    EXPECT_THAT(server.requests(game.root + "spin"), IsEmpty());
+}
+
+TEST_P(Contest, LeavingUnderTheBannerCancelsTheRound)
+{
+    enterQuietRoom();
+    openRound();
+    waitFor(game.pack == "wow" ? "down_dlg_bg.png" : "start_racing_bg.png");
+    play(2.7f);
+    tap("to_lobby_btn.png");
+    play(5);
+    EXPECT_FALSE(shows(ofType<ContestRound>()));
+    waitForRoomLobby();
+}
+
+TEST_P(Contest, RoundBetsWrapAndAWinShowsItsLine)
+{
+    enterQuietRound();
+    tap(roundButton("reduce_bet"));
+    EXPECT_TRUE(shows("18.0"));
+    tap(roundButton("add_bet"));
+    EXPECT_TRUE(shows("0.9"));
+
+    onServer([](auto& room, Seat&) { room.riggedBoards.push_back(kWinningWheels); });
+    tap(roundButton("max_bet"));
+    waitFor("80.00");
+    EXPECT_THAT(server.requests(game.roundSpin), ElementsAre(HasSubstr("b=200")));
+    EXPECT_EQ(count("penqian.png"), 22);
+    waitFor(roundButton("spin"));
+    EXPECT_EQ(count(ofType<GraySprite>()), 6);
+    EXPECT_TRUE(shows("$" + Util::formatCoins(server.coins())));
+
+    spinWheelsTo(kBlankWheels);
+    EXPECT_FALSE(shows(ofType<GraySprite>()));
+    EXPECT_THAT(picturesIn(findAll<WowWheel>().at(1)),
+                IsSupersetOf({EndsWith("item_3.png"), EndsWith("item_4.png"), EndsWith("item_5.png")}));
+}
+
+TEST_P(Contest, UnfitRoundResultsAreSkipped)
+{
+    enterQuietRound();
+    server.replaceNextAnswer(game.roundSpin, R"({"status": "ok"})");
+    tap(roundButton("spin"));
+    answerWithSpin(1, R"({"matrix": [[60, 61, 62], [60, 61, 62], [60, 61, 62], [60, 61, 62], [60, 61, 62]]})");
+    answerWithSpin(2, R"({"matrix": [[60, 61, 62], [60], [60, 61, 62]]})");
+    play(4);
+    EXPECT_TRUE(shows(roundButton("spin_dark")));
+    answerWithSpin(3, R"({"matrix": [[60, 5, 62], [60, 61, 999], [60, 61, 62]], "totalWin": 9000000000000000000})");
+    waitFor(roundButton("spin"));
+}
+
+TEST_P(Contest, ARoundIsJoinedMidwayAndALostSpinIsRetried)
+{
+    enterQuietRound();
+    spinWheelsTo(kWinningWheels);
+    restart();
+    waitForLobby();
+    tap("rooms_btn.png");
+    enterRoom<ContestRound>();
+    EXPECT_TRUE(shows(roundButton("spin")));
+
+    server.dropNextRequest(game.roundSpin);
+    startWheels(kBlankWheels);
+    play(19);
+    EXPECT_FALSE(shows(ofType<RoomErrorDialog>()));
+    waitForText(kConnectionLost, 3);
+    play(1);
+    screenshot(game.pack + "_retry");
+    const int pollsSoFar = polls();
+    play(2);
+    EXPECT_EQ(polls(), pollsSoFar);
+
+    tap("RETRY");
+    waitFor(roundButton("spin"));
+    EXPECT_TRUE(shows("$" + Util::formatCoins(server.coins())));
+
+    server.dropNextRequest(game.roundSpin);
+    startWheels(kBlankWheels);
+    tap("LOBBY");
+    waitForRoomLobby();
+    EXPECT_THAT(server.requests("leave"), IsEmpty());
+}
+
+TEST_P(Contest, ALostSeatLeadsOutOfTheRoundAndARejoinBackIn)
+{
+    enterQuietRound();
+    server.garbleNextAnswer(game.root + "status");
+    play(2);
+    EXPECT_TRUE(shows(ofType<ContestRound>()));
+
+    onServer([](auto& room, Seat& seat) { room.leave(seat.player.id); });
+    waitFor<ContestSlotsScene>();
+    tap("REJOIN");
+    waitFor<ContestRound>();
+    waitFor(roundButton("spin"));
+    spinWheelsTo(kBlankWheels);
+}
+
+TEST_P(Contest, CoinsAreBoughtDuringARound)
+{
+    enterQuietRound();
+    server.player()->coins = 89;
+    waitFor("$0.89");
+    tap(roundButton("spin"));
+    waitFor<ZLPayDialog>();
+    EXPECT_THAT(server.requests(game.roundSpin), IsEmpty());
+
+    tap(Target("min_btn.png").nth(0));
+    waitForText("Purchase Success");
+    tap("OK");
+    screenshot(game.pack + "_round_shop");
+    tap("pop_close.png");
+    EXPECT_THAT(server.requests("syncaccount"), SizeIs(1));
+    EXPECT_TRUE(shows("$" + Util::formatCoins(server.coins())));
+    spinWheelsTo(kBlankWheels);
+}
+
+TEST_P(Contest, ALonePlayerReachesARoundThatEndsUnaided)
+{
+    enterRoom<ContestSlotsScene>();
+    spinAndWait();
+    skipTime(170);
+    tap("spin_btn.png");
+    waitFor<ContestRound>();
+    play(45);
+    screenshot(game.pack + "_round_unaided");
+    waitFor(game.pack == "wow" ? "report_bg.png" : "racing_result_bg.png", 200);
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#include "ServerTest.h"
+#include "server/rooms/Battles.h"
+#include "server/rooms/HorseRaces.h"
+
+namespace server {
+namespace {
+
+using namespace testing;
+
+class ContestsTest : public ServerTest {
+protected:
+    Json::Value send(const Session& session, const std::string& action, const std::string& fields = "")
+    {
+        return post(root + action, "u=" + session.id + "&s=" + session.token + "&r=1&" + fields);
+    }
+    Json::Value join(const Session& session) { return send(session, "quickjoin", "t=1")["room"]["gamestat"]; }
+    Json::Value status(const Session& session, const std::string& more = "")
+    {
+        return get(root + "status/r/1/u/" + session.id + "/s/" + session.token + more);
+    }
+
+    /// Polls as a player who only watches, until a round has opened and ended. Answers the last "gamestat".
+    Json::Value watchRound(const char* roundKey)
+    {
+        Json::Value game = join(ann);
+        for (int second = 0; game["stype"] == 0; second += 2) {
+            if (second > 200)
+                return ADD_FAILURE() << "no round", game;
+            advance(2s);
+            game = join(ann);
+        }
+        int seen = 0;
+        for (int second = 0; game["stype"] == 1 && second < 180; ++second) {
+            EXPECT_EQ(game[roundKey]["endid"], 0);
+            advance(1s);
+            game = status(ann, "/f/" + std::to_string(seen))["room"]["gamestat"];
+            for (const Json::Value& event : game[roundKey]["events"]) {
+                EXPECT_EQ(event["id"], ++seen);
+                events.push_back(event);
+            }
+        }
+        EXPECT_EQ(game[roundKey]["endid"], 1);
+        return game;
+    }
+
+    static Money prizesIn(const Json::Value& end)
+    {
+        Money sum = 0;
+        for (const Json::Value& result : end["users"])
+            sum += result["gamestat"]["bnschip"].asInt64();
+        return sum;
+    }
+
+    std::string root = "slotswow/";
+    const Session ann = signIn("ann");
+    std::vector<Json::Value> events;
+};
+
+TEST_F(ContestsTest, ABattlesEventsAddUpAndItsJackpotIsPaidOut)
+{
+    const Json::Value game = watchRound("lastfight");
+    const Json::Value& battle = game["lastfight"];
+
+    std::map<int, int> hp;
+    std::map<int, int> team;
+    for (const Json::Value& fighter : battle["open"]["users"]) {
+        hp[fighter["uid"].asInt()] = fighter["hp"].asInt();
+        team[fighter["uid"].asInt()] = fighter["teamid"].asInt();
+    }
+    ASSERT_EQ(hp.size(), 6u);
+    for (const Json::Value& event : events) {
+        const int actor = event["fromUserId"].asInt();
+        for (const Json::Value& target : event["toUsers"]) {
+            const int uid = target["userId"].asInt();
+            EXPECT_GT(hp[uid], 0);
+            EXPECT_EQ(target["hpd"].asInt() > 0, hp[actor] == 0) << "the fallen heal, the living attack";
+            EXPECT_EQ(team[uid] == team[actor], hp[actor] == 0);
+            EXPECT_EQ(target["hp"], hp[uid] += target["hpd"].asInt());
+        }
+    }
+    for (const auto& [uid, points] : hp)
+        EXPECT_TRUE(points == 0 || battle["end"]["winteamid"] == team[uid]);
+    EXPECT_NEAR(prizesIn(battle["end"]), game["jackpotchip"].asInt64(), 8);
+}
+
+TEST_F(ContestsTest, ARaceIsToldInStandingsOrderAndStaysOnRecord)
+{
+    root = "slotshorse/";
+    const Json::Value game = watchRound("lasthorse");
+    const Json::Value& race = game["lasthorse"];
+    std::vector<int> distances;
+    for (const Json::Value& racer : race["users"])
+        distances.push_back(racer["distance"].asInt());
+    EXPECT_TRUE(std::ranges::is_sorted(distances, std::greater()));
+    EXPECT_EQ(events.back()["distance"], race["open"]["users"][0]["distance"]);
+    EXPECT_EQ(events.back()["userId"], race["end"]["users"][0]["uid"]);
+    EXPECT_NEAR(prizesIn(race["end"]), game["jackpotchip"].asInt64(), 2);
+
+    advance(16s);
+    EXPECT_EQ(status(ann)["room"]["gamestat"]["lasthorse"]["end"], race["end"]);
+}
+
+TEST_F(ContestsTest, OnlyWhoTakesPartMaySpinTheWheels)
+{
+    join(ann);
+    EXPECT_THAT(send(ann, "fightspin", "b=10"), IsRefused());
+    {
+        const auto battles = server->service<Battles>();
+        auto* room = battles->roomOf<BattleRoom>(ann.number());
+        room->openRound(room->seats.front());
+    }
+    const Session bob = signIn("bob");
+    EXPECT_EQ(join(bob)["stype"], 0) << "a newcomer is not sent into the round";
+    EXPECT_EQ(status(bob)["room"]["gamestat"]["stype"], 1);
+    EXPECT_THAT(send(bob, "fightspin", "b=10"), IsRefused());
+    EXPECT_THAT(send(bob, "spin", "b=10"), IsOk());
+
+    const Session impostor{ann.id, bob.token};
+    EXPECT_THAT(send(impostor, "fightspin", "b=10"), IsRefused());
+    EXPECT_THAT(status(impostor), IsRefused());
+    EXPECT_THAT(send(ann, "fightspin", "b=11"), IsRefused());
+    server->player()->coins = 89;
+    EXPECT_THAT(send(ann, "fightspin", "b=10"), IsRefused());
+    server->player()->coins = 90;
+    EXPECT_THAT(send(ann, "fightspin", "b=10"), IsOk());
+
+    advance(4min);
+    EXPECT_EQ(status(ann, "/f/0")["room"]["gamestat"]["lastfight"]["endid"], 1) << "time runs out";
+}
+
+} // namespace
+} // namespace server
