@@ -9,7 +9,6 @@ using namespace tollvane::slots::RedHat;
 const Look& kLook = looks::kRedHat;
 constexpr Size kCell{146, 144};
 constexpr ReelWindow kWindow{115, 140, 730, 432};
-/// The game moves a background aside by its own width, so it must be as wide as the widest window.
 constexpr Size kWideScreen{1424, 640};
 
 /// The reels have no strips behind them, so even the low symbols fill their cells.
@@ -82,7 +81,7 @@ void describe(Catalogue& catalogue)
     const std::vector<ReelSymbol> all = symbols();
     const Sheet sheet = pack.sheet("red_hat");
     sheet.symbols(all, kCell);
-    sheet.frame("dust.png", {70, 40}, cloud(kCream).opacity(0.85));
+    sheet.frame("dust.png", {70, 40}, cloud(kCream).outlined(kBrown, 2).inset(3).shadow(2));
     describeBoard(sheet, "mutil_normal", 1, kLook.main);
     describeBoard(sheet, "mutil_free_spin", kFreeSpinFactor, night.main);
     sheet.frame("mutil_frame.png", {221, 54}, rim(kGold, 3, 12).box(6, 2, 203, 52));

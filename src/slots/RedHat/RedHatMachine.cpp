@@ -62,7 +62,7 @@ void RedHatMachine::buildScene()
 {
     normal_.background = add(createBackdrop("red_hat/bg.png"));
     free_.background = add(createBackdrop("red_hat/bg_dark.png"));
-    free_.background->setX(windowCenter().x + free_.background->width());
+    free_.background->setX(windowCenter().x + windowSize().width);
     addLayout(normal_, "red_hat/reel_bg.png");
     addLayout(free_, "red_hat/free_spin_front.png");
 
@@ -184,11 +184,12 @@ void RedHatMachine::freePreSpin()
     checkStatus();
 }
 
-/// Slides in the page of the mode that is being played.
+/// Slides in the page of the mode that is being played. The backgrounds are stretched to the window, so pages that lie
+/// one window apart meet edge to edge.
 void RedHatMachine::turnPage()
 {
     const auto slide = [this](const Page& page, int pagesToTheRight) {
-        const Vec2 place = windowCenter() + Vec2(pagesToTheRight * normal_.background->width(), 0);
+        const Vec2 place = windowCenter() + Vec2(pagesToTheRight * windowSize().width, 0);
         page.background->run(moveTo(kSlidingTime, place));
         page.layout->run(moveTo(kSlidingTime, place));
         page.board->slideFor(inFreeSpins, kSlidingTime);

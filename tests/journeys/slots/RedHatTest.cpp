@@ -79,6 +79,9 @@ TEST_F(LittleRedHat, ScattersInMidChainStartASeriesOnTheOtherPage)
 
     // The first free spin wins ten more, and the next one a big win, under whose popup the series goes on.
     tapEntry();
+    play(0.5f);
+    screenshot("red_hat_page_turn");
+    EXPECT_NEAR(find("bg_dark.png")->x() - find("bg.png")->x(), engine::windowSize().width, 1) << "No gap between";
     waitForFreeSpinsLeft(9);
     land(kBigWin.landing);
     waitFor("mutil_free_spin_x6.png");
