@@ -132,7 +132,10 @@ TEST_F(GeneratorTest, AThemeWritesAllOfWhatItSharesAndNothingElse)
     EXPECT_TRUE(engine::files::exists("ui/Two.png"));
     ASSERT_TRUE(engine::loadSheet("ui/common.plist"));
     EXPECT_THAT(engine::frames({"One_frame.png", "Two_frame.png"}), SizeIs(2));
-    EXPECT_THAT(listingOf("room.zip"), IsSupersetOf({"room/One.png", "room/Two.png"}));
+    EXPECT_THAT(listingOf("room.zip"), ElementsAre("room/", "room/1.txt", "room/Two.png"));
+
+    generate(inventory, "One", settings);
+    EXPECT_THAT(listingOf("room.zip"), ElementsAre("room/", "room/1.txt", "room/One.png", "room/Two.png"));
 }
 
 TEST_F(GeneratorTest, MistakesAreReportedWithTheirFileAndLine)

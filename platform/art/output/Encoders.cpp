@@ -6,6 +6,7 @@
 
 #include <jpeglib.h>
 #include <lame/lame.h>
+#include <minizip/unzip.h>
 #include <minizip/zip.h>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
@@ -164,6 +165,22 @@ void writeZip(const std::filesystem::path& archive, const Files& files)
         });
     if (zipClose(zip, nullptr) != ZIP_OK || !written)
         throw std::runtime_error("cannot write " + archive.string());
+}
+
+Files readZip(const std::filesystem::path& archive)
+{
+    const std::unique_ptr<void, decltype(&unzClose)> zip(unzOpen(archive.c_str()), unzClose);
+    Files files;
+    for (int status = unzGoToFirstFile(zip.get()); status == UNZ_OK; status = unzGoToNextFile(zip.get())) {
+        char path[512] = {};
+        unz_file_info info{};
+        unzGetCurrentFileInfo(zip.get(), &info, path, sizeof path - 1, nullptr, 0, nullptr, 0);
+        Bytes& content = files[path] = Bytes(info.uncompressed_size, '\0');
+        if (unzOpenCurrentFile(zip.get()) != UNZ_OK ||
+            unzReadCurrentFile(zip.get(), content.data(), content.size()) != std::ssize(content))
+            throw std::runtime_error("cannot read " + archive.string());
+    }
+    return files;
 }
 
 } // namespace art

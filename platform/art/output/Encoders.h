@@ -20,5 +20,7 @@ Bytes encodeEncryptedTexture(const Image& image, const std::string& key);
 Bytes encodeMp3(Samples samples);
 /// Lists each folder before its files. The same files always give the same archive.
 void writeZip(const std::filesystem::path& archive, const Files& files);
+/// The files of an archive; none when it cannot be opened.
+Files readZip(const std::filesystem::path& archive);
 
 } // namespace art

@@ -4,9 +4,14 @@
 #include "art/output/Formats.h"
 #include "art/paint/Shapes.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <deque>
 #include <fstream>
+#include <future>
+#include <thread>
 
 namespace art {
 namespace {
@@ -31,13 +36,59 @@ void writeFile(const fs::path& file, const Bytes& content)
     });
 }
 
-void writePack(const Inventory& inventory, const std::string& pack, const Settings& settings)
+/// Keeps other runs of artgen waiting while it lives.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder)
+    {
+        fs::create_directories(folder);
+        descriptor_ = open(folder.c_str(), O_RDONLY | O_CLOEXEC);
+        if (flock(descriptor_, LOCK_EX) != 0)
+            throw std::runtime_error("cannot lock " + folder.string());
+    }
+    ~FolderLock() { close(descriptor_); }
+
+private:
+    int descriptor_;
+};
+
+/// Sounds are made on every core, for a pack may hold a hundred spoken calls. Pictures share one typesetter, and wait.
+Files filesOfAll(const std::vector<const Entry*>& entries, const std::string& textureKey)
 {
-    Files files{{pack + '/' + kVersionMarker, pack + '\n'}};
-    for (const Entry& entry : inventory.entries)
-        if (entry.pack() == pack)
-            files.merge(filesOf(entry, settings.textureKey));
-    replaceFile(settings.packs / (pack + ".zip"), [&](const fs::path& draft) { writeZip(draft, files); });
+    const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
+    Files files;
+    std::deque<std::future<Files>> underWay;
+    const auto collectDownTo = [&](std::size_t count) {
+        for (; underWay.size() > count; underWay.pop_front())
+            files.merge(underWay.front().get());
+    };
+    for (const Entry* entry : entries) {
+        const auto policy = std::holds_alternative<Sound>(entry->content) ? std::launch::async : std::launch::deferred;
+        underWay.push_back(std::async(policy, [&, entry] { return filesOf(*entry, textureKey); }));
+        collectDownTo(cores);
+    }
+    collectDownTo(0);
+    return files;
+}
+
+void writePack(const Inventory& inventory, const std::string& theme, const std::string& pack, const Settings& settings)
+{
+    std::vector<const Entry*> own;
+    bool isShared = false;
+    for (const Entry& entry : inventory.entries) {
+        if (entry.pack() == pack && entry.themes.contains(theme))
+            own.push_back(&entry);
+        else if (entry.pack() == pack)
+            isShared = true;
+    }
+    Files files = filesOfAll(own, settings.textureKey);
+    files.emplace(pack + '/' + kVersionMarker, pack + '\n');
+
+    const fs::path archive = settings.packs / (pack + ".zip");
+    const FolderLock lock(settings.packs);
+    if (isShared)
+        files.merge(readZip(archive));
+    replaceFile(archive, [&](const fs::path& draft) { writeZip(draft, files); });
 }
 
 std::vector<Picture> picturesOf(const Entry& entry)
@@ -89,7 +140,7 @@ void generate(const Inventory& inventory, const std::string& theme, const Settin
             writeFile(root / path, content);
     }
     for (const std::string& pack : packs)
-        writePack(inventory, pack, settings);
+        writePack(inventory, theme, pack, settings);
 }
 
 void writeContactSheet(const Inventory& inventory, const std::string& theme, const std::string& filter,

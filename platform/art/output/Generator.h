@@ -11,8 +11,8 @@ struct Settings {
     std::string textureKey;
 };
 
-/// Writes everything that a theme has a share in: its own files, and the whole of each sheet and pack that it adds to.
-/// Files appear in one step, so themes that share some can be generated at the same time.
+/// Writes everything that a theme has a share in: its own files, and the whole of each sheet that it adds to. In a pack
+/// that it shares, the other themes' files stay. Themes that share either can be generated at the same time.
 void generate(const Inventory& inventory, const std::string& theme, const Settings& settings);
 
 /// Writes one PNG that shows, with their names, the pictures and fonts of a theme whose path contains `filter`.

@@ -1,5 +1,6 @@
 #include "art/sound/Track.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,7 +25,7 @@ std::string outputOf(std::vector<const char*> command)
 {
     command.push_back(nullptr);
     int ends[2];
-    if (pipe(ends) != 0)
+    if (pipe2(ends, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot open a pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
