@@ -147,11 +147,7 @@ void Server::dropNextRequest(std::string path)
 
 void Server::garbleNextAnswer(std::string path)
 {
-    parts_->mishaps.plan(std::move(path), [](const Incoming&, const Mishaps::Serve& serve) {
-        Answer answer = serve();
-        answer.body.resize(answer.body.size() / 2);
-        return answer;
-    });
+    rewriteNextAnswer(std::move(path), [](const std::string& body) { return body.substr(0, body.size() / 2); });
 }
 
 void Server::refuseNextRequest(std::string path, std::string message, int code)
@@ -166,6 +162,20 @@ void Server::replaceNextAnswer(std::string path, std::string body, int httpStatu
     parts_->mishaps.plan(std::move(path), [body, httpStatus](const Incoming&, const Mishaps::Serve&) {
         return Answer(httpStatus, "application/json", body);
     });
+}
+
+void Server::rewriteNextAnswer(std::string path, std::function<std::string(const std::string&)> rewrite)
+{
+    parts_->mishaps.plan(std::move(path), [rewrite](const Incoming&, const Mishaps::Serve& serve) {
+        Answer answer = serve();
+        answer.body = rewrite(answer.body);
+        return answer;
+    });
+}
+
+void Server::announceRequests(std::function<void(const std::string&)> listener)
+{
+    parts_->mishaps.setListener(std::move(listener));
 }
 
 int Server::heldAnswers()

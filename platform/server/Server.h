@@ -72,6 +72,12 @@ public:
     /// The request is not served, and gets this body and HTTP status.
     void replaceNextAnswer(std::string path, std::string body, int httpStatus = 200);
 
+    /// The request is served, and the answer's body becomes what `rewrite` makes of it.
+    void rewriteNextAnswer(std::string path, std::function<std::string(const std::string&)> rewrite);
+    /// Tells `listener` each request's path on arrival, in time to spoil that very request. It is called from the
+    /// server's own threads, one at a time.
+    void announceRequests(std::function<void(const std::string& path)> listener);
+
     /// Lets the delayed answers go that are due, and counts those still held. Whoever moves the clock calls this, and
     /// knows by the count how many transfers are not worth waiting for.
     int heldAnswers();

@@ -12,6 +12,11 @@ namespace {
 /// A bonus that is due sooner than this is not worth a notification.
 constexpr int kShortestNotifiedWait = 60;
 
+/// Times and bets beyond these are not believed: the sums and products made of them would not fit their 32 bits.
+constexpr int kLongestWait = 365 * 24 * 3600;
+constexpr int kLatestTime = std::numeric_limits<int>::max() - 2 * kLongestWait;
+constexpr int kLargestLineBet = 10'000'000;
+
 int deviceTime()
 {
     return static_cast<int>(engine::unixSeconds());
@@ -20,11 +25,21 @@ int deviceTime()
 /// Sets the server clock by an answer and returns the server's present second.
 int synchroniseClock(const JsonReader& answer)
 {
-    const JsonReader time = answer["server_time"];
+    const std::int64_t told = answer["server_time"].asDecimal();
     const int deviceNow = deviceTime();
-    const int serverNow = time.isInt() || time.isString() ? static_cast<int>(time.asDecimal()) : deviceNow;
+    const int serverNow = told > 0 && told <= kLatestTime ? static_cast<int>(told) : deviceNow;
     Util::getInstance()->timeOffset = serverNow - deviceNow;
     return serverNow;
+}
+
+int readWait(const JsonReader& seconds)
+{
+    return std::clamp(seconds.asInt(), 0, kLongestWait);
+}
+
+int readLineBet(const JsonReader& bet)
+{
+    return std::clamp(bet.asInt(), 0, kLargestLineBet);
 }
 
 void readProgress(const JsonReader& answer, DataCenter& player)
@@ -40,8 +55,8 @@ void readProgress(const JsonReader& answer, DataCenter& player)
 
 void readDenominations(const JsonReader& answer, DataCenter& player)
 {
-    player.default_denomination = answer["default_denomination"];
-    player.denominations = answer["denominations"];
+    player.default_denomination = readLineBet(answer["default_denomination"]);
+    player.denominations = answer["denominations"].map(readLineBet);
 }
 
 void readFeatureGame(const JsonReader& answer, FreeSpinGame& game)
@@ -98,7 +113,7 @@ bool Util::updateForCollectBonus(const std::string& body)
         return false;
 
     DataCenter& player = dataCenter();
-    player.bonuse_timeout = synchroniseClock(answer) + answer["secondsLeft"].asInt();
+    player.bonuse_timeout = synchroniseClock(answer) + readWait(answer["secondsLeft"]);
     player.credits_to_award = answer["credits_to_award"];
     player.tickets_to_award = answer["tickets_to_award"];
     player.setCoin(answer["newCredits"]);
@@ -113,7 +128,7 @@ void Util::updateForGetTimeUntilBonus(const std::string& body)
         return;
 
     DataCenter& player = dataCenter();
-    const int seconds = answer["seconds"];
+    const int seconds = readWait(answer["seconds"]);
     player.bonuse_timeout = synchroniseClock(answer) + seconds;
     player.credits_to_award = answer["credits_to_award"];
     player.bonus_level = answer["bonus_level"];

@@ -3,25 +3,19 @@
 #include <json/json.h>
 
 #include <cstdlib>
-#include <limits>
 
 namespace {
+
+/// Larger numbers are out of range, which leaves the game room to add and subtract amounts without overflow.
+constexpr double kLargestWhole = 1e16;
 
 template <class T>
 T toInteger(const Json::Value* value, T fallback)
 {
-    if (!value)
+    if (!value || !(value->isBool() || value->isNumeric()) || std::abs(value->asDouble()) > kLargestWhole)
         return fallback;
-    if (value->isBool())
-        return value->asBool();
-    if (value->isInt64())
-        return std::in_range<T>(value->asInt64()) ? static_cast<T>(value->asInt64()) : fallback;
-    if (!value->isDouble())
-        return fallback;
-    const double number = value->asDouble();
-    const bool fits = number > static_cast<double>(std::numeric_limits<T>::min()) &&
-                      number < static_cast<double>(std::numeric_limits<T>::max());
-    return fits ? static_cast<T>(number) : fallback;
+    const std::int64_t whole = value->asInt64();
+    return std::in_range<T>(whole) ? static_cast<T>(whole) : fallback;
 }
 
 } // namespace
@@ -131,7 +125,10 @@ std::string JsonReader::asString(std::string_view fallback) const
 
 std::int64_t JsonReader::asDecimal() const
 {
-    return isString() ? std::strtoll(value_->asCString(), nullptr, 10) : asInt64();
+    if (!isString())
+        return asInt64();
+    const Json::Value number = std::int64_t{std::strtoll(value_->asCString(), nullptr, 10)};
+    return toInteger<std::int64_t>(&number, 0);
 }
 
 int JsonReader::size() const

@@ -44,8 +44,8 @@ std::string endOfLog(std::vector<std::string> log)
 
 std::string failureName()
 {
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test.test_suite_name()) + "." + test.name();
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "bench";
     std::ranges::replace(name, '/', '-');
     return "failed/" + name;
 }

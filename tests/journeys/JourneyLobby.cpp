@@ -3,17 +3,13 @@
 #include "journeys/Journey.h"
 
 #include "engine/Director.h"
+#include "journeys/GameList.h"
 #include "journeys/Screen.h"
 #include "resources/ResManager.h"
 
 using namespace engine;
 
 namespace {
-
-/// By game id: the name of a machine's pack, and of its tile in the lobby.
-constexpr const char* kMachineNames[] = {"",      "aladdin",  "cowboy", "black_knight", "miner",  "eismeer",
-                                         "elf",   "arthur",   "viking", "ufo",          "zombie", "red_hat",
-                                         "candy", "jurassic", "circus", "fruit",        "egypt"};
 
 constexpr int kPackVersion = 1;
 constexpr float kTileEntrance = 0.5f;
@@ -29,7 +25,7 @@ bool isLobbyTile(Node& node)
 int firstMachineShown()
 {
     for (int id = kAladdin; id <= kEgypt; ++id) {
-        const std::string tile = std::string("item_") + kMachineNames[id];
+        const std::string tile = std::string("item_") + machineWithId(id).name;
         if (screen::find(tile + ".png") || screen::find(tile + "_gray.png"))
             return id;
     }
@@ -71,7 +67,7 @@ void Journey::waitForLobby(Here here)
 
 void Journey::openMachine(int gameId, Here here)
 {
-    const std::string name = kMachineNames[gameId];
+    const std::string name = machineWithId(gameId).name;
     if (gameId != kAladdin)
         installPack(name);
     if (hasEnded())

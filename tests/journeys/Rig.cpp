@@ -159,7 +159,7 @@ void Rig::record(const std::string& line)
     if (line.starts_with("Lua error"))
         faults_.push_back(line);
     if (std::getenv("VELLAMORA_LOG"))
-        std::puts(log_.back().c_str());
+        std::cout << log_.back() << std::endl;
 }
 
 std::vector<std::string> Rig::log() const

@@ -31,7 +31,8 @@ TEST(JsonReader, WhatDoesNotConvertReadsAsTheFallback)
 {
     for (const char* text : {R"("12")", "[1]", R"({"a": 1})", "null", "2147483648", "-1e300", "18446744073709551615"})
         EXPECT_EQ(JsonReader::parse(text).asInt(-7), -7) << text;
-    EXPECT_EQ(JsonReader::parse("1e19").asInt64(-7), -7);
+    for (const char* text : {"1e19", "9223372036854775807", "-9223372036854775808"})
+        EXPECT_EQ(JsonReader::parse(text).asInt64(-7), -7) << text;
     EXPECT_EQ(JsonReader::parse("-1").asUInt(7), 7u);
     EXPECT_EQ(JsonReader::parse("[1]").asString("none"), "none");
     EXPECT_FALSE(JsonReader::parse(R"("true")").asBool());

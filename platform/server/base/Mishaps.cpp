@@ -21,6 +21,12 @@ void Mishaps::plan(std::string path, Mishap mishap)
     planned_.push_back({std::move(path), std::move(mishap)});
 }
 
+void Mishaps::setListener(std::function<void(const std::string&)> listener)
+{
+    const std::lock_guard lock(arrivalMutex_);
+    listener_ = std::move(listener);
+}
+
 std::optional<Answer> Mishaps::pass(const Incoming& incoming, const Serve& serve)
 {
     const Mishap mishap = take(incoming);
@@ -29,6 +35,10 @@ std::optional<Answer> Mishaps::pass(const Incoming& incoming, const Serve& serve
 
 Mishaps::Mishap Mishaps::take(const Incoming& incoming)
 {
+    const std::lock_guard arrival(arrivalMutex_);
+    if (listener_)
+        listener_(std::string(incoming.path()));
+
     const std::lock_guard lock(mutex_);
     if (record_)
         record_->push_back({incoming.target, incoming.body});

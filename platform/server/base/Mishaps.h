@@ -22,6 +22,8 @@ public:
     explicit Mishaps(std::function<Time()> clock) : clock_(std::move(clock)) {}
 
     void plan(std::string path, Mishap mishap);
+    /// Hears of each request before a mishap is looked for, and may plan one.
+    void setListener(std::function<void(const std::string& path)> listener);
     std::optional<Answer> pass(const Incoming& incoming, const Serve& serve);
 
     /// Blocks a mishap until the clock has moved on by `delay`, the client has left, or `releaseAll`.
@@ -47,6 +49,8 @@ private:
     bool mustWait(const Held& held) const;
 
     std::function<Time()> clock_;
+    std::mutex arrivalMutex_; ///< keeps a request and the mishap that the listener plans for it together
+    std::function<void(const std::string&)> listener_;
     mutable std::mutex mutex_;
     std::condition_variable clockMoved_;
     std::list<Planned> planned_;

@@ -1,0 +1,75 @@
+#include "journeys/monkey/Gremlin.h"
+
+#include "engine/Log.h"
+#include "journeys/monkey/Chance.h"
+#include "journeys/monkey/Garbling.h"
+#include "server/Server.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kMishapPercent = 30;
+
+/// Short of and beyond each of the game's time limits.
+constexpr server::Duration kDelays[] = {200ms, 700ms, 2s, 4s, 7s, 12s, 17s, 25s};
+constexpr int kRefusalCodes[] = {0, 400, 500, 3101, 3102, 3105};
+constexpr const char* kRefusalTexts[] = {"refused", "stop", "user not found", ""};
+
+/// The first two steps of a path; those after them may hold a token.
+std::string routeOf(const std::string& path)
+{
+    return path.substr(0, path.find('/', path.find('/', 1) + 1));
+}
+
+} // namespace
+
+Gremlin::Gremlin(server::Server& server, std::uint64_t seed) : server_(server), seed_(seed)
+{
+    server_.announceRequests([this](const std::string& path) { onRequest(path); });
+}
+
+Gremlin::~Gremlin()
+{
+    server_.announceRequests(nullptr);
+}
+
+void Gremlin::onRequest(const std::string& path)
+{
+    const std::string route = routeOf(path);
+    Chance chance(std::hash<std::string>()(route + std::to_string(++requestsByRoute_[route])) ^ seed_);
+    if (!awake || !chance.percent(kMishapPercent))
+        return;
+    ++mishaps_;
+
+    const auto tell = [route](const std::string& deed) {
+        engine::logLine("gremlin: %s %s", route.c_str(), deed.c_str());
+    };
+    // Most of the other mishaps end in the same error box, whereas each garbling is new.
+    switch (chance.below(24)) {
+    case 0: tell("request dropped"); return server_.dropNextRequest(path);
+    case 1: tell("answer dropped"); return server_.dropNextAnswer(path);
+    case 2: tell("cut off"); return server_.garbleNextAnswer(path);
+    case 3: tell("out of order"); return server_.replaceNextAnswer(path, "<html>Bad Gateway</html>", 502);
+    case 4: {
+        const int code = chance.oneOf(kRefusalCodes);
+        tell("refused with " + std::to_string(code));
+        return server_.refuseNextRequest(path, chance.oneOf(kRefusalTexts), code);
+    }
+    case 5:
+    case 6:
+    case 7:
+    case 8: {
+        const server::Duration delay = chance.oneOf(kDelays);
+        tell("delayed by " + std::to_string(delay.count()) + " ms");
+        return server_.delayNextAnswer(path, delay);
+    }
+    default:
+        return server_.rewriteNextAnswer(path, [tell, seed = chance.next()](const std::string& body) {
+            Chance flaws(seed);
+            const Garbled garbled = garble(body, flaws);
+            tell("garbled:" + garbled.account);
+            return garbled.body;
+        });
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "journeys/Tour.h"
+#include "journeys/monkey/Chance.h"
+
+/// A player with no plan: taps, mostly on things that show, drags, types, presses back, leaves and restarts the app. It
+/// drifts back to its own game when it has strayed. Every input goes to the log.
+class Monkey {
+public:
+    /// Without a game it keeps to the lobby and its dialogs.
+    Monkey(Tour& tour, const ListedGame* game, std::uint64_t seed) : tour_(tour), game_(game), chance_(seed) {}
+
+    /// One input, and the pause after it. Starts the game first if it has ended.
+    void act();
+    /// One input of a player who wants to get on: closes what is open and stakes nothing.
+    void seekWayOn();
+
+    int inputs() const { return inputs_; }
+    int inputsAtHome() const { return inputsAtHome_; }
+
+private:
+    bool isAtHome() const;
+    void waitOutLoading();
+    void headHome();
+    void playAbout();
+    void pause();
+
+    void tapControl();
+    void makeMove();
+    void tapAndWatch();
+    void tapAnything();
+    void tapAnywhere();
+    void drag();
+    void holdAndCancel();
+    void type();
+    void pressBack();
+    void leaveForAWhile();
+    void loseContext();
+    void restart();
+
+    bool tapOneOf(const std::vector<engine::Node*>& nodes);
+    engine::Vec2 somewhereIn(engine::Rect area);
+
+    Tour& tour_;
+    const ListedGame* game_;
+    Chance chance_;
+    int inputs_ = 0;
+    int inputsAtHome_ = 0;
+};

@@ -1,0 +1,116 @@
+// Lets the monkey loose in the lobby and in every game. A long run, or the repetition of one that failed, is
+//
+//     VELLAMORA_SEED=7 VELLAMORA_INPUTS=5000 journeys_tests --gtest_filter='*Shaking*/wheel'
+//
+// and VELLAMORA_LOG=1 adds every input and mishap to the output.
+
+#include "journeys/monkey/Monkey.h"
+
+#include "engine/Director.h"
+#include "journeys/monkey/Gremlin.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kUsualInputs = 120;
+constexpr int kInputsInBout = 250;
+/// A long series of free spins has to be sat out.
+constexpr double kLongestWayOn = 1200;
+
+std::uint64_t fromEnvironment(const char* name, std::uint64_t usual)
+{
+    const char* value = std::getenv(name);
+    return value ? std::strtoull(value, nullptr, 10) : usual;
+}
+
+std::string nameOf(const ListedGame* game)
+{
+    return game ? game->name : "lobby";
+}
+
+std::vector<const ListedGame*> lobbyAndGames()
+{
+    std::vector<const ListedGame*> places{nullptr};
+    for (const ListedGame& game : kListedGames)
+        places.push_back(&game);
+    return places;
+}
+
+class Shaking : public Tour, public testing::WithParamInterface<const ListedGame*> {
+protected:
+    static std::uint64_t givenSeed() { return fromEnvironment("VELLAMORA_SEED", 1); }
+    static std::uint64_t seed() { return std::hash<std::string>()(nameOf(GetParam())) + givenSeed(); }
+
+    Shaking() : Tour({.announcements = !GetParam(), .firstPurchaseOffer = !GetParam(), .seed = seed()})
+    {
+        // Said beforehand, since a sanitizer leaves no time for last words.
+        std::cout << "To repeat: VELLAMORA_SEED=" << givenSeed() << " VELLAMORA_INPUTS=" << inputs << std::endl;
+        server.recordRequests();
+    }
+
+    void playBout()
+    {
+        for (const int last = std::min(monkey.inputs() + kInputsInBout, inputs); monkey.inputs() < last;)
+            monkey.act();
+    }
+
+    /// With the server behaving again, taps alone lead to another scene, or end the game through one of its boxes.
+    void expectWayOn()
+    {
+        const Weak<Scene> scene = Director::get().runningScene();
+        for (const double began = now(); !hasEnded() && Director::get().runningScene() == scene; play(0.5f)) {
+            if (now() - began > kLongestWayOn)
+                giveUp("This screen has no way on");
+            monkey.seekWayOn();
+        }
+    }
+
+    void expectBooksToAgreeAfterRestart()
+    {
+        restart();
+        waitForLobby();
+        EXPECT_EQ(shownCoins(), server.coins());
+        EXPECT_LE(server.spinsSettled(), spinsReported());
+    }
+
+    /// A report that is sent again counts once.
+    int spinsReported() const
+    {
+        std::set<std::string> reports;
+        for (const std::string& request : server.requests("player/spin"))
+            reports.insert(request.substr(0, request.find("&retry=")));
+        return static_cast<int>(reports.size());
+    }
+
+    const int inputs = static_cast<int>(fromEnvironment("VELLAMORA_INPUTS", kUsualInputs));
+    Monkey monkey{*this, GetParam(), seed()};
+    Gremlin gremlin{server, seed()};
+};
+
+TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
+{
+    if (GetParam())
+        install(*GetParam());
+    startInLobby();
+
+    for (int bout = 0; monkey.inputs() < inputs && !HasFailure(); ++bout) {
+        // Every fourth bout is left to the monkey alone, which then gets further into the game.
+        gremlin.awake = bout % 4 != 3;
+        playBout();
+        gremlin.awake = false;
+        expectWayOn();
+        expectBooksToAgreeAfterRestart();
+    }
+
+    // A garbled answer may name any picture.
+    if (gremlin.mishaps() > 0)
+        allowFault("missing ");
+    std::cout << monkey.inputs() << " inputs, " << monkey.inputsAtHome() << " of them in " << nameOf(GetParam()) << "; "
+              << gremlin.mishaps() << " mishaps in " << server.requests().size() << " requests" << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, Shaking, testing::ValuesIn(lobbyAndGames()),
+                         [](const auto& place) { return nameOf(place.param); });
+
+} // namespace

@@ -1,0 +1,153 @@
+// What the games cost while they are played, on the journeys' harness. Times are this thread's processor time, so they
+// hold on a busy machine too; the software renderer is kept to this one thread.
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Renderer.h"
+#include "engine/Texture.h"
+#include "journeys/Tour.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kSecondsPlayed = 180;
+constexpr int kRasteriseEvery = 30;
+constexpr int kTrips = 50;
+
+double threadMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+template <class Work>
+double millisecondsFor(Work work)
+{
+    const double before = threadMilliseconds();
+    work();
+    return threadMilliseconds() - before;
+}
+
+double percentile(std::vector<double> values, int percent)
+{
+    std::ranges::sort(values);
+    return values.at((values.size() - 1) * percent / 100);
+}
+
+/// A rich player in a window of 1136x640.
+class Player : public Tour {
+public:
+    Player() : Tour({.width = 1136, .height = 640})
+    {
+        startInLobby();
+        server.player()->coins = 10'000'000 * server::kCoin;
+        server.player()->gems = 10'000;
+        restart();
+        waitForLobby();
+    }
+
+    /// Plays for that long, and calls `frame` to run each frame between two taps.
+    void keepPlaying(int seconds, const std::function<void()>& frame)
+    {
+        for (int second = 0; second < seconds; ++second) {
+            playOn();
+            for (int i = 0; i < kFramesPerSecond; ++i)
+                frame();
+        }
+    }
+
+private:
+    void TestBody() override {}
+};
+
+/// Spins or rounds with their wins, one after another.
+void play(benchmark::State& state, const ListedGame* game)
+{
+    Player player;
+    player.enter(*game);
+    std::vector<double> work;
+    std::vector<double> drawCalls;
+    for (auto _ : state) {
+        player.keepPlaying(kSecondsPlayed, [&] {
+            work.push_back(millisecondsFor([&] { player.playFrames(); }));
+            drawCalls.push_back(Renderer::get().statistics().drawCalls);
+        });
+    }
+    state.counters["median_ms"] = percentile(work, 50);
+    state.counters["p99_ms"] = percentile(work, 99);
+    state.counters["draw_calls"] = percentile(drawCalls, 50);
+    state.counters["most_draw_calls"] = percentile(drawCalls, 100);
+    state.counters["won"] = static_cast<double>(player.server.player()->totalWinnings / server::kCoin);
+}
+
+/// The same with pixels: whole frames, read back as a window would be.
+void rasterise(benchmark::State& state, const ListedGame* game)
+{
+    Player player;
+    player.enter(*game);
+    player.screenshot(std::string("bench/") + game->name);
+    std::vector<double> times;
+    int frame = 0;
+    for (auto _ : state) {
+        player.keepPlaying(kSecondsPlayed / 3, [&] {
+            Renderer::setRasterising(++frame % kRasteriseEvery == 0);
+            if (!Renderer::isRasterising())
+                return player.playFrames();
+            times.push_back(millisecondsFor([&] {
+                player.playFrames();
+                Renderer::get().capture();
+            }));
+        });
+    }
+    Renderer::setRasterising(false);
+    state.counters["median_ms"] = percentile(times, 50);
+    state.counters["p90_ms"] = percentile(times, 90);
+}
+
+/// Lobby, game and back, through all games in turn. What is alive is counted at the same spot after the first round and
+/// after the last trip: in the lobby, on coming back from the first game.
+void trips(benchmark::State& state)
+{
+    Player player;
+    const auto visit = [&](const ListedGame& game) {
+        player.enter(game);
+        player.keepPlaying(3, [&] { player.playFrames(); });
+        player.returnToLobby();
+    };
+    const auto count = [&](const std::string& when) {
+        visit(kListedGames[0]);
+        player.play(5);
+        state.counters["objects_" + when] = static_cast<double>(liveObjectCount());
+        state.counters["texture_kB_" + when] = static_cast<double>(Texture::totalBytes() / 1024);
+    };
+    for (auto _ : state) {
+        for (std::size_t trip = 0; trip < kTrips; ++trip) {
+            if (trip == std::size(kListedGames))
+                count("first");
+            else
+                visit(kListedGames[trip % std::size(kListedGames)]);
+        }
+        count("last");
+    }
+}
+BENCHMARK(trips)->Iterations(1)->Unit(benchmark::kSecond);
+
+bool registerGames(const std::string& family, void (*measure)(benchmark::State&, const ListedGame*))
+{
+    for (const ListedGame& game : kListedGames)
+        benchmark::RegisterBenchmark((family + "/" + game.name).c_str(), measure, &game)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    return true;
+}
+
+const bool kRegistered = registerGames("play", play) && registerGames("rasterise", rasterise);
+
+} // namespace
