@@ -55,7 +55,8 @@ std::string artOf(Hall hall)
 
 bool isIn(Hall hall)
 {
-    return hall == Hall::Lobby ? sceneHolds<MainScene>() : screen::find("choosers/" + artOf(hall) + "_bg.png").has_value();
+    return hall == Hall::Lobby ? sceneHolds<MainScene>()
+                               : screen::find("choosers/" + artOf(hall) + "_bg.png").has_value();
 }
 
 } // namespace
@@ -138,7 +139,8 @@ void Tour::returnToLobby(Here here)
     for (const double began = now(); !isIn(Hall::Lobby); play(kStepTime)) {
         if (now() - began > kLongestWay)
             giveUp("Found no way back to the lobby", here);
-        if (whereabouts() != Whereabouts::OnTheWay && !answerQuestion() && !tapIfShown(pictureWith({"lobby", "homeback"})))
+        if (whereabouts() != Whereabouts::OnTheWay && !answerQuestion() &&
+            !tapIfShown(pictureWith({"lobby", "homeback"})))
             pressBack();
     }
     waitForLobby(here);
@@ -171,6 +173,7 @@ Target Tour::pictureWith(std::vector<std::string> parts)
 {
     return {"a picture named like " + parts.front(), [parts](Node& node) {
                 const std::string name = screen::pictureOf(node);
-                return std::ranges::any_of(parts, [&](const std::string& part) { return name.find(part) != name.npos; });
+                return std::ranges::any_of(parts,
+                                           [&](const std::string& part) { return name.find(part) != name.npos; });
             }};
 }

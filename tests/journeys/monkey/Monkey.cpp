@@ -14,8 +14,19 @@ namespace {
 /// In frames. Most inputs come in a flurry, and now and then there is time for a spin to end.
 constexpr int kPauses[] = {0, 0, 0, 0, 0, 0, 1, 1, 2, 3, 5, 8, 12, 20, 45, 120};
 
-constexpr const char* kTypings[] = {"a",  "Lucky", "12345", " ", "%s%n", "a/b?c&d=#", "\"'\\",  "é€",
-                                    "\b", "\b\b\b", "\n",   "\n", "far too long a text for any of the fields"};
+constexpr const char* kTypings[] = {"a",
+                                    "Lucky",
+                                    "12345",
+                                    " ",
+                                    "%s%n",
+                                    "a/b?c&d=#",
+                                    "\"'\\",
+                                    "é€",
+                                    "\b",
+                                    "\b\b\b",
+                                    "\n",
+                                    "\n",
+                                    "far too long a text for any of the fields"};
 
 Rect wholeWindow()
 {
@@ -89,7 +100,8 @@ void Monkey::headHome()
 void Monkey::seekWayOn()
 {
     const Target front = tour_.foreground();
-    if (chance_.percent(50) && tapOneOf(tour_.findAll(Tour::pictureWith({"close", "lobby", "homeback", "stop_btn"}).in(front))))
+    if (chance_.percent(50) &&
+        tapOneOf(tour_.findAll(Tour::pictureWith({"close", "lobby", "homeback", "stop_btn"}).in(front))))
         return;
     if (chance_.percent(15))
         return pressBack();
