@@ -38,7 +38,7 @@ void expectCheckFilesOf(int gameId)
     ResManager& packs = *ResManager::getInstance();
     EXPECT_TRUE(packs.haveRes(packOfGame(gameId), "", kPackVersion) &&
                 packs.prepareRes(packOfGame(gameId), "", kPackVersion) == PackStatus::Complete)
-        << "The pack " << kMachineNames[gameId] << " lacks a file by which ResManager checks it";
+        << "The pack " << machineWithId(gameId).name << " lacks a file by which ResManager checks it";
 }
 
 /// "1,234.56", with or without a "$", as hundredths.
