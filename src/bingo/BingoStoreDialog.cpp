@@ -69,6 +69,10 @@ void BingoStoreDialog::setWaiting(bool waiting)
 
 void BingoStoreDialog::onGetStoreInfo(const std::string& answer)
 {
+    if (std::exchange(purchaseInDoubt_, false)) {
+        onBuyItemSuccess(answer);
+        return;
+    }
     setWaiting(false);
     const auto* store = parsed<EgyptStoreParser>(answer);
     itemsOnSale_ = store->itemsOnSale;
@@ -80,7 +84,10 @@ void BingoStoreDialog::onGetStoreInfo(const std::string& answer)
 
 void BingoStoreDialog::onGetStoreInfoFailed()
 {
-    loadingPanel_->stop();
+    if (std::exchange(purchaseInDoubt_, false))
+        onBuyItemFailed();
+    else
+        loadingPanel_->stop();
 }
 
 void BingoStoreDialog::onBuyAction(int index)
@@ -110,6 +117,12 @@ void BingoStoreDialog::onBuyItemSuccess(const std::string& answer)
         counters_[i].show(count);
     }
     postNotification("ACCOUNT_CHANGED");
+}
+
+void BingoStoreDialog::onBuyItemTimedOut()
+{
+    purchaseInDoubt_ = true;
+    actGetStoreInfo();
 }
 
 void BingoStoreDialog::flyToCounter(int kind, std::int64_t count)

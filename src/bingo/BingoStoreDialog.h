@@ -41,6 +41,7 @@ private:
     void onGetStoreInfoFailed() override;
     void onBuyItemSuccess(const std::string& answer) override;
     void onBuyItemFailed() override { setWaiting(false); }
+    void onBuyItemTimedOut() override;
 
     Callback onNoMoney_;
     std::vector<BuyButton> buyButtons_;
@@ -48,4 +49,5 @@ private:
     std::vector<BingoItemOnSale> itemsOnSale_;
     bingo::LoadingPanel* loadingPanel_;
     int pressedButton_ = 0;
+    bool purchaseInDoubt_ = false; ///< its answer never came, so the store is being asked what the player has now
 };

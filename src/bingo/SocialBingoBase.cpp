@@ -97,7 +97,9 @@ void SocialBingoBase::dealAPIFinished(SocialSlotsRequest* request)
 
 void SocialBingoBase::dealAPIFailed(SocialSlotsRequest* request)
 {
-    if (request->timedOut())
+    if (request->timedOut() && dynamic_cast<BingoBuyItemAPI*>(request))
+        onBuyItemTimedOut();
+    else if (request->timedOut())
         sendRequest(static_cast<BingoBaseAPI*>(request)->copy());
     else if (const auto* claim = dynamic_cast<BingoAPI*>(request))
         onBingoFailed(claim->claimedCardId);

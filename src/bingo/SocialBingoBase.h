@@ -40,6 +40,8 @@ protected:
     virtual void onGetStoreInfoFailed() {}
     virtual void onBuyItemSuccess(const std::string& /*answer*/) {}
     virtual void onBuyItemFailed() {}
+    /// The one request that is not sent again: the server could not tell the repeat from a second purchase.
+    virtual void onBuyItemTimedOut() {}
     virtual void onBuyItemInGameSuccess(const std::string& /*answer*/) {}
     virtual void onBuyItemInGameFailed() {}
 

@@ -42,13 +42,13 @@ void WinnerTicker::showWinner(const std::vector<PlayerInfo>& list)
 void WinnerTicker::startShowWinner()
 {
     stopShowWinner();
-    schedule(&WinnerTicker::showNextWinner, 1);
+    schedule(&WinnerTicker::_showWinner, 1);
     clearWinner();
 }
 
 void WinnerTicker::stopShowWinner()
 {
-    unschedule(&WinnerTicker::showNextWinner);
+    unschedule(&WinnerTicker::_showWinner);
 }
 
 void WinnerTicker::clearWinner()
@@ -59,7 +59,7 @@ void WinnerTicker::clearWinner()
     strip_->setX(0);
 }
 
-void WinnerTicker::showNextWinner()
+void WinnerTicker::_showWinner()
 {
     const int slot = strip_->childCount();
     if (slot >= std::ssize(winners))

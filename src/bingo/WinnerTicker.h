@@ -21,7 +21,7 @@ public:
     void clearWinner();
 
 private:
-    void showNextWinner();
+    void _showWinner();
     engine::Node* createBox(const PlayerInfo& winner) const;
 
     const BingoTheme& theme_;

@@ -257,11 +257,14 @@ Json::Value Bingo::buyPack(const Visit& visit)
 Json::Value Bingo::buyPackInRound(const Visit& visit)
 {
     Seat& seat = visit.seat();
-    const Pack& pack = payFor(kRoundPacks, visit.request, visit.player);
     Stock stock = stockOf(visit.player);
-    for (int i = 0; i < pack.powerups; ++i)
-        ++dice.pick(stock);
-    setStock(visit.player, stock);
+    // The game offers these packs only to a player who owns none, so any other request is one that has come again.
+    if (total(stock) == 0) {
+        const Pack& pack = payFor(kRoundPacks, visit.request, visit.player);
+        for (int i = 0; i < pack.powerups; ++i)
+            ++dice.pick(stock);
+        setStock(visit.player, stock);
+    }
     return object({{"user", describeUser(visit.player)}, {"powup", seat.describeMeter(stock, dice)}});
 }
 

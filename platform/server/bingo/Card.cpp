@@ -38,8 +38,10 @@ Card::Card(int id, const Game& game, Dice& dice) : id(id), game_(&game)
         centre.prop = Powerup::OneDaub;
         centre.daubed = true;
     }
-    for (int bag = 0; game.goal == Goal::Bags && bag < kBagsBuried; ++bag)
-        pickOpen(dice, isPlain)->hasBag = true;
+    for (int bag = 0; game.goal == Goal::Bags && bag < kBagsBuried; ++bag) {
+        Cell* cell = pickOpen(dice, isPlain);
+        cell->hasBag = cell->hidesBag = true;
+    }
     pickOpen(dice, isPlain)->prop = Powerup::Experience;
     pickOpen(dice, isPlain)->prop = dice.chance(kGemChance) ? Powerup::Gem : Powerup::Chips;
 }
@@ -108,8 +110,10 @@ void Card::daubForFree(Cell& cell, Dice& dice, Json::Value& props)
 
     // The answer has no way to say that a free shot found a bag. So it hits bare ground, and instead gives one bag away
     // and buries one more.
-    if (const Cell* known = pickOpen(dice, [](const Cell& other) { return other.hasBag; }))
-        props.append(propAt(*known, Powerup::Bag));
+    if (Cell* hiding = pickOpen(dice, &Cell::hidesBag)) {
+        hiding->hidesBag = false;
+        props.append(propAt(*hiding, Powerup::Bag));
+    }
     if (Cell* further = pickOpen(dice, isPlain))
         further->hasBag = true;
 }

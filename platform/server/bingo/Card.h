@@ -20,6 +20,7 @@ struct Cell {
     int number = 0;
     std::optional<Powerup> prop; ///< what daubing it wins
     bool hasBag = false;
+    bool hidesBag = false; ///< the game was dealt a bag here, and has not shown it yet
     bool daubed = false;
     Json::Value receipt; ///< how its daub was answered, for a request that comes again
 };

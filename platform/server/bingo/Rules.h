@@ -20,8 +20,8 @@ struct Game {
 
 // clang-format off
 constexpr Game kGames[] = {
-    {"bingoegypt/", Goal::Pattern,  5, 20, 44},
-    {"bingopira/",  Goal::Bags,     5, 24, 46},
+    {"bingoegypt/", Goal::Pattern,  5, 20, 39},
+    {"bingopira/",  Goal::Bags,     5, 22, 40},
     {"bingomagic/", Goal::Coverall, 3, 28, 42},
 };
 // clang-format on
@@ -48,9 +48,10 @@ constexpr Pattern kPatterns[] = {
 constexpr int kGemsPerCard = 5;
 constexpr int kMostCards = 4;
 
-/// For the first, the second and every later bingo of a round.
-constexpr Money kPrizes[] = {5000 * kCoin, 3000 * kCoin, 2000 * kCoin};
-constexpr int kGemsPerBingo = 5;
+/// For the first, the second and every later bingo of a round. About one well-played card in three wins, so that at the
+/// shop's rate of coins to gems a card returns about 70% of its price, and about all of it on four with power-ups.
+constexpr Money kPrizes[] = {2500 * kCoin, 1500 * kCoin, 1000 * kCoin};
+constexpr int kGemsPerBingo = 4;
 constexpr int kExperiencePerDaub = 10;
 
 /// The first six can be owned; the others only lie on cards.
@@ -73,16 +74,16 @@ struct Pack {
 // clang-format off
 /// These hold as many of each kind.
 constexpr Pack kStorePacks[] = {
-    {"pouch",  6,  1200 * kCoin},
-    {"box",   12,  2200 * kCoin},
-    {"chest", 30,  5000 * kCoin},
-    {"hoard", 60,  9000 * kCoin},
+    {"pouch",  6,  3600 * kCoin},
+    {"box",   12,  6600 * kCoin},
+    {"chest", 30, 15000 * kCoin},
+    {"hoard", 60, 27000 * kCoin},
 };
 
 /// Sold during a round; their kinds are drawn.
 constexpr Pack kRoundPacks[] = {
-    {"single", 1, 300 * kCoin},
-    {"triple", 3, 750 * kCoin},
+    {"single", 1,  700 * kCoin},
+    {"triple", 3, 1900 * kCoin},
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include "journeys/bingo/BingoJourney.h"
 #include "lobby/ZLPayDialog.h"
 
+using namespace std::chrono_literals;
 using server::kCoin;
 using testing::Contains;
 using testing::HasSubstr;
@@ -94,7 +95,7 @@ TEST_F(BingoPowerups, AnInstantBingoPaysDoubleAfterADoublePayoutAndAFailedUseCan
     daub(0, {numberUnder(0, Powerup::InstantBingo)});
     waitFor("bingo_pirate_good_bingo.png");
     const auto coins = seat()->winnings.coins;
-    EXPECT_THAT((std::array{10'000 * kCoin, 6000 * kCoin, 4000 * kCoin}), Contains(coins));
+    EXPECT_THAT((std::array{5000 * kCoin, 3000 * kCoin, 2000 * kCoin}), Contains(coins));
 }
 
 TEST_F(BingoPowerups, TheBasketSellsAPowerUpThatTakesItsPlace)
@@ -110,7 +111,7 @@ TEST_F(BingoPowerups, TheBasketSellsAPowerUpThatTakesItsPlace)
     EXPECT_FALSE(shows("magic_bingo_buy_prop_btn_0.png"));
     bingoData().itemsOnSale = packs;
 
-    dataCenter().setCoin(500 * kCoin);
+    dataCenter().setCoin(1000 * kCoin);
     tapMeter();
     shoot("buy-panel");
     tap("magic_bingo_buy_prop_btn_1.png");
@@ -118,10 +119,12 @@ TEST_F(BingoPowerups, TheBasketSellsAPowerUpThatTakesItsPlace)
     tap("pop_close.png");
 
     const auto coins = server.coins();
+    server.delayNextAnswer("ingame", 1min);
     tapMeter();
     tap("magic_bingo_buy_prop_btn_0.png");
     waitUntilGone("magic_prop_shopping_basket.png");
-    EXPECT_EQ(server.coins(), coins - 300 * kCoin);
+    EXPECT_EQ(server.requests("ingame").size(), 2u) << "timed out and sent again, but charged once";
+    EXPECT_EQ(server.coins(), coins - 700 * kCoin);
     expectTopBarShowsTheWallet();
     EXPECT_EQ(bingoData().powerupCount, 1);
 
@@ -132,6 +135,20 @@ TEST_F(BingoPowerups, TheBasketSellsAPowerUpThatTakesItsPlace)
     tapMeter();
     play(1);
     EXPECT_EQ(count("magic_select_ball.png"), 4);
+}
+
+TEST_F(BingoPowerups, AStorePurchaseThatTimesOutIsChargedOnceAndStillShows)
+{
+    enterShop(kEgyptBingo);
+    const auto coins = server.coins();
+    tap("bingo_egypt_store_btn.png");
+    server.delayNextAnswer("buypropsitem", 1min);
+    tap("6600");
+    waitFor("Loading...");
+    waitUntilGone("Loading...");
+    EXPECT_EQ(server.coins(), coins - 6600 * kCoin);
+    EXPECT_EQ(count(Target("3").in(ofType<BingoStoreDialog>())), 6);
+    expectTopBarShowsTheWallet();
 }
 
 class EveryBingoShop : public BingoJourney, public testing::WithParamInterface<const BingoTheme*> {};
@@ -152,18 +169,18 @@ TEST_P(EveryBingoShop, TheStoreSellsPacksForCoins)
     const Target store = ofType<BingoStoreDialog>();
     tap(named("bingo_*_store_btn.png"));
     server.refuseNextRequest("buypropsitem");
-    tap("2200");
-    tap("2200");
+    tap("6600");
+    tap("6600");
     play(0.15f);
     EXPECT_EQ(count(Target(named("*_prop_gem.png")).in(store)), 2);
     play(1);
     shoot("store");
     EXPECT_EQ(count(Target("3").in(store)), 6);
-    EXPECT_EQ(server.coins(), coins - 2200 * kCoin);
+    EXPECT_EQ(server.coins(), coins - 6600 * kCoin);
     expectTopBarShowsTheWallet();
 
-    dataCenter().setCoin(8999 * kCoin);
-    tap("9000");
+    dataCenter().setCoin(26'999 * kCoin);
+    tap("27K");
     waitFor<ZLPayDialog>();
     EXPECT_FALSE(shows(store));
     EXPECT_EQ(server.requests("buypropsitem").size(), 2u);
