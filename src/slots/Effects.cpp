@@ -49,6 +49,20 @@ Sprite* createBurst(const std::string& frame)
     return burst;
 }
 
+Sprite* createGrowth(const std::string& frame, Vec2 from, Sprite& standing)
+{
+    constexpr float kGrowingTime = 0.5f;
+    standing.setVisible(false);
+    standing.run(sequence(delay(kGrowingTime), showSelf()));
+
+    Sprite* growing = Sprite::create(frame);
+    growing->setPosition(from);
+    growing->setScaleY(0.32f);
+    growing->run(sequence(spawn(scaleTo(kGrowingTime, 1, standing.scaleY()), moveTo(kGrowingTime, standing.position())),
+                          hideSelf()));
+    return growing;
+}
+
 ParticleSystem* createCoinBurst(float seconds)
 {
     ParticleSystem* coins = createParticles("ui/particle/penqian.plist", "ui/particle/penqian.png");

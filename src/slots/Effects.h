@@ -32,6 +32,10 @@ engine::Sprite* createWildWord();
 /// A bright copy of a symbol that grows to three times its size as it fades.
 engine::Sprite* createBurst(const std::string& frame);
 
+/// Grows a tall figure out of the cell at `from` until it is `standing`, which has its place on a reel of three cells
+/// and stays hidden until then. Both belong to the same parent.
+engine::Sprite* createGrowth(const std::string& frame, engine::Vec2 from, engine::Sprite& standing);
+
 /// A fountain of coins that removes itself; without a duration it lasts as long as its file says.
 engine::ParticleSystem* createCoinBurst(float seconds = 0);
 

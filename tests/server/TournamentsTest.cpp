@@ -75,5 +75,15 @@ TEST_F(Rankings, NoticeIdsRise)
     EXPECT_GT(latest()["notificationId"].asInt(), own["notificationId"].asInt());
 }
 
+TEST_F(Rankings, FreeSpinsAreBigNewsOnlyAgainstTheStakeThatWonThem)
+{
+    const auto announcedWin = [&] { return get("tour/notification/latest/game/1")["notification"]["winning"]; };
+    spin(ann, 1, 100, 0);
+    spin(ann, 1, 0, 1000);
+    EXPECT_NE(announcedWin(), 1000);
+    spin(ann, 1, 0, 1001);
+    EXPECT_EQ(announcedWin(), 1001);
+}
+
 } // namespace
 } // namespace server

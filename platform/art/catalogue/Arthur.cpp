@@ -63,10 +63,13 @@ void describe(Catalogue& catalogue)
     const Folder pack = catalogue.pack("arthur");
     addThemedScreens(pack, look);
     pack.picture("arthur_frame.png", {960, 640}, reelFrame(look, kWindow) + logo(look, true).at(480, 626, 260, 28));
-    pack.picture("particleTexture.png", {48, 48}, halo() + sparkle());
-    // Added to the pale reels, red light would hardly show.
+    pack.picture("particleTexture.png", {48, 48}, halo().opacity(0.35) + sparkle());
+    // Added to the pale reels, red light would hardly show; and solid sparks must be few and far apart, or they smear.
     Particles trace = sparkTrail();
     trace.additive = false;
+    trace.maxParticles = 40;
+    trace.xSpread = trace.ySpread = 9;
+    trace.startSize = {30, 12};
     pack.particles("test", trace, "particleTexture.png");
 
     const Sheet sheet = pack.sheet("arthur");

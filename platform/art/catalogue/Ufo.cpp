@@ -125,9 +125,9 @@ void describe(Catalogue& catalogue)
     alien.main = kPurple;
     alien.reel = 0x2a0f45;
     addThemedScreens(pack, look);
-    pack.picture("ufo_frame.png", kFrame, glassFrame(look, kWindow, 0.8) + logo(look).at(480, 620, 160, 40));
+    pack.picture("ufo_frame.png", kFrame, glassFrame(look, kWindow, 0.93) + logo(look).at(480, 620, 160, 40));
     pack.picture("ufo_frame_free_spin.png", kFrame,
-                 glassFrame(alien, kFreeWindow, 0.8) +
+                 glassFrame(alien, kFreeWindow, 0.93) +
                      title("FREE SPINS", look.letters, look.face).at(480, 621, 280, 36));
     describeTv(pack);
 

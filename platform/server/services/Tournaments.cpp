@@ -141,7 +141,12 @@ void Tournaments::recordSpin(const Player& player, int gameId, Money stake, Mone
         return;
     const std::string board = std::to_string(gameId);
     addScore(player, board, win);
-    if (win > kBigWinStakes * stake)
+
+    // Free spins are reported without a stake, and are measured against that of the spin which won them.
+    Money& lastStake = lastStakes_[player.id];
+    if (stake > 0)
+        lastStake = stake;
+    if (lastStake > 0 && win > kBigWinStakes * lastStake)
         bigWins_[board] = {std::max(secondsOf(now()), latestNotice(board).id + 1), &player, win};
 }
 

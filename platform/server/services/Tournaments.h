@@ -61,6 +61,7 @@ private:
     std::vector<Place> rivals(const std::string& board, int round, League league, PlayerId member);
 
     std::map<std::string, Notice> bigWins_;
+    std::map<PlayerId, Money> lastStakes_;
 };
 
 } // namespace server

@@ -210,22 +210,13 @@ void HotSlotMachine::stickNewKnights()
 void HotSlotMachine::expandKnight(const Cell& landed)
 {
     constexpr int kKnightTag = 300;
-    constexpr float kGrowingTime = 0.5f;
-    constexpr float kFullHeight = 1.05f;
     constexpr Vec2 kShift{-6, 0};
     const Vec2 middle = landed.reel->getItemPosition(kMiddleRow);
 
-    Sprite* growing =
-        knightLayer_->addAt(Sprite::create("knight_01.png"), landed.position + kShift, 0, kKnightTag + landed.column);
-    growing->setScaleY(0.32f);
-    growing->run(
-        sequence(spawn(scaleTo(kGrowingTime, 1, kFullHeight), moveTo(kGrowingTime, middle + kShift)), hideSelf()));
-
     Sprite* standing = knightLayer_->addAt(createLoop("knight_0%d.png", 1, 7, 0.2f), middle + kShift);
-    standing->setScaleY(kFullHeight);
-    standing->setVisible(false);
-    standing->run(sequence(delay(kGrowingTime), showSelf()));
-
+    standing->setScaleY(1.05f);
+    knightLayer_->add(createGrowth("knight_01.png", landed.position + kShift, *standing), 0,
+                      kKnightTag + landed.column);
     knightLayer_->addAt(Sprite::create("wild_word.png"), middle);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "slots/Assets.h"
+#include "slots/Effects.h"
 #include "slots/Eismeer/SlotLogic.h"
 
 namespace tollvane::slots::Eismeer {
@@ -24,7 +25,6 @@ constexpr float kIceHeight = 499;
 constexpr int kMiddleRow = 1;
 constexpr int kBottomRow = 2;
 constexpr int kGrowingWildTag = 300;
-constexpr float kGrowingTime = 0.5f;
 constexpr Vec2 kTallWildOffset{4, -18};
 constexpr int kTallWildPoses[] = {1, 1, 1, 2, 3, 3, 3, 4, 5, 6, 6, 6, 6, 6};
 
@@ -192,18 +192,11 @@ void EismeerMachine::growWild(const Cell& wild)
 {
     Node* layer = wildLayer();
     const auto placeOf = [&](int row) { return layer->toLocal(wild.reel->getItemPosition(row)); };
-    const Vec2 middle = placeOf(kMiddleRow) + kTallWildOffset;
 
-    Sprite* growing = layer->addAt(Sprite::create("wild_01.png"), placeOf(wild.row) + kTallWildOffset);
-    growing->setTag(kGrowingWildTag + wild.column);
-    growing->setScaleY(0.32f);
-    growing->run(sequence(spawn(scaleTo(kGrowingTime, 1), moveTo(kGrowingTime, middle)), hideSelf()));
-
-    Sprite* grown = layer->addAt(Sprite::create("wild_01.png"), middle);
-    grown->setVisible(false);
+    Sprite* grown = layer->addAt(Sprite::create("wild_01.png"), placeOf(kMiddleRow) + kTallWildOffset);
     grown->run(tallWildPoses());
-    grown->run(sequence(delay(kGrowingTime), showSelf()));
-
+    layer->add(createGrowth("wild_01.png", placeOf(wild.row) + kTallWildOffset, *grown), 0,
+               kGrowingWildTag + wild.column);
     layer->addAt(Sprite::create("letter_wild.png"), placeOf(kBottomRow));
 }
 

@@ -61,7 +61,7 @@ protected:
         startInLobby();
         const std::string tile = "item_" + visit.pack + ".png";
         for (int turns = 0; !shows(tile) && turns < kEgypt; ++turns) {
-            dragFrom(engine::windowCenter() + engine::Vec2(200, 0), {-400, 0});
+            dragFrom(engine::windowCenter(), {-0.4f * engine::windowSize().width, 0});
             play(0.5f);
         }
         tap(tile);
