@@ -26,7 +26,7 @@ struct Player {
     bool computer = false;
     std::string name;
     std::string avatar; ///< id of the picture; empty for none
-    std::string token;
+    std::string tokenDigest;
     std::string device; ///< digest of the device id
 
     Money coins = 0;

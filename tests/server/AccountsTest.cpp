@@ -1,5 +1,6 @@
 #include "server/services/Accounts.h"
 #include "server/ServerTest.h"
+#include "server/base/Files.h"
 #include "server/services/Lobby.h"
 
 #include <fstream>
@@ -32,6 +33,10 @@ TEST_F(SignIn, PlayerOutlivesTheServerAndBelongsToOneDevice)
     const Json::Value again = getSigned("player/retrive", "playerId=" + ann.id + "&uid=ann");
     EXPECT_EQ(again["credits"].asInt64(), ann.answer["credits"].asInt64() + 700);
     EXPECT_EQ(again["token"], ann.token);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder))
+        if (file.is_regular_file()) {
+            EXPECT_THAT(*readFile(file.path()), testing::Not(testing::HasSubstr(ann.token))) << file.path();
+        }
     EXPECT_EQ(again["invite_code"], ann.answer["invite_code"]);
     EXPECT_EQ(signIn("bob").id, bob.id);
     EXPECT_NE(ann.token, bob.token);

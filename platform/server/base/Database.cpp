@@ -38,7 +38,6 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
     connection_.reset(connection);
     if (result != SQLITE_OK)
         fail();
-    // It holds the session tokens.
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     run("PRAGMA locking_mode = EXCLUSIVE");
     run("PRAGMA synchronous = NORMAL");

@@ -29,7 +29,7 @@ Player playerOf(const Database::Row& row)
     return {.id = row.integer(0),
             .name = row.text(1),
             .avatar = row.text(2),
-            .token = row.text(3),
+            .tokenDigest = row.text(3),
             .device = row.text(4),
             .coins = row.number(5),
             .gems = row.number(6),
@@ -45,8 +45,9 @@ Player playerOf(const Database::Row& row)
 
 Players::Players(Database& database) : database_(database)
 {
-    database_.run("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, name, avatar, token, device, coins, "
-                  "gems, tickets, level, experience, lifetime_spins, biggest_win, total_winnings)");
+    database_.run(
+        "CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, name, avatar, token_digest, device, coins, "
+        "gems, tickets, level, experience, lifetime_spins, biggest_win, total_winnings)");
     for (const Database::Row& row : database_.run("SELECT * FROM players")) {
         const Player person = playerOf(row);
         people_[person.id] = {person, person};
@@ -71,8 +72,9 @@ Player* Players::find(PlayerId id)
 
 Player* Players::findByToken(std::string_view token)
 {
+    const std::string digest = md5Hex(token);
     for (auto& [id, account] : people_) {
-        if (sameSecret(account.current.token, token))
+        if (sameSecret(account.current.tokenDigest, digest))
             return &account.current;
     }
     return nullptr;
@@ -101,8 +103,8 @@ void Players::save()
         if (now == account.stored)
             continue;
         database_.run("REPLACE INTO players VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                      {id, now.name, now.avatar, now.token, now.device, now.coins, now.gems, now.tickets, now.level,
-                       now.experience, now.lifetimeSpins, now.biggestWin, now.totalWinnings});
+                      {id, now.name, now.avatar, now.tokenDigest, now.device, now.coins, now.gems, now.tickets,
+                       now.level, now.experience, now.lifetimeSpins, now.biggestWin, now.totalWinnings});
         account.stored = now;
     }
 }

@@ -2,6 +2,8 @@
 
 #include "server/base/Service.h"
 
+#include <set>
+
 namespace server {
 
 /// The sign-in. A device has one player, and a player one session token for good, so that a game that is still running
@@ -21,7 +23,7 @@ public:
     Json::Value config;
 
     /// For tests: the session token of everybody who has signed in.
-    std::vector<std::string> tokens();
+    std::vector<std::string> tokens() const { return {issuedTokens_.begin(), issuedTokens_.end()}; }
 
 private:
     Answer create(const Request& request);
@@ -29,7 +31,9 @@ private:
 
     void checkOpen() const;
     Player& addPlayer(const std::string& device);
-    Json::Value signIn(Player& player);
+    Json::Value signIn(Player& player, const std::string& device);
+
+    std::set<std::string> issuedTokens_;
 };
 
 /// Wallet, level and spin count, as the sign-in and every machine's answers carry them.
