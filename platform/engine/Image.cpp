@@ -17,6 +17,11 @@ void loadCodecs()
 
 } // namespace
 
+void Image::releaseThreadState()
+{
+    SDL_TLSCleanup();
+}
+
 std::optional<Image> Image::decode(std::string_view bytes)
 {
     loadCodecs();

@@ -13,6 +13,9 @@ namespace engine {
 struct Image {
     /// Reads any common format, which it tells by content. Empty for anything else.
     static std::optional<Image> decode(std::string_view bytes);
+    /// A thread that decoded pictures calls this before it ends: the decoder keeps its error text per thread and
+    /// frees it by itself only for threads that it started.
+    static void releaseThreadState();
 
     Size size() const { return {width, height}; }
     /// Counted from the top left corner.

@@ -116,6 +116,7 @@ private:
             job();
             lock.lock();
         }
+        Image::releaseThreadState();
     }
 
     std::mutex mutex_;

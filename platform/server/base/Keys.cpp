@@ -13,7 +13,7 @@ std::string keptOrMade(const std::filesystem::path& file, const std::function<st
 {
     if (!exists(file))
         writePrivateFile(file, make(), Existing::Keep);
-    if (auto content = readFile(file))
+    if (auto content = readFile(file); content && !content->empty())
         return *content;
     throw std::runtime_error("cannot read " + file.string());
 }
