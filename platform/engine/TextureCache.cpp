@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 
+#include <SDL_thread.h>
 #include <openssl/evp.h>
 
 #include <condition_variable>
@@ -116,6 +117,8 @@ private:
             job();
             lock.lock();
         }
+        // A picture that failed to decode left its message in storage that SDL frees only for its own threads.
+        SDL_TLSCleanup();
     }
 
     std::mutex mutex_;
