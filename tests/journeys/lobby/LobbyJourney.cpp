@@ -60,6 +60,39 @@ TEST_F(Lobby, PagesTurnBySwipeAndArrowAndARestartKeepsThePage)
     EXPECT_FALSE(shows("coming_soon.png"));
 }
 
+TEST_F(Lobby, EveryButtonAndTileFitsWindowsFromSquareToWide)
+{
+    const engine::Size kWindows[] = {{1280, 720}, {1024, 768}, {2400, 1080}};
+    const std::string kBars[] = {"credits_bg.png", "gems_bg.png",          "message.png",         "option.png",
+                                 "avatar_bg.png",  "main_friends_btn.png", "main_reward_btn.png", "collect_bonus.png"};
+    const std::string kTiles[] = {"item_aladdin.png", "item_cowboy.png", "item_black_knight.png"};
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) { return !a.intersection(b).isEmpty(); };
+
+    for (const engine::Size window : kWindows) {
+        setWindowSize(static_cast<int>(window.width), static_cast<int>(window.height));
+        restart();
+        waitForLobby();
+        play(1);
+        screenshot("lobby");
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+
+        std::vector<engine::Rect> taken;
+        for (const std::string& name : kBars) {
+            ASSERT_TRUE(shows(name)) << name;
+            taken.push_back(find(name)->worldBounds());
+        }
+        ASSERT_TRUE(shows(kRightArrow));
+        taken.push_back(find(kRightArrow)->worldBounds());
+        for (const std::string& name : kTiles) {
+            ASSERT_TRUE(shows(name)) << name;
+            const engine::Rect tile = find(name)->worldBounds();
+            for (const engine::Rect& other : taken)
+                EXPECT_FALSE(overlap(tile, other)) << name;
+            taken.push_back(tile);
+        }
+    }
+}
+
 TEST_F(Lobby, TheListEndsAtTheFirstGapAndASinglePageDoesNotTurn)
 {
     startInLobby();

@@ -106,6 +106,7 @@ TEST_F(SignIn, EachAdProviderStartsWhenItsRollPlusOneIsBelowItsProbability)
     EXPECT_EQ(java.count("initTapjoy"), 0);
     EXPECT_EQ(java.count("initAppLovin"), 1);
 
+    screenshot("lobby-offer-wall");
     tap("free_coins.png");
     EXPECT_EQ(java.count("showFayber"), 1);
 }
