@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kFigureFont = "ui/font/hot_font.fnt";
 constexpr float kFigureScale = 0.8f;
 constexpr float kWidestFigure = 72;
+constexpr float kWidestName = 110; ///< what fits on the card's title strip
 constexpr float kAvatarSide = 60;
 
 std::string chipsText(const std::string& chips)
@@ -62,7 +63,9 @@ CCNodeUser* CCNodeUser::create(Handler onTap, int uid, const std::string& nick, 
     card->setBGImage(Sprite::fromFile("ui/images/img_user_bg.png"));
     card->setAvatarImage(AvatarView::create(avatarId, kAvatarSide, kAvatarSide));
     card->setGiftImage(Sprite::fromFile(giftImage));
-    card->setNameLabel(Label::create(handlerNick(nick), ui::kPlainFont, 20));
+    auto* name = Label::create(handlerNick(nick), ui::kPlainFont, 20);
+    name->setScale(std::min(1.0f, kWidestName / std::max(name->width(), 1.0f)));
+    card->setNameLabel(name);
     card->setChipsLabel(createFigure(chipsText(chips)));
     card->setCommonDataLabel(createFigure(commonData, {255, 0, 100}));
     return card;

@@ -197,9 +197,11 @@ void SocialSlotsUIFrame::reseat(const std::vector<SocialUser>& before, const std
     for (const SocialUser& user : before) {
         if (containUser(user.uid, now))
             continue;
-        personsLayer->onUserLeave(user.uid, user.sid);
+        // The own player has no seat on the screen; the one shown in its place is whoever holds the seventh.
         if (user.uid == ownUid())
             _onKickMyself();
+        else
+            personsLayer->onUserLeave(user.uid, user.sid);
     }
     for (const SocialUser& user : now) {
         if (user.uid == ownUid())

@@ -1,11 +1,18 @@
 #include "core/DataCenter.h"
+#include "core/Util.h"
 #include "engine/Actions.h"
+#include "engine/Image.h"
+#include "engine/Lua.h"
+#include "engine/Notifications.h"
+#include "engine/Values.h"
 #include "net/SocialSlotsNetworkFrame.h"
 #include "rooms/CCNodeUser.h"
 #include "rooms/SocialSlotsDataCenter.h"
 #include "rooms/wheel/RotateWithAction.h"
+#include "rooms/wheel/WheelMsgLayer.h"
 #include "rooms/wheel/WheelRequests.h"
 #include "support/LibraryTest.h"
+#include "ui/AvatarView.h"
 
 using namespace testing;
 
@@ -129,6 +136,39 @@ TEST(SeatCard, ALongNickIsCutBetweenCharacters)
     EXPECT_EQ(CCNodeUser::handlerNick("Twelve bytes"), "Twelve bytes");
     EXPECT_EQ(CCNodeUser::handlerNick("Thirteen long"), "Thirteen lo...");
     EXPECT_EQ(CCNodeUser::handlerNick("幸运的大赢家"), "幸运的...");
+}
+
+using WheelMessage = LibraryTest;
+
+AvatarView* avatarIn(engine::Node* node)
+{
+    if (auto* avatar = dynamic_cast<AvatarView*>(node))
+        return avatar;
+    for (engine::Node* child : node->children()) {
+        if (AvatarView* avatar = avatarIn(child))
+            return avatar;
+    }
+    return nullptr;
+}
+
+TEST_F(WheelMessage, ShowsOnlyTheAvatarOfThePlayerItNames)
+{
+    engine::Lua::get().runString("GameAPI = {downloadAvatar = function(id) end}");
+    auto* box = engine::make<WheelMsgLayer>(wheelunlock_data{.nick = "Ann", .avatid = "ann"});
+    engine::Director::get().replaceScene(engine::Scene::create(box));
+    box->show();
+    AvatarView* avatar = avatarIn(box);
+    ASSERT_NE(avatar, nullptr);
+    const std::string waiting = avatar->pictureName();
+
+    for (const char* id : {"ann", "bob"}) {
+        const std::string file = Util::getAvatarImage(id);
+        engine::Image{20, 20, std::vector<engine::Color>(400)}.savePng(file);
+    }
+    engine::postNotification("AVATAR_UPDATE", engine::StringObject::create("bob"));
+    EXPECT_EQ(avatar->pictureName(), waiting) << "another player's picture has arrived";
+    engine::postNotification("AVATAR_UPDATE", engine::StringObject::create("ann"));
+    EXPECT_THAT(avatar->pictureName(), HasSubstr("ann"));
 }
 
 using RotateWith = LibraryTest;

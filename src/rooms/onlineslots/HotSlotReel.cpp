@@ -89,8 +89,8 @@ void HotSlotReel::reset()
 void HotSlotReel::drawTree(Renderer& renderer, const Transform& world)
 {
     // The window stays where it is while the reel dips behind it.
-    const Rect window(-20, kRestingY - 1 - y(), 1.7f * width(), kRowCount * kCell);
-    renderer.drawClipped(world.apply(window), [&] { Node::drawTree(renderer, world); });
+    setClip({-20, kRestingY - 1 - y(), 1.7f * width(), kRowCount * kCell});
+    ClippingNode::drawTree(renderer, world);
 }
 
 } // namespace tollvane::onlineslots

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ClippingNode.h"
 #include "engine/Sprite.h"
 #include "rooms/onlineslots/SlotLogic.h"
 
@@ -15,7 +16,7 @@ public:
 
 /// One reel of the online machine, which owns it: five symbols that scroll down behind a window three high. Rows count
 /// from the top of that window, and the items from the bottom.
-class HotSlotReel : public engine::Node {
+class HotSlotReel : public engine::ClippingNode {
 public:
     static constexpr float kRestingY = 180;
 

@@ -193,6 +193,21 @@ TEST_F(RoomFrame, AnIdlerIsWarnedRemovedAndMayRejoin)
     expectCoinsSettled();
 }
 
+TEST_F(RoomFrame, AnAnswerWithoutTheOwnSeatOffersARejoinAndKeepsWhoSitsSeventh)
+{
+    enterQuietRoom();
+    const std::string seventh = onServer([](WheelRoom& room, Seat&) {
+        const server::Player& player = room.seats.back().player;
+        return R"({"uid": )" + std::to_string(player.id) + R"(, "sid": 6, "nick": ")" + player.name + R"("})";
+    });
+    answerNextPollWith(R"({"users": [)" + seventh + "]}");
+    waitForText(kRejoinQuestion);
+    EXPECT_EQ(count(ofType<CCNodeUser>()), 1);
+    const int pollsSoFar = polls();
+    play(2);
+    EXPECT_EQ(polls(), pollsSoFar);
+}
+
 TEST_F(RoomFrame, ALostResultGivesOneDialogAfterTwentySeconds)
 {
     enterQuietRoom();

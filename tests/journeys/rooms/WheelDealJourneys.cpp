@@ -95,7 +95,8 @@ TEST_F(WheelDeal, ASpinShowsTheServersBoardLinesAndWheels)
     spinTo(kBlankBoard);
     EXPECT_THAT(now() - tapped, AllOf(Ge(3.3), Le(5.0))) << "about two seconds of turning, and 2.3 of stopping";
     EXPECT_EQ(count("choose_frame.png"), 0);
-    EXPECT_EQ(count(ofType<tollvane::onlineslots::HotItem>().in(scene().slotMachine->reels[0])), 5);
+    EXPECT_EQ(count(ofType<tollvane::onlineslots::HotItem>().in(scene().slotMachine->reels[0])), 3)
+        << "the symbols of the last win are back, and those outside the window stay hidden";
     EXPECT_EQ(panel().winLabel->text(), "0.0");
 }
 
