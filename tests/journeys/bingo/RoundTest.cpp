@@ -145,6 +145,7 @@ TEST_F(BingoJourney, AFalseClaimIsFinalButALostOrRefusedOneFreesItsCard)
     startRound(2);
     claim(0);
     waitForText("You haven't got any winning");
+    shoot("claim-question");
     tap("Cancel");
     claim(0);
     tap("Bingo");
