@@ -36,6 +36,7 @@ BingoCardLayer::BingoCardLayer(const BingoTheme& theme, const std::vector<BingoC
     auto* menu = ui::addMenu(container_, 1);
     for (const BingoCard& card : cards)
         addCard(card, menu);
+    showPairs(false);
     refreshButtons();
     setTouchEnabled(true);
 }
@@ -167,8 +168,26 @@ void BingoCardLayer::moveCards(bool secondPair)
 {
     if (std::exchange(moving_, true))
         return;
+    showsSecondPair_ = secondPair;
+    showPairs(true);
     const Vec2 position = middle() + Vec2(0, secondPair ? kPairStep : 0);
     container_->run(sequence(moveTo(0.2f, position), call(this, &BingoCardLayer::resetMovingMark)));
+}
+
+void BingoCardLayer::resetMovingMark()
+{
+    moving_ = false;
+    showPairs(false);
+}
+
+void BingoCardLayer::showPairs(bool both)
+{
+    for (int i = 0; i < std::ssize(slots_); ++i) {
+        const bool shown = both || (i / 2 == 1) == showsSecondPair_;
+        slots_[i].card->setVisible(shown);
+        if (slots_[i].button)
+            slots_[i].button->setVisible(shown);
+    }
 }
 
 void BingoCardLayer::bingoAction(MenuItem* button)

@@ -63,7 +63,9 @@ private:
     void refreshButtons();
     std::optional<Hit> hitAt(engine::Vec2 world) const;
     void moveCards(bool secondPair);
-    void resetMovingMark() { moving_ = false; }
+    void resetMovingMark();
+    /// The pair that is swiped away would peek out under the top bar, so it shows only while it moves.
+    void showPairs(bool both);
     void bingoAction(engine::MenuItem* button);
     void onBagEnough(int cardId) override;
 
@@ -73,4 +75,5 @@ private:
     std::optional<Hit> touched_; ///< where the finger that is down came down
     bool enabled_ = false;
     bool moving_ = false;
+    bool showsSecondPair_ = false;
 };

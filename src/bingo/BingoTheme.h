@@ -122,7 +122,7 @@ inline constexpr BingoTheme kEgyptBingo{
                 .freeDaub = "prop_daub.png", .highlightZ = 1, .numberZ = 2, .flightZ = 0, .buttonDrop = 204},
     .tower   = {.meterY = 426, .meterParticles = "egypt_ball_particle.plist", .countOffset = {-2, 367},
                 .countColor = kBingoInk, .ballFontSize = 30, .ballLabelOffset = {-2, 20}, .boardClosedY = 58,
-                .boardOpenLift = 0, .arrowOffset = {3, 245}, .firstNumber = {35, 200}, .numberStep = 20},
+                .boardOpenLift = 10, .arrowOffset = {3, 245}, .firstNumber = {35, 200}, .numberStep = 20},
     .topBar  = {.titleLift = 0, .coins = {85, 50}, .gems = {260, 50}, .home = {943, 52}, .shopY = 52,
                 .lines = {872, 53}},
     .ticker  = {.window = {620, 0, 194, 100}, .boxSize = 62, .step = 64, .startX = 852, .endX = 652, .y = 52,

@@ -285,9 +285,9 @@ void LeafMeter::showCountDownStep(int step)
     bringBack(kLastLeaf - step, 0);
 }
 
-void LeafMeter::bringBack(int leaf, float wait)
+void LeafMeter::bringBack(int leaf, float wait, Action* then)
 {
-    leaves_[leaf]->run(sequence(delay(wait), fadeIn(0.1f), rotateTo(0.1f, kLeafAngle * leaf)));
+    leaves_[leaf]->run(sequence(delay(wait), fadeIn(0.1f), rotateTo(0.1f, kLeafAngle * leaf), then));
 }
 
 void LeafMeter::showClosing()
@@ -295,6 +295,8 @@ void LeafMeter::showClosing()
     showCountDownStart();
     leaves_[kLastLeaf]->setRotation(kLeafAngle * kLastLeaf);
     leaves_[kLastLeaf]->run(fadeIn(0.2f));
-    for (int leaf = 0; leaf < kLastLeaf; ++leaf)
+    for (int leaf = 1; leaf < kLastLeaf; ++leaf)
         bringBack(leaf, 0.1f * (kLastLeaf - leaf));
+    // The leaves close the meter for good, but its gate opens again behind the last of them.
+    bringBack(0, 0.1f * kLastLeaf, call(this, &LeafMeter::reopenCountDown));
 }

@@ -41,6 +41,8 @@ protected:
     /// The meter has just become full.
     void powupFull();
     void showOffer();
+    /// Lets a power-up that is still being used count down after all.
+    void reopenCountDown() { closed_ = false; }
 
     virtual void showUsed() = 0;
     virtual void showCountDownStart() {}
@@ -102,7 +104,7 @@ public:
 private:
     void showProgress(int level);
     void leafFinished(int level);
-    void bringBack(int leaf, float wait);
+    void bringBack(int leaf, float wait, engine::Action* then = nullptr);
     void showUsed() override;
     void showCountDownStart() override;
     void showCountDownStep(int step) override;

@@ -63,7 +63,10 @@ TEST_F(BingoTest, ClaimsAreJudgedByTheCalledNumbersThatWereDaubed)
         root = each.root;
         for (const int number : playWith(each.cells))
             EXPECT_EQ(daub(number)["oknums"].size(), 1u);
-        EXPECT_EQ(claim(), each.bingos) << root << testing::PrintToString(each.cells);
+        const Json::Value verdict = send(me, "bingo", "&c=" + cardId);
+        EXPECT_EQ(verdict["status"], "ok");
+        EXPECT_EQ(verdict["bingo"]["cardid"].asString(), cardId);
+        EXPECT_EQ(verdict["bingo"]["getcnt"], each.bingos) << root << testing::PrintToString(each.cells);
         advance(5min);
     }
 }
@@ -86,6 +89,26 @@ TEST_F(BingoTest, ARepeatedRequestChangesNothing)
     const Player paid = *server->player();
     EXPECT_EQ(claim(), 1);
     EXPECT_EQ(*server->player(), paid);
+}
+
+TEST_F(BingoTest, BallsComeNoFasterThanTheGameShowsThemAndUnderRisingIds)
+{
+    buy(me, 1);
+    advance(11s); // the gathering and the count-down
+    constexpr int kSeconds = 30;
+    int balls = 0;
+    int lastId = 0;
+    for (int second = 0; second < kSeconds; ++second) {
+        advance(1s);
+        const Json::Value answer = send(me, "status", "&f=" + to_string(lastId));
+        for (const Json::Value& event : answer["room"]["gamestat"]["lastbingo"]["events"]) {
+            EXPECT_GT(event["id"].asInt(), lastId);
+            lastId = event["id"].asInt();
+            balls += event["type"] == 0;
+        }
+    }
+    EXPECT_GT(balls, 0);
+    EXPECT_LE(balls, kSeconds / 2 + 1) << "the game shows a ball every two seconds";
 }
 
 TEST_F(BingoTest, ALateBuyerNeverSeesTheEndOfTheRoundBeforeHisOwn)

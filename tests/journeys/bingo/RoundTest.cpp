@@ -44,6 +44,7 @@ TEST_P(EveryBingoRoom, FourCardsAreBoughtOneWinsAndASecondRoundFollows)
     waitFor("00:03");
     shoot("count-down");
     waitForStart();
+    EXPECT_EQ(count(ofType<BingoCardView>()), 2) << "the third and fourth wait below the window";
     EXPECT_EQ(timesPlayed("321_go"), 1);
     EXPECT_FALSE(shows(named("bingo_*_store_btn.png")));
 
@@ -51,6 +52,7 @@ TEST_P(EveryBingoRoom, FourCardsAreBoughtOneWinsAndASecondRoundFollows)
     EXPECT_EQ(count("+ 10 XP"), 2);
     EXPECT_EQ(timesPlayed("_" + to_string(other[0]) + ".mp3"), 1);
     swipeTo(2);
+    EXPECT_EQ(count(ofType<BingoCardView>()), 2) << "the first pair does not peek out under the top bar";
     daub(2, winning);
     shoot("round");
     if (theme->rule != BingoTheme::Rule::Bags)
@@ -143,6 +145,7 @@ TEST_F(BingoJourney, AFalseClaimIsFinalButALostOrRefusedOneFreesItsCard)
     startRound(2);
     claim(0);
     waitForText("You haven't got any winning");
+    shoot("claim-question");
     tap("Cancel");
     claim(0);
     tap("Bingo");
