@@ -234,6 +234,7 @@ TEST_F(SlotGame, RefusedReportIsLoggedAndLocksTheMachine)
 
 TEST_F(SlotGame, OddServerValuesLeaveTheMachineStanding)
 {
+    coinsFollowTheServer = false;
     openAladdin();
     for (int taps = 0; taps < 3; ++taps)
         tap("add_bet_btn.png");
