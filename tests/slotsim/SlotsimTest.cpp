@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 namespace slotsim {
 namespace {
 
@@ -40,6 +42,76 @@ TEST(Eval, AnswersABadLineWithAnError)
     };
     for (const std::string& line : lines)
         EXPECT_THAT(evaluate(line), testing::StartsWith("{\"error\":\"")) << line;
+}
+
+/// A request whose strips are the machine's prefix followed by these names, a strip's names split by spaces.
+std::string spinOf(int game, std::int64_t bet, std::string_view prefix, std::vector<std::string_view> strips,
+                   std::string_view draws = "[0]")
+{
+    std::string columns;
+    for (const std::string_view strip : strips) {
+        std::string names;
+        for (const auto name : std::views::split(strip, ' '))
+            names +=
+                (names.empty() ? "\"" : ",\"") + std::string(prefix) + std::string(name.begin(), name.end()) + "\"";
+        columns += (columns.empty() ? "[" : ",[") + names + "]";
+    }
+    return R"({"game":)" + std::to_string(game) + R"(,"bet":)" + std::to_string(bet) + R"(,"columns":[)" + columns +
+           R"(],"draws":)" + std::string(draws) + "}";
+}
+
+std::string answer(std::int64_t totalWin, int freeSpins)
+{
+    return R"({"totalWin":)" + std::to_string(totalWin) + R"(,"freeSpins":)" + std::to_string(freeSpins) +
+           R"(,"bonus":0})";
+}
+
+TEST(Eval, PaysTheFirstMachinesOnEveryLineByTheirOwnTables)
+{
+    constexpr std::string_view kAladdin = "ZUVI_VU_SYMBOL_", kCowboy = "VUDOVO_DOVARA_SYMBOL_",
+                               kKnight = "BLACK_KNIGHT_", kMiner = "ZUDARUV_ER_AVO_VEZADOZUR_SYMBOL_";
+    const std::vector<std::string_view> kLampOnEach = {"BONUS SCROLL SCROLL SCROLL SCROLL", "BONUS HARP HARP HARP HARP",
+                                                       "BONUS VASE VASE VASE VASE", "BONUS BOAT BOAT BOAT BOAT",
+                                                       "BONUS HELMET HELMET HELMET HELMET"};
+    const struct {
+        std::string request;
+        std::string answer;
+    } cases[] = {
+        // Fifty lines, of which every one reads the same when each strip holds one symbol.
+        {spinOf(1, 10, kAladdin, {"SCROLL", "WILD", "SCROLL", "HARP", "VASE"}), answer(50 * 5 * 10, 0)},
+        {spinOf(1, 20'000'000, kAladdin, {"PEGASUS", "PEGASUS", "PEGASUS", "PEGASUS", "PEGASUS"}),
+         answer(50 * 150 * std::int64_t{20'000'000}, 0)},
+        // Exactly three lamps win: the draws stop reels 1 and 2 past theirs, and the last draw holds for the rest.
+        {spinOf(1, 10, kAladdin, kLampOnEach, "[1,1,0]"), answer(0, 10)},
+        {spinOf(1, 10, kAladdin, kLampOnEach, "[1,1,0,1]"), answer(0, 0)},
+        {spinOf(1, 10, kAladdin, kLampOnEach, "[0,1,0]"), answer(0, 0)},
+        // Thirty lines; free-spin names are the same symbols.
+        {spinOf(2, 10, kCowboy, {"FARM", "WILD_A", "FS_FARM", "FARM", "MILK"}), answer(30 * 50 * 10, 0)},
+        {spinOf(2, 10, kCowboy, {"WILD_A", "FS_WILD_B", "WILD_C", "WILD_A", "JACKPOT"}), answer(30 * 750 * 10, 0)},
+        {spinOf(2, 10, kCowboy, {"GUY", "GAL", "OLDMAN", "MILK", "MILK"}), answer(30 * 25 * 10, 0)},
+        {spinOf(3, 10, kKnight, {"SYMBOL_KING", "SYMBOL_KING", "SYMBOL_CROWN", "SYMBOL_MAP", "SYMBOL_MAP"}),
+         answer(30 * 2 * 10, 0)},
+        // The scene, not the result, awards the knight's free spins; his free-spin twin is no wild.
+        {spinOf(3, 10, kKnight, {"SYMBOL_BONUS", "SYMBOL_WILD", "FS_SYMBOL_BONUS", "SYMBOL_MAP", "SYMBOL_RING"}),
+         answer(30 * 2 * 10, 0)},
+        {spinOf(3, 10, kKnight, {"FS_SYMBOL_WILD", "SYMBOL_KING", "SYMBOL_KING", "SYMBOL_KING", "SYMBOL_MAP"}),
+         answer(0, 0)},
+        {spinOf(3, 10, kKnight, {"SYMBOL_WILD", "SYMBOL_WILD", "SYMBOL_WILD", "SYMBOL_WILD", "SYMBOL_WILD"}),
+         answer(0, 0)},
+        // Sixty lines at thirty bets; the miner's wilds pay by themselves.
+        {spinOf(4, 10, kMiner, {"PALMS", "PALMS", "PALMS", "PALMS", "PALMS"}), answer(60 * 400 * 10, 0)},
+        {spinOf(4, 10, kMiner, {"PALMS", "PALMS", "PALMS", "FROG", "FISH"}), answer(60 * 30 * 10, 0)},
+        {spinOf(4, 10, kMiner,
+                {"PINEAPPLE", "PINEAPPLE", "GOLD_SHELL BANANAS BANANAS BANANAS", "GOLD_SHELL BANANAS BANANAS BANANAS",
+                 "GOLD_SHELL BANANAS BANANAS BANANAS"}),
+         answer(0, 5)},
+        {spinOf(4, 10, kMiner,
+                {"GOLD_SHELL PINEAPPLE PINEAPPLE PINEAPPLE", "PINEAPPLE", "GOLD_SHELL BANANAS BANANAS BANANAS",
+                 "GOLD_SHELL BANANAS BANANAS BANANAS", "GOLD_SHELL BANANAS BANANAS BANANAS"}),
+         answer(0, 0)},
+    };
+    for (const auto& spin : cases)
+        EXPECT_EQ(evaluate(spin.request), spin.answer) << spin.request;
 }
 
 class ServerStrips : public testing::TestWithParam<Machine> {};

@@ -6,6 +6,8 @@
 /// A journey at aladdin, which also stands for what all machines share. Its total bet is 40.00.
 class AladdinJourney : public MachineJourney {
 protected:
+    AladdinJourney() { checksRest = true; }
+
     static constexpr int kGenie = tollvane::slots::aladdin::kZeus;
     static constexpr int kWild = tollvane::slots::aladdin::kWild;
     static constexpr int kLamp = tollvane::slots::aladdin::kBonus;

@@ -24,6 +24,8 @@ const Rows kShieldsAndQueens= {{B, B, B, 4, 5}, {2, 2, 2, 2, 2}, {3, 7, 8, 1, 6}
 
 class Knight : public MachineJourney {
 protected:
+    Knight() { checksRest = true; }
+
     void openKnight()
     {
         open(kBlackKnight, BlackKnight::kRules, {kLoss, kKnight, kTwoShields, kShieldLine, kShieldsAndQueens});

@@ -39,6 +39,8 @@ const Chain kBigChain  {{{2, 2, 2, 2, 2}, {4, 7, 6, 4, 4}, kBottom}, {{3, 3, 3, 
 
 class Cowboy : public MachineJourney {
 protected:
+    Cowboy() { checksRest = true; }
+
     void openCowboy(int emblems = 1)
     {
         startInLobby();
@@ -183,6 +185,7 @@ TEST_F(Cowboy, EmblemsCompleteEachStageAndThenStartAgain)
 
 TEST_F(Cowboy, TargetsThatTheServerLeavesOutReadAsZero)
 {
+    coinsFollowTheServer = false;
     openCowboy();
     server.replaceNextAnswer("player/spin", R"({"status": "ok", "games": [
         {"type": "star_collect", "count": 5, "max": [], "stage": 7, "credits_to_award": 100}]})");

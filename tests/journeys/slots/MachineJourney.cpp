@@ -219,6 +219,19 @@ void MachineJourney::playImpatiently(float seconds, Here here)
     expectCoinsSettled(here);
 }
 
+void MachineJourney::TearDown()
+{
+    const auto* pane = find<ControlPane>();
+    const auto* game = find<SlotMachine>();
+    if (checksRest && !HasFailure() && !hasEnded() && pane && game && !game->getLastRsult()->outcomes.empty() &&
+        pane->mode() == ControlPane::Mode::kManual && !game->isInFree() && !game->isBusy()) {
+        expectBoardIsResult();
+        if (coinsFollowTheServer)
+            expectCoinsSettled();
+    }
+    Journey::TearDown();
+}
+
 void MachineJourney::backToLobby(Here here)
 {
     tap("to_lobby_btn.png", here);

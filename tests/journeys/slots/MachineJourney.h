@@ -97,6 +97,14 @@ public:
     /// Enough for a series of free spins.
     static constexpr float kLongWait = 600;
 
+protected:
+    /// With `checksRest`, a journey that leaves its machine at rest after a spin has it show the board that it paid,
+    /// and the server's coins.
+    void TearDown() override;
+    bool checksRest = false;
+    /// For a journey that has the server answer with totals of its own making.
+    bool coinsFollowTheServer = true;
+
 private:
     std::int64_t levelLimit() { return server.player()->levelLimit(); }
     std::int64_t paneAmount(int index);

@@ -24,6 +24,8 @@ const Rows kFreeStrips(4, {2, 3, 9, 10, 11});
 
 class GoldMiner : public MachineJourney {
 protected:
+    GoldMiner() { checksRest = true; }
+
     void openMiner()
     {
         open(kMiner, Miner::kRules, {kLoss, kThreeSpades, kFullPanel, kScatters, kPanelScatters}, {kFreeStrips});

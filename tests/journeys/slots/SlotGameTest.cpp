@@ -93,6 +93,26 @@ TEST_F(SlotGame, EachLevelUpCanBeClosedAndMayRaiseTheBet)
     EXPECT_EQ(shownBet(), kStake);
 }
 
+TEST_F(SlotGame, LevelUpClosedWhileTheReelsTurnLeavesTheSpinItsFreeSpins)
+{
+    openAladdin();
+    bringLevelUpNear();
+    land(threeLamps);
+    tapSpin();
+    waitFor("leveup_ok.png");
+    ASSERT_TRUE(machine().isBusy());
+    const engine::Vec2 spin = centreOf("spin_btn_disable.png");
+    tap("leveup_ok.png");
+    for (int taps = 0; taps < 5; ++taps) {
+        tapAt(spin);
+        play(0.2f);
+    }
+
+    EXPECT_EQ(waitForEntry(), "10");
+    expectBoard(threeLamps);
+    EXPECT_THAT(reports(), ElementsAre(Report{kStake, 500, 0}));
+}
+
 TEST_F(SlotGame, PayTableOpensOnItsFirstPageEveryTime)
 {
     openAladdin();
@@ -214,6 +234,7 @@ TEST_F(SlotGame, RefusedReportIsLoggedAndLocksTheMachine)
 
 TEST_F(SlotGame, OddServerValuesLeaveTheMachineStanding)
 {
+    coinsFollowTheServer = false;
     openAladdin();
     for (int taps = 0; taps < 3; ++taps)
         tap("add_bet_btn.png");
