@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -11,11 +11,15 @@ namespace server {
 
 std::optional<std::string> readFile(const fs::path& file)
 {
+    std::error_code error;
     std::ifstream stream(file, std::ios::binary);
-    std::ostringstream content;
-    if (!(content << stream.rdbuf()))
+    if (!fs::is_regular_file(file, error) || !stream)
         return std::nullopt;
-    return std::move(content).str();
+    // Not `<< rdbuf()`, which counts an empty file as a failure.
+    std::string content{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    if (stream.bad())
+        return std::nullopt;
+    return content;
 }
 
 fs::path privateFolder(const fs::path& folder)
