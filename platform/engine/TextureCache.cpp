@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 
+#include <SDL_thread.h>
 #include <openssl/evp.h>
 
 #include <condition_variable>
@@ -116,6 +117,8 @@ private:
             job();
             lock.lock();
         }
+        // A picture that does not decode leaves an error text in SDL's storage for this thread, which only this frees.
+        SDL_TLSCleanup();
     }
 
     std::mutex mutex_;
