@@ -24,6 +24,12 @@ TEST_F(Spins, AreSettledOnceHoweverOftenTheyCome)
         EXPECT_EQ(again["credits"].asInt64(), settled + 50);
         EXPECT_EQ(again["total_lifetime_spins"], 2);
     }
+
+    // The old key vouches only for the report as it was.
+    std::string altered = report + "&retry=1";
+    altered.replace(altered.find("Won=5"), 5, "Won=6");
+    EXPECT_THAT(post("player/spin", altered), IsRefused());
+    EXPECT_EQ(server->coins(), settled + 50);
 }
 
 TEST_F(Spins, LostReportIsSettledByItsRetry)

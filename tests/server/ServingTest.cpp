@@ -98,6 +98,21 @@ TEST_F(Serving, DelayedAnswerWaitsForTheClockAndHoldsUpNobody)
     EXPECT_THAT(server->requests("message"), ElementsAre("message/list/token/" + ann.token));
 }
 
+TEST(Files, AnEmptyFileReadsAsEmptyAndOnlyAMissingOneAsNothing)
+{
+    const fs::path folder = fs::path(testing::TempDir()) / ("files-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "empty");
+    const std::string bytes("a\0b", 3);
+    std::ofstream(folder / "full") << bytes;
+
+    EXPECT_EQ(readFile(folder / "empty"), "");
+    EXPECT_EQ(readFile(folder / "full"), bytes);
+    EXPECT_EQ(readFile(folder / "missing"), std::nullopt);
+    EXPECT_EQ(readFile(folder), std::nullopt);
+    fs::remove_all(folder);
+}
+
 TEST(Routes, ValuesComeFromPathQueryAndBody)
 {
     Routes routes;

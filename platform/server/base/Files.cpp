@@ -11,9 +11,11 @@ namespace server {
 
 std::optional<std::string> readFile(const fs::path& file)
 {
+    std::error_code error;
     std::ifstream stream(file, std::ios::binary);
-    if (!stream)
+    if (!fs::is_regular_file(file, error) || !stream)
         return std::nullopt;
+    // Not `<< rdbuf()`, which counts an empty file as a failure.
     std::string content{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
     if (stream.bad())
         return std::nullopt;

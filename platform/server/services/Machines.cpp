@@ -113,13 +113,14 @@ Answer Machines::playerInfo(const Request& request)
 Answer Machines::spin(const Request& request)
 {
     Player& player = casino.players.get(request.integer("playerId"));
-    const std::string& key = request.word("key");
-    if (wasBooked(player, key))
+    // A repeat is signed over the count of its own time, and so is checked like a new report.
+    const std::optional<int> bookedAt = countWhenBooked(player, request.word("key"));
+    checkSignature(request, signedList(request, {"playerId", "gameId", "totalBet", "creditWon"}) +
+                                ",total_lifetime_spins=" + std::to_string(bookedAt.value_or(player.lifetimeSpins)) +
+                                signedList(request, {"freeSpin"}));
+    if (bookedAt)
         return stateOf(player, casino.service<Collections>().describe(player, gameIdOf(request)));
 
-    checkSignature(request, signedList(request, {"playerId", "gameId", "totalBet", "creditWon"}) +
-                                ",total_lifetime_spins=" + std::to_string(player.lifetimeSpins) +
-                                signedList(request, {"freeSpin"}));
     const Report report{.gameId = gameIdOf(request),
                         .stake = request.integer("totalBet"),
                         .win = request.amount("creditWon"),
@@ -128,12 +129,17 @@ Answer Machines::spin(const Request& request)
         throw Refusal("user not found");
     if (!player.pay(report.stake))
         throw Refusal("not enough credits");
-    return book(player, report, key);
+    return book(player, report, request.word("key"));
 }
 
-bool Machines::wasBooked(const Player& player, const std::string& key)
+std::optional<int> Machines::countWhenBooked(const Player& player, const std::string& key)
 {
-    return casino.database.number("SELECT count(*) FROM reports WHERE player = ? AND key = ?", {player.id, key}) > 0;
+    const auto rows = casino.database.run("SELECT number FROM reports WHERE player = ? AND key = ?", {player.id, key});
+    if (rows.empty())
+        return std::nullopt;
+    // Only the last places of the count are kept, but the report is one of the latest, which fixes the rest.
+    const int latest = player.lifetimeSpins - 1;
+    return latest - (latest - rows.front().integer(0)) % kRememberedReports;
 }
 
 Json::Value Machines::book(Player& player, const Report& report, const std::string& key)

@@ -2,6 +2,8 @@
 
 #include "server/base/Service.h"
 
+#include <optional>
+
 namespace server {
 
 /// The machines that a device plays by itself: the server hands out the strips and the bet steps, and books each
@@ -32,7 +34,8 @@ private:
     Answer playerInfo(const Request& request);
     Answer spin(const Request& request);
 
-    bool wasBooked(const Player& player, const std::string& key);
+    /// The player's count of spins before the report with this key, if it was booked.
+    std::optional<int> countWhenBooked(const Player& player, const std::string& key);
     Json::Value book(Player& player, const Report& report, const std::string& key);
     bool opensMachine(int levelBefore, int levelNow);
 
