@@ -75,6 +75,18 @@ Art mangonel()
            ball(kArmour).part(0.19, 0.76, 0.22) + roller.part(0.22, 0.15, 0.28) + roller.part(0.78, 0.15, 0.28);
 }
 
+/// A leather-bound holy book, seen from the front, with gilt edges and a golden cross.
+Art holyBook()
+{
+    const Art pages = rounded(5).fill(kCream).outlined(kInk, 1.5);
+    const Art cover = rounded(7).fill(candy(kRed.darker(0.35))).bevel(2).outlined(kInk, 1.5);
+    const Art bar = rounded(2).fill(metal()).outlined(kInk, 1);
+    return (pages.part(0.56, 0.47, 0.6, 0.8) + cover.part(0.47, 0.52, 0.62, 0.84) +
+            rounded(2).fill(metal()).part(0.47, 0.52, 0.5, 0.72).outlined(kInk, 1) +
+            cover.part(0.47, 0.52, 0.46, 0.68) + bar.part(0.47, 0.5, 0.08, 0.46) + bar.part(0.47, 0.6, 0.3, 0.07))
+        .square();
+}
+
 std::vector<ReelSymbol> symbols()
 {
     return {
@@ -83,7 +95,7 @@ std::vector<ReelSymbol> symbols()
         {kJester, "hercules.png", symbol("🧔🏽‍♂️", kOrange)},
         {kCrown, "crown.png", symbol("👑")},
         {kGlobe, "powder keg.png", symbol(powderKeg())},
-        {kMap, "bible.png", symbol("📕")},
+        {kMap, "bible.png", symbol(holyBook())},
         {kRing, "beer.png", symbol("🍺")},
         {kScepter, "mangonel.png", symbol(mangonel())},
         {kBonus, "shield.png", labelled("🛡️", "BONUS", kBlue)},
