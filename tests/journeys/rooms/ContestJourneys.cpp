@@ -285,7 +285,7 @@ TEST_P(Contest, TheRoomAndTheRoundFillOtherWindows)
         EXPECT_NEAR(findAll<WowWheel>().at(1)->worldPosition().x - engine::windowCenter().x,
                     game.pack == "wow" ? 249 : 100, 1);
         tap(roundButton("add_coins"));
-        waitFor<ZLPayDialog>();
+        waitFor("min_btn.png");
         play(0.5f);
         screenshot(game.pack + "_round_shop");
         tap("pop_close.png");
