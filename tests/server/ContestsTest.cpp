@@ -183,5 +183,23 @@ TEST_F(ContestsTest, OneSpinIdCountsSlotAndRoundSpinsAndEveryJoinTellsTheBetsAnd
     expectBetsAndEnd(send(ann, "reconnect"), 1);
 }
 
+TEST_F(ContestsTest, ComputerPlayersWaitOutTheIntroductionAndNobodyComesOrGoes)
+{
+    join(ann);
+    auto* room = server->service<Battles>()->roomOf<BattleRoom>(ann.number());
+    room->opensByItself = false;
+    room->openRound(*room->seatOf(ann.number()));
+    const auto battle = [&] { return status(ann, "/f/0")["room"]["gamestat"]["lastfight"]; };
+    const Json::Value seated = status(ann)["room"]["users"];
+
+    for (int second = 0; second < 19; ++second) {
+        advance(1s);
+        ASSERT_EQ(battle()["events"].size(), 0u) << "at " << second;
+    }
+    EXPECT_EQ(status(ann)["room"]["users"], seated);
+    advance(10s);
+    EXPECT_GT(battle()["events"].size(), 0u);
+}
+
 } // namespace
 } // namespace server
