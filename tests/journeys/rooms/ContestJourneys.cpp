@@ -119,10 +119,17 @@ TEST_P(Contest, ARejoinWithFewerBetsOrNoneIsSafe)
     };
     rejoinWith("[10, 20]");
     EXPECT_EQ(panel().totalBetLabel->text(), game.pack == "wow" ? "3.0" : "6.0");
+    // A bet of nothing that wins all the same.
+    rejoinWith("[0]");
+    server.replaceNextAnswer(game.root + "spin", R"({"status": "ok"})");
+    tap("spin_btn.png");
+    answerWithSpin(1, R"({"matrix": [[0, 1, 2], [0, 1, 2], [0, 1, 2], [0, 1, 2], [0, 1, 2]], "totalWin": 500})");
+    waitFor("spin_btn.png");
+    EXPECT_EQ(panel().winLabel->text(), Util::formatChips(500));
     rejoinWith("[]");
     tap("spin_btn.png");
     play(1);
-    EXPECT_THAT(server.requests(game.root + "spin"), IsEmpty());
+    EXPECT_THAT(server.requests(game.root + "spin"), SizeIs(1));
 }
 
 TEST_P(Contest, RejoiningDuringASpinStopsItsWatchdog)
