@@ -128,5 +128,78 @@ TEST_F(ContestsTest, OnlyWhoTakesPartMaySpinTheWheels)
     EXPECT_EQ(status(ann, "/f/0")["room"]["gamestat"]["lastfight"]["endid"], 1) << "time runs out";
 }
 
+TEST_F(ContestsTest, OneSpinIdCountsSlotAndRoundSpinsAndEveryJoinTellsTheBetsAndTheEnd)
+{
+    const auto own = [this](const Json::Value& answer) {
+        for (const Json::Value& user : answer["room"]["users"]) {
+            if (user["uid"].asString() == ann.id)
+                return user;
+        }
+        return Json::Value();
+    };
+    const auto expectBetsAndEnd = [&](const Json::Value& answer, int endId) {
+        const Json::Value& game = answer["room"]["gamestat"];
+        EXPECT_GT(game["fightbetrange"].size(), 0u);
+        EXPECT_EQ(own(answer)["betrange"], game["fightbetrange"]);
+        EXPECT_EQ(game["lastfight"]["endid"], endId);
+    };
+
+    const auto shapeOf = [](const Json::Value& matrix) {
+        std::vector<int> heights;
+        for (const Json::Value& column : matrix)
+            heights.push_back(static_cast<int>(column.size()));
+        return heights;
+    };
+
+    expectBetsAndEnd(send(ann, "quickjoin", "t=1"), 0);
+    auto* room = server->service<Battles>()->roomOf<BattleRoom>(ann.number());
+    room->computersPlay = room->opensByItself = false;
+    const Money coins = server->player()->coins;
+    ASSERT_THAT(send(ann, "spin", "b=10"), IsOk());
+    Json::Value mine = own(status(ann));
+    EXPECT_EQ(mine["gamestat"]["lastspinid"], 1);
+    EXPECT_EQ(shapeOf(mine["gamestat"]["lastspin"]["matrix"]), (std::vector<int>{3, 3, 3, 3, 3}));
+    EXPECT_EQ(coins - server->player()->coins + mine["gamestat"]["lastspin"]["totalWin"].asInt64(), 300);
+
+    room->openRound(*room->seatOf(ann.number()));
+    const Money before = server->player()->coins;
+    ASSERT_THAT(send(ann, "fightspin", "b=10"), IsOk());
+    mine = own(status(ann, "/f/0"));
+    EXPECT_EQ(mine["gamestat"]["lastspinid"], 2);
+    EXPECT_EQ(shapeOf(mine["gamestat"]["lastspin"]["matrix"]), (std::vector<int>{3, 3, 3}));
+    EXPECT_EQ(before - server->player()->coins + mine["gamestat"]["lastspin"]["totalWin"].asInt64(), 90);
+
+    const Json::Value battle = status(ann, "/f/0")["room"]["gamestat"]["lastfight"];
+    std::map<int, int> teamSizes;
+    for (const Json::Value& fighter : battle["open"]["users"])
+        ++teamSizes[fighter["teamid"].asInt()];
+    EXPECT_THAT(teamSizes, ElementsAre(Pair(1, Le(3)), Pair(2, Le(3))));
+
+    advance(4min);
+    const Json::Value ended = status(ann, "/f/0");
+    EXPECT_EQ(ended["room"]["gamestat"]["stype"], 0) << "the end id grows as the round closes";
+    for (const Json::Value& result : ended["room"]["gamestat"]["lastfight"]["end"]["users"])
+        EXPECT_EQ(result["uid"], result["userId"]);
+    expectBetsAndEnd(send(ann, "reconnect"), 1);
+}
+
+TEST_F(ContestsTest, ComputerPlayersWaitOutTheIntroductionAndNobodyComesOrGoes)
+{
+    join(ann);
+    auto* room = server->service<Battles>()->roomOf<BattleRoom>(ann.number());
+    room->opensByItself = false;
+    room->openRound(*room->seatOf(ann.number()));
+    const auto battle = [&] { return status(ann, "/f/0")["room"]["gamestat"]["lastfight"]; };
+    const Json::Value seated = status(ann)["room"]["users"];
+
+    for (int second = 0; second < 19; ++second) {
+        advance(1s);
+        ASSERT_EQ(battle()["events"].size(), 0u) << "at " << second;
+    }
+    EXPECT_EQ(status(ann)["room"]["users"], seated);
+    advance(10s);
+    EXPECT_GT(battle()["events"].size(), 0u);
+}
+
 } // namespace
 } // namespace server

@@ -119,10 +119,31 @@ TEST_P(Contest, ARejoinWithFewerBetsOrNoneIsSafe)
     };
     rejoinWith("[10, 20]");
     EXPECT_EQ(panel().totalBetLabel->text(), game.pack == "wow" ? "3.0" : "6.0");
+    // A bet of nothing that wins all the same.
+    rejoinWith("[0]");
+    server.replaceNextAnswer(game.root + "spin", R"({"status": "ok"})");
+    tap("spin_btn.png");
+    answerWithSpin(1, R"({"matrix": [[0, 1, 2], [0, 1, 2], [0, 1, 2], [0, 1, 2], [0, 1, 2]], "totalWin": 500})");
+    waitFor("spin_btn.png");
+    EXPECT_EQ(panel().winLabel->text(), Util::formatChips(500));
     rejoinWith("[]");
     tap("spin_btn.png");
     play(1);
-    EXPECT_THAT(server.requests(game.root + "spin"), IsEmpty());
+    EXPECT_THAT(server.requests(game.root + "spin"), SizeIs(1));
+}
+
+TEST_P(Contest, RejoiningDuringASpinStopsItsWatchdog)
+{
+    enterQuietRoom();
+    server.replaceNextAnswer(game.root + "spin", R"({"status": "ok"})");
+    tap("spin_btn.png");
+    waitFor("spin_btn_disable.png");
+    server.refuseNextRequest(game.root + "status", "moved", 3105);
+    tap("REJOIN");
+    waitFor("spin_btn.png");
+    play(25);
+    EXPECT_FALSE(shows(ofType<RoomErrorDialog>()));
+    spinTo(kBlankReels);
 }
 
 TEST_P(Contest, LeavingUnderTheBannerCancelsTheRound)
@@ -249,6 +270,52 @@ TEST_P(Contest, ALonePlayerReachesARoundThatEndsUnaided)
     play(45);
     screenshot(game.pack + "_round_unaided");
     waitFor(game.pack == "wow" ? "report_bg.png" : "racing_result_bg.png", 200);
+}
+
+TEST_P(Contest, TheRoomAndTheRoundFillOtherWindows)
+{
+    const auto restartAt = [this](int width, int height) {
+        setWindowSize(width, height);
+        restart();
+        waitForLobby();
+        tap("rooms_btn.png");
+    };
+    const auto expectReelsCentred = [this] {
+        EXPECT_NEAR(centreOf(findAll<ContestReel>().at(2)->getItem(ContestReel::indexOfRow(1))).x,
+                    engine::windowCenter().x, 3);
+    };
+    const auto showRound = [this] {
+        waitFor(roundButton("spin"));
+        spinWheelsTo(kWinningWheels);
+        play(0.5f);
+        screenshot(game.pack + "_round");
+        EXPECT_NEAR(findAll<WowWheel>().at(1)->worldPosition().x - engine::windowCenter().x,
+                    game.pack == "wow" ? 249 : 100, 1);
+        tap(roundButton("add_coins"));
+        waitFor("min_btn.png");
+        play(0.5f);
+        screenshot(game.pack + "_round_shop");
+        tap("pop_close.png");
+    };
+
+    setWindowSize(1280, 720);
+    enterQuietRoom();
+    spinTo(kWinningReels);
+    screenshot(game.pack + "_room");
+    expectReelsCentred();
+
+    restartAt(2400, 1080);
+    enterQuietRoom();
+    spinTo(kWinningReels);
+    screenshot(game.pack + "_room");
+    expectReelsCentred();
+    openRound();
+    waitFor<ContestRound>();
+    showRound();
+
+    restartAt(1280, 720);
+    enterRoom<ContestRound>();
+    showRound();
 }
 
 } // namespace
