@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 
+#include <SDL_thread.h>
 #include <openssl/evp.h>
 
 #include <condition_variable>
@@ -116,6 +117,8 @@ private:
             job();
             lock.lock();
         }
+        // The decoder keeps its error messages in storage of this thread, which SDL frees only when asked.
+        SDL_TLSCleanup();
     }
 
     std::mutex mutex_;
