@@ -35,7 +35,7 @@ TEST_F(SignIn, PlayerOutlivesTheServerAndBelongsToOneDevice)
     EXPECT_EQ(again["token"], ann.token);
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder))
         if (file.is_regular_file()) {
-            EXPECT_THAT(*readFile(file.path()), testing::Not(testing::HasSubstr(ann.token))) << file.path();
+            EXPECT_THAT(readFile(file.path()).value_or(""), testing::Not(testing::HasSubstr(ann.token))) << file.path();
         }
     EXPECT_EQ(again["invite_code"], ann.answer["invite_code"]);
     EXPECT_EQ(signIn("bob").id, bob.id);

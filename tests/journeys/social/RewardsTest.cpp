@@ -92,6 +92,9 @@ TEST_F(Rewards, ChosenChestPaysWhatItShows)
     EXPECT_THAT(winningCoins(), testing::ElementsAre(Util::formatCoins(prizePaid())));
     EXPECT_LT(centreOf(Target("coin_item.png").nth(2)).distanceTo(chest), 1);
     screenshot("rewards_chests_open");
+    waitFor<WinCreditsrDlg>();
+    play(0.5f);
+    screenshot("rewards_win");
     collectWin();
     EXPECT_EQ(server.player()->tickets, 24);
 }

@@ -174,6 +174,14 @@ TEST_F(Tournament, LastResultIsAskedThreeTimesAndKeepsAllItsBits)
     waitFor("$50.0M");
 }
 
+TEST_F(Tournament, TickerTellsOfWinsBeyondThirtyTwoBits)
+{
+    server.replaceNextAnswer("notification/latest", R"({"status": "ok", "notification": {"notificationId": 1,
+        "template": "$player won $coins", "playerName": "Ann", "winning": 6000000000}})");
+    openAladdin();
+    waitForTicker("$60.0M");
+}
+
 TEST_F(Tournament, LeaderStandsOnTheTile)
 {
     startInLobby();
