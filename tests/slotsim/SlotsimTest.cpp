@@ -53,6 +53,8 @@ TEST_P(ServerStrips, ReturnMostOfTheStakeAndBringFreeSpinsNowAndThen)
     const Tally tally = playServerStrips(GetParam(), 500'000);
     EXPECT_THAT(tally.returnToPlayer(), testing::AllOf(testing::Gt(0.85), testing::Lt(0.99)));
     EXPECT_THAT(tally.spinsPer(kFreeSpins), testing::AllOf(testing::Gt(50), testing::Lt(150)));
+    // Some machines win free spins inside a series so easily that this must be watched.
+    EXPECT_LT(tally.freeSpinsPerFreeSpin(), 0.5);
 #endif
 }
 
