@@ -92,6 +92,7 @@ TEST_P(ThemedMachines, AreDownloadedAndPayASpinAndARetriggeredSeries)
     readPayTable(visit.pageCount, visit.pack + "_pay_table");
 
     spinTo(win, kRoll);
+    expectBoard(win);
     expectCoinsSettled();
     EXPECT_EQ(shownWin(), visit.win.pays * kBet);
     EXPECT_EQ(java.calls("umenOnEvent").back(), visit.spinEvent);
