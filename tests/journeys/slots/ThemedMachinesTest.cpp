@@ -122,7 +122,9 @@ TEST_P(ThemedMachines, AreDownloadedAndPayASpinAndARetriggeredSeries)
     const std::string whole = "$" + std::to_string(series);
     EXPECT_THAT(waitForSummary(), testing::AnyOf(whole, whole + ".00"));
     screenshot(visit.pack + "_summary");
+    sounds().clear();
     waitUntilIdle();
+    EXPECT_EQ(timesPlayed("special_stop"), 0) << "The base board comes back without landing again";
     expectBoard(award);
     play(0.5f);
     screenshot(visit.pack + "_award");
