@@ -134,6 +134,7 @@ TEST_P(ThemedMachines, AreDownloadedAndPayASpinAndARetriggeredSeries)
     const std::int64_t stake = visit.rules->linesBet * kBet;
     EXPECT_THAT(reports(), ElementsAre(Report{stake, visit.win.pays * kBet}, Report{stake, visit.award.pays * kBet},
                                        Report{0, series * kBet}, Report{stake, 0}));
+    expectCoinsSettled();
     backToLobby();
 }
 
