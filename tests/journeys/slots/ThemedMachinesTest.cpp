@@ -138,6 +138,14 @@ TEST_P(ThemedMachines, AreDownloadedAndPayASpinAndARetriggeredSeries)
     backToLobby();
 }
 
+TEST_P(ThemedMachines, CannotBeLockedByAnImpatientPlayer)
+{
+    open(visit.gameId, *visit.rules, {loss, win, award});
+    playImpatiently(900);
+    EXPECT_GT(timesPlayed("summary"), 1);
+    backToLobby();
+}
+
 TEST_P(ThemedMachines, KeepTheirReelsWholeAndCentredInOtherWindows)
 {
     for (const engine::Size size : {engine::Size{1280, 720}, engine::Size{2400, 1080}}) {
