@@ -37,6 +37,7 @@ TEST(Eval, AnswersABadLineWithAnError)
         request(R"("game":10,"bet":10,"draws":[])"),
         request(R"("game":10,"bet":10,"draws":[-1])"),
         R"({"game":10,"bet":10,"draws":[0],"columns":[[],[],[],[],[]]})",
+        R"({"game":7,"bet":10,"draws":[0],"columns":[["ROME_AND_EGYPT_SYMBOL_PLUM"],["PLUM"],["X"],["X"],["X"]]})",
     };
     for (const std::string& line : lines)
         EXPECT_THAT(evaluate(line), testing::StartsWith("{\"error\":\"")) << line;
