@@ -241,7 +241,7 @@ void ThemedMachine::restoreReels()
         }
     }
     for (ReelView* reel : currentReels)
-        reel->reset();
+        reel->reset2(relandsAfterSeries());
 }
 
 void ThemedMachine::switchToBaseScreen()

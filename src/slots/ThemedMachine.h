@@ -83,6 +83,9 @@ protected:
     virtual void playSeriesEndSound();
     /// Clears both sets of reels, and lays the restored result out on the free ones.
     virtual void restoreReels();
+    /// Whether the restored result lands there again, through `onReelLanded`. A machine whose landing only plays
+    /// sounds and suspense says no, or they would all come again as the series ends.
+    virtual bool relandsAfterSeries() const { return true; }
     /// Swaps the screens back at once and calls `queueReturn`, unless overridden. The machine stays busy until
     /// `freeOverReShowcircleWinAnim` has run.
     virtual void switchToBaseScreen();

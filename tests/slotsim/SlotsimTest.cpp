@@ -39,6 +39,7 @@ TEST(Eval, AnswersABadLineWithAnError)
         request(R"("game":10,"bet":10,"draws":[])"),
         request(R"("game":10,"bet":10,"draws":[-1])"),
         R"({"game":10,"bet":10,"draws":[0],"columns":[[],[],[],[],[]]})",
+        R"({"game":7,"bet":10,"draws":[0],"columns":[["ROME_AND_EGYPT_SYMBOL_PLUM"],["PLUM"],["X"],["X"],["X"]]})",
     };
     for (const std::string& line : lines)
         EXPECT_THAT(evaluate(line), testing::StartsWith("{\"error\":\"")) << line;
@@ -125,6 +126,8 @@ TEST_P(ServerStrips, ReturnMostOfTheStakeAndBringFreeSpinsNowAndThen)
     const Tally tally = playServerStrips(GetParam(), 500'000);
     EXPECT_THAT(tally.returnToPlayer(), testing::AllOf(testing::Gt(0.85), testing::Lt(0.99)));
     EXPECT_THAT(tally.spinsPer(kFreeSpins), testing::AllOf(testing::Gt(50), testing::Lt(150)));
+    // Some machines win free spins inside a series so easily that this must be watched.
+    EXPECT_LT(tally.freeSpinsPerFreeSpin(), 0.5);
 #endif
 }
 

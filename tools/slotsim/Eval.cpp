@@ -56,7 +56,10 @@ std::string spin(const Json::Value& request)
     queueDraws(request["draws"]);
 
     tollvane::slots::SpinResult result;
-    machine.createLogic({columns, columns})->spin(bet.asInt64(), result);
+    const auto complain = [](const std::string& text) {
+        throw std::runtime_error("\"columns\" name a symbol that the machine does not know (" + text + ")");
+    };
+    machine.createLogic({columns, columns, complain})->spin(bet.asInt64(), result);
     return "{\"totalWin\":" + std::to_string(result.totalWin) + ",\"freeSpins\":" + std::to_string(result.freeSpins) +
            ",\"bonus\":" + std::to_string(result.bonus) + "}";
 }

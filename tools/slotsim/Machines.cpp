@@ -293,6 +293,7 @@ std::int64_t playSeries(Player& player, Logic& logic, int spinsLeft)
         const Yield yield = player.spin(logic);
         win += yield.win;
         spinsLeft += yield.freeSpins;
+        player.tally.freeSpinsWonInSeries += yield.freeSpins;
         checkEnds(++length);
     }
     player.inFree = false;

@@ -17,10 +17,17 @@ struct Tally {
     std::int64_t won = 0;
     std::int64_t wonInFreeSpins = 0;
     std::int64_t hits = 0;
+    std::int64_t freeSpinsWonInSeries = 0; ///< By the free spins themselves.
     int longestSeries = 0;
     std::map<std::string_view, std::int64_t> features; ///< How many paid spins started each.
 
     double returnToPlayer() const { return static_cast<double>(won) / static_cast<double>(wagered); }
+    /// How many more free spins a free spin wins, on average. A series ends only while this stays below 1.
+    double freeSpinsPerFreeSpin() const
+    {
+        const std::int64_t freeSpins = allSpins - paidSpins;
+        return freeSpins == 0 ? 0 : static_cast<double>(freeSpinsWonInSeries) / static_cast<double>(freeSpins);
+    }
     double spinsPer(std::string_view feature) const
     {
         return static_cast<double>(paidSpins) / static_cast<double>(features.at(feature));

@@ -18,6 +18,7 @@ private:
     int reelsWithFigures() const;
     StopDelays freeStopDelays() const override;
     void onReelLanded(ReelView& reel) override;
+    bool relandsAfterSeries() const override { return false; }
     void lightFigures(const ReelView& reel);
 
     int freeSpinsWon() const override { return lastResult.bonus; }

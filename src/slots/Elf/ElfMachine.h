@@ -16,6 +16,7 @@ private:
 
     StopDelays freeStopDelays() const override;
     void onReelLanded(ReelView& reel) override;
+    bool relandsAfterSeries() const override { return false; }
     /// Pulses the reel's uppermost symbol of that kind. False when it shows none.
     bool pulseSymbol(const ReelView& reel, int id);
 

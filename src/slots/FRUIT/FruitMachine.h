@@ -15,6 +15,7 @@ private:
 
     StopDelays freeStopDelays() const override;
     void onReelLanded(ReelView& reel) override;
+    bool relandsAfterSeries() const override { return false; }
     /// This machine shows no interstitials.
     void onReelsStopped() override { showResult(); }
 

@@ -103,8 +103,9 @@ void VikingMachine::addStorm()
 
 void VikingMachine::addDarkClouds()
 {
+    // They close over everything on the screen, the tournament views too.
     const auto addCloud = [this](const std::string& picture, Vec2 anchor, float widths) {
-        Sprite* cloud = addAt(createPicture(picture), alongTheTop(widths));
+        Sprite* cloud = addAt(createPicture(picture), alongTheTop(widths), kTournamentZ);
         cloud->setAnchor(anchor);
         cloud->setOpacity(0);
         return cloud;

@@ -19,6 +19,7 @@ private:
     int symbolZOrder(int id) const override;
     StopDelays freeStopDelays() const override;
     void onReelLanded(ReelView& reel) override;
+    bool relandsAfterSeries() const override { return false; }
     /// A bonus symbol has landed that may still help to win free spins.
     void onResetBonus(const ReelView& reel, int row);
 
