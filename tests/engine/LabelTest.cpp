@@ -78,6 +78,13 @@ TEST_F(LabelTest, MeasuresAnyTextInAnyFont)
     EXPECT_GT(sizeOf("Jackpot time\xff", "Arial").width, plain.width);
 }
 
+TEST_F(LabelTest, ReportsACharacterThatNoFontHas)
+{
+    Label::create("Grüße, 10€ 🎰\tnext", "Arial", 30);
+    Label::create("a\U000F0001b", "Arial", 30);
+    EXPECT_THAT(missing, testing::ElementsAre(R"(missing glyph "U+F0001 of Arial")"));
+}
+
 class BitmapLabelTest : public EngineTest {
 protected:
     void SetUp() override
