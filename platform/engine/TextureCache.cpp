@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 
+#include <SDL_thread.h>
 #include <openssl/evp.h>
 
 #include <condition_variable>
@@ -116,6 +117,8 @@ private:
             job();
             lock.lock();
         }
+        // A damaged picture leaves an error text behind, which SDL frees by itself only on threads that it started.
+        SDL_TLSCleanup();
     }
 
     std::mutex mutex_;
