@@ -1,5 +1,6 @@
 #include "engine/TextLayout.h"
 
+#include "engine/Log.h"
 #include "engine/Utf8.h"
 
 #include <pango/pangocairo.h>
@@ -71,6 +72,24 @@ std::string withPlainExclamations(std::string text)
     return text;
 }
 
+/// The first character that no font of this computer has, which would show as a box; 0 when there is none.
+char32_t firstUnknownCharacter(PangoLayout* layout)
+{
+    if (pango_layout_get_unknown_glyphs_count(layout) == 0)
+        return 0;
+    char32_t unknown = 0;
+    PangoLayoutIter* runs = pango_layout_get_iter(layout);
+    do {
+        const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs);
+        for (int i = 0; run && unknown == 0 && i < run->glyphs->num_glyphs; ++i) {
+            if (const PangoGlyph glyph = run->glyphs->glyphs[i].glyph; glyph & PANGO_GLYPH_UNKNOWN_FLAG)
+                unknown = glyph & ~PANGO_GLYPH_UNKNOWN_FLAG;
+        }
+    } while (unknown == 0 && pango_layout_iter_next_run(runs));
+    pango_layout_iter_free(runs);
+    return unknown;
+}
+
 } // namespace
 
 TextLayout::TextLayout(const std::string& text, const std::string& font, float fontSize, Size box, Align alignment)
@@ -81,6 +100,8 @@ TextLayout::TextLayout(const std::string& text, const std::string& font, float f
     pango_layout_set_auto_dir(layout_.get(), false);
     pango_layout_set_alignment(layout_.get(), toPango(alignment));
     pango_layout_set_text(layout_.get(), withPlainExclamations(utf8::repaired(text)).c_str(), -1);
+    if (const char32_t unknown = firstUnknownCharacter(layout_.get()))
+        reportMissing(AssetKind::Glyph, format("U+%04X of %s", static_cast<unsigned>(unknown), font.c_str()));
 }
 
 Size TextLayout::size() const

@@ -33,11 +33,14 @@ repeat() {
     done
 }
 
+# The height of the black bar above the game, which a window taller than the game's shape has.
+bar=0
+
 # click X Y [X Y ...]: in one burst, so that the screen does not change between them.
 click() {
     local commands=()
     while [ $# -gt 0 ]; do
-        commands+=(mousemove "$1" "$2" mousedown 1 mouseup 1)
+        commands+=(mousemove "$1" $(($2 + bar)) mousedown 1 mouseup 1)
         shift 2
     done
     xdotool "${commands[@]}"
@@ -78,9 +81,11 @@ open_machine() { click $message_ok $close_button $first_machine; }
 spin() { click $spin_button; }
 press_escape() { xdotool windowfocus "$window" key Escape 2>/dev/null || true; }
 
-# A new player signs in, minimises the lobby, comes back, buys coins, spins and closes the game.
+# A new player signs in, makes the window taller, minimises the lobby, comes back, buys coins, spins and closes the game.
 start
 repeat true logged "api return:GetRankKing"
+xdotool windowsize --sync "$window" 960 800
+bar=80
 xdotool windowunmap --sync "$window" windowmap --sync "$window"
 repeat buy_coins logged jni:buyItem
 repeat true paid
@@ -90,6 +95,7 @@ kill -TERM "$game"
 expect_clean_exit
 
 # With a server that cannot be reached the sign-in screen stays, and there the back key ends the game.
+bar=0
 cp "$data/server/vellamora.conf" "$data"
 start --server https://127.0.0.1:1
 repeat press_escape ended

@@ -78,6 +78,14 @@ TEST_F(LabelTest, MeasuresAnyTextInAnyFont)
     EXPECT_GT(sizeOf("Jackpot time\xff", "Arial").width, plain.width);
 }
 
+TEST_F(LabelTest, ReportsACharacterThatNoFontHas)
+{
+    Label::create("Grüße, 10€ 🎰\tnext\r\nα й ★ ♥ ✔ ←", "Arial", 30);
+    Label::create("soft\u00ADhyphen, zero\u200Bwidth, \u2764\uFE0F 👨\u200D👩\u200D👧", "Arial", 30);
+    Label::create("a\U000F0001b", "Arial", 30);
+    EXPECT_THAT(missing, testing::ElementsAre(R"(missing glyph "U+F0001 of Arial")"));
+}
+
 class BitmapLabelTest : public EngineTest {
 protected:
     void SetUp() override

@@ -51,10 +51,11 @@ TEST_F(TextureTest, AsynchronousLoadsAlwaysCallBackInOrderInALaterFrame)
 {
     writeFile("cached.png", pngBytes(1, 1));
     writeFile("face.avatar", pngBytes(7, 5));
+    writeFile("cut.png", pngBytes(4, 4).substr(0, 40));
     textures.load("cached.png");
     std::vector<float> widths;
     const auto loadAll = [&] {
-        for (const char* file : {"face.avatar", "absent.png", "cached.png"})
+        for (const char* file : {"face.avatar", "absent.png", "cut.png", "cached.png"})
             textures.loadAsync(file, [&](Texture* texture) { widths.push_back(texture ? texture->size().width : -1); });
         textures.waitForLoader();
     };
@@ -65,7 +66,7 @@ TEST_F(TextureTest, AsynchronousLoadsAlwaysCallBackInOrderInALaterFrame)
     runFrames();
     EXPECT_TRUE(widths.empty());
     runFrames();
-    EXPECT_THAT(widths, ElementsAre(7, -1, 1));
+    EXPECT_THAT(widths, ElementsAre(7, -1, -1, 1));
     EXPECT_FALSE(textures.isLoading());
 }
 

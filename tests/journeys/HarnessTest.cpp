@@ -1,6 +1,8 @@
 #include "journeys/Journey.h"
 
 #include "engine/Actions.h"
+#include "engine/Audio.h"
+#include "engine/BitmapLabel.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Image.h"
@@ -117,19 +119,28 @@ TEST_F(Harness, ALostContextIsFilledAgainWithoutStartingOver)
     EXPECT_EQ(java.count("removeAvatars"), 1) << "one sign-in";
 }
 
-TEST_F(Harness, FailsOnAMissingPictureAScriptErrorAndALeak)
+TEST_F(Harness, FailsOnAMissingFileAScriptErrorAndALeak)
 {
     start();
     Ref<Sprite> kept = Sprite::create("nowhere.png");
     EXPECT_NONFATAL_FAILURE(quit(), "engine::Sprite");
     kept = nullptr;
-    EXPECT_NONFATAL_FAILURE(TearDown(), "nowhere.png");
+    EXPECT_NONFATAL_FAILURE(TearDown(), R"(missing frame "nowhere.png")");
     allowFault("nowhere.png");
 
-    start();
-    Lua::get().runString("error('on purpose')");
-    EXPECT_NONFATAL_FAILURE(TearDown(), "on purpose");
-    allowFault("on purpose");
+    const std::pair<std::string, std::function<void()>> faults[] = {
+        {R"(missing picture "ui/absent.png")", [] { Sprite::create("ui/absent.png"); }},
+        {R"(missing glyph "U+263A)", [] { BitmapLabel::create("\u263A", "ui/font/show_money.fnt"); }},
+        {R"(missing sound "sounds/nowhere.mp3")", [] { audio::playEffect("sounds/nowhere.mp3"); }},
+        {"on purpose", [] { Lua::get().runString("error('on purpose')"); }},
+    };
+    for (const auto& [fault, cause] : faults) {
+        SCOPED_TRACE(fault);
+        start();
+        cause();
+        EXPECT_NONFATAL_FAILURE(TearDown(), fault);
+        allowFault(fault);
+    }
 }
 
 } // namespace
