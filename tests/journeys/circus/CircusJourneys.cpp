@@ -132,7 +132,10 @@ TEST_F(CircusJourney, ASeriesGrowsOutlastsARestartAndFlipsBack)
     waitFor("touch_to_start.png");
     play(0.8f);
     screenshot("circus-award");
+    for (const char* stop : {"reel_special_stop_01", "reel_special_stop_02", "reel_special_stop_03"})
+        EXPECT_EQ(timesPlayed(stop), 1) << stop;
     const auto beforeSeries = server.player()->coins;
+    expectServersCoins();
 
     std::deque<Board> series(16, kThreeFives);
     series[1] = kScatters;
