@@ -7,6 +7,7 @@ namespace {
 
 const Board kThreeScatters = {{12, 1, 2}, {3, 4, 5}, {6, 12, 7}, {8, 9, 10}, {1, 2, 12}};
 const Board kMiddleRowOfFives = {{1, 5, 2}, {3, 5, 4}, {6, 5, 7}, {8, 9, 10}, {1, 2, 3}};
+const Board kWildInTheMiddle = {{1, 2, 3}, {4, 5, 6}, {7, 8, 11}, {10, 1, 2}, {3, 4, 5}};
 
 class CircusServer : public ServerTest {
 protected:
@@ -50,6 +51,35 @@ TEST_F(CircusServer, ASeriesKeepsItsBetAcrossARestartAndEndsOnTheBoardThatWonIt)
     EXPECT_EQ(result["account"]["credits"].asInt64(), won["account"]["credits"].asInt64() + kSeriesWin);
     EXPECT_EQ(result["history"][0]["matrix"], toJson(kThreeScatters));
     EXPECT_EQ(ask("vlmgethistory")["result"]["data"][0]["free_count"], 0);
+}
+
+TEST_F(CircusServer, TheTargetAnswersWithTheBoardItHitAndTheBoardItLeft)
+{
+    const std::int64_t before = ask("vlmgethistory")["result"]["account"]["credits"].asInt64();
+    const Json::Value result = spinOn(kWildInTheMiddle, 10);
+    ASSERT_EQ(result["data"].size(), 2u);
+    const Json::Value& hit = result["data"][0];
+    const Json::Value& left = result["data"][1];
+    EXPECT_EQ(hit["matrix"], toJson(kWildInTheMiddle));
+    EXPECT_EQ(hit["wild_matrix"][2][2], 1);
+    EXPECT_TRUE(hit["combinations"].empty());
+
+    int shots = 0;
+    for (int reel = 0; reel < 5; ++reel) {
+        for (int row = 0; row < 3; ++row) {
+            const bool shot = hit["special"][reel][row] == 1;
+            shots += shot;
+            EXPECT_EQ(left["matrix"][reel][row].asInt(), shot ? 11 : kWildInTheMiddle[reel][row]) << reel << row;
+        }
+    }
+    EXPECT_THAT(shots, testing::AllOf(testing::Ge(circus::kFewestShots), testing::Le(circus::kMostShots)));
+
+    std::int64_t lines = 0;
+    for (const Json::Value& line : left["combinations"])
+        lines += line["win"].asInt64();
+    EXPECT_EQ(left["win"].asInt64(), lines);
+    EXPECT_EQ(result["account"]["credits"].asInt64(), before - 10 * 30 + lines);
+    EXPECT_EQ(ask("vlmgethistory")["result"]["account"]["credits"], result["account"]["credits"]);
 }
 
 TEST(CircusGame, ReturnsMostOfTheStake)

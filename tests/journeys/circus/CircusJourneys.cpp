@@ -1,4 +1,5 @@
 #include "circus/BigWinLayer.h"
+#include "circus/CircusSlotsScene.h"
 #include "circus/SlotsWheel.h"
 #include "engine/MenuItem.h"
 #include "journeys/Journey.h"
@@ -33,22 +34,41 @@ protected:
         play(1.1f);
     }
 
+    /// The symbol that shows in a row of a wheel; 0 where the cell is hidden.
+    int symbolAt(const SlotsWheel* wheel, int row) const
+    {
+        for (int symbol = 1; symbol <= 12; ++symbol) {
+            const std::string name = symbol == 11 ? "wild" : symbol == 12 ? "scatter" : std::to_string(symbol - 1);
+            for (const engine::Node* picture : findAll("circus_item_" + name + ".png"))
+                if (picture->worldPosition().distanceTo(wheel->getItemPosition(row)) < 30)
+                    return symbol;
+        }
+        return 0;
+    }
+
     /// The symbols that the reels show; 0 where a cell is hidden.
     Board shownBoard() const
     {
         Board board(5, std::vector<int>(3));
         const auto wheels = findAll<SlotsWheel>();
-        for (int symbol = 1; symbol <= 12; ++symbol) {
-            const std::string name = symbol == 11 ? "wild" : symbol == 12 ? "scatter" : std::to_string(symbol - 1);
-            for (const engine::Node* picture : findAll("circus_item_" + name + ".png"))
-                for (int cell = 0; cell < 15; ++cell)
-                    if (picture->worldPosition().distanceTo(wheels[cell / 3]->getItemPosition(cell % 3)) < 30)
-                        board[cell / 3][cell % 3] = symbol;
-        }
+        for (int cell = 0; cell < 15; ++cell)
+            board[cell / 3][cell % 3] = symbolAt(wheels[cell / 3], cell % 3);
         return board;
     }
 
     void expectServersCoins() { EXPECT_EQ(shownCoins(), server.player()->coins); }
+
+    /// Plays the free spins still to come, and compares the coins once each result has been counted.
+    void playOutSeries()
+    {
+        const CircusSlotsScene* machine = find<CircusSlotsScene>();
+        while (!shows("credits_won.png")) {
+            const std::int64_t won = machine->getWon();
+            waitUntil("the next result", [&] { return machine->getWon() != won || shows("credits_won.png"); });
+            play(1.05f);
+            expectServersCoins();
+        }
+    }
 
     void leave()
     {
@@ -112,7 +132,10 @@ TEST_F(CircusJourney, ASeriesGrowsOutlastsARestartAndFlipsBack)
     waitFor("touch_to_start.png");
     play(0.8f);
     screenshot("circus-award");
+    for (const char* stop : {"reel_special_stop_01", "reel_special_stop_02", "reel_special_stop_03"})
+        EXPECT_EQ(timesPlayed(stop), 1) << stop;
     const auto beforeSeries = server.player()->coins;
+    expectServersCoins();
 
     std::deque<Board> series(16, kThreeFives);
     series[1] = kScatters;
@@ -130,7 +153,7 @@ TEST_F(CircusJourney, ASeriesGrowsOutlastsARestartAndFlipsBack)
     EXPECT_TRUE(shows("circus_item_bg_free.png"));
     play(4);
     screenshot("circus-free-spins");
-    waitFor("credits_won.png", 120);
+    playOutSeries();
     play(1);
     EXPECT_TRUE(shows("$ 450.0"));
     screenshot("circus-summary");
@@ -202,6 +225,48 @@ TEST_F(CircusJourney, ASeriesThatEndsWithoutHistoryReturnsToItsLastBoard)
     waitForText("$ 50.0M");
     waitForRest();
     EXPECT_EQ(shownBoard(), kNothing);
+
+    sounds().clear();
+    spinOn(kNothing);
+    EXPECT_EQ(timesPlayed("free_spin_bg"), 1) << "the music that the series stopped";
+    waitForRest();
+    expectServersCoins();
+}
+
+TEST_F(CircusJourney, AWheelRestsOnTheLastColumnItWasGiven)
+{
+    openMachine(kCircus);
+    SlotsWheel* wheel = findAll<SlotsWheel>().front();
+    int stops = 0;
+    wheel->setWillStopCallBack([] {});
+    wheel->setStopedCallBack([&] { ++stops; });
+    const auto shown = [&] { return std::vector{symbolAt(wheel, 0), symbolAt(wheel, 1), symbolAt(wheel, 2)}; };
+
+    wheel->reset({11, 5, 12});
+    wheel->hideItem(0);
+    EXPECT_EQ(shown(), (std::vector{0, 5, 12}));
+    wheel->showAllItem();
+
+    wheel->start();
+    wheel->stop({1, 2, 3}, 1);
+    wheel->stop({4, 5, 6}, 0.5f);
+    play(1.5f);
+    EXPECT_EQ(shown(), (std::vector{4, 5, 6}));
+    EXPECT_EQ(stops, 1);
+    wheel->hideItem(2);
+    EXPECT_EQ(shown(), (std::vector{4, 5, 0}));
+    wheel->showAllItem();
+
+    wheel->start();
+    wheel->stop({7, 8, 9}, 0.5f);
+    play(0.2f);
+    wheel->start();
+    play(1);
+    EXPECT_TRUE(wheel->isStarted());
+    EXPECT_EQ(stops, 1);
+    wheel->stop({7, 8, 9}, 0);
+    play(0.5f);
+    EXPECT_EQ(shown(), (std::vector{7, 8, 9}));
 }
 
 TEST_F(CircusJourney, ThePayTableDemonstratesTheTarget)
@@ -222,6 +287,63 @@ TEST_F(CircusJourney, ThePayTableDemonstratesTheTarget)
     }
     tap("circus_paytable_back.png");
     EXPECT_FALSE(shows("paytable_bg.png"));
+}
+
+TEST_F(CircusJourney, WinsAndTiersBeyondTwoBillionHundredthsAreShownWhole)
+{
+    openMachine(kCircus);
+    server.replaceNextAnswer(kSpinPath, R"({"status":"ok","result":{"data":[{"win":5000000000,
+        "matrix":[[1,2,3],[4,5,6],[7,8,9],[10,1,2],[3,4,5]]}],
+        "win_type":{"BIG_WIN":3000000000,"MEGA_WIN":5000000000}}})");
+    spinOn(kNothing);
+    waitFor("super_win.png");
+    waitForText("$ 50,000,000.00");
+    waitForRest();
+    EXPECT_TRUE(shows("50,000,000.00"));
+}
+
+TEST_F(CircusJourney, TheMachineFitsWideWindows)
+{
+    const engine::Size kWindows[] = {{1280, 720}, {2400, 1080}};
+    for (int device = 0; device < std::ssize(kWindows); ++device) {
+        const engine::Size window = kWindows[device];
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+        setWindowSize(static_cast<int>(window.width), static_cast<int>(window.height));
+        switchDevice(device + 1);
+        openMachine(kCircus);
+
+        spinOn(kThreeFives);
+        waitForRest();
+        screenshot("circus-line");
+        const engine::Rect pane = find("spin_btn.png")->worldBounds();
+        for (const SlotsWheel* wheel : findAll<SlotsWheel>()) {
+            const engine::Rect reel = wheel->worldBounds();
+            const engine::Rect screen(0, 0, window.width, window.height);
+            EXPECT_TRUE(screen.contains({reel.x, reel.y}) && screen.contains({reel.right(), reel.top()}));
+            EXPECT_GE(reel.y, pane.top()) << "the reels stand above the control pane";
+        }
+
+        spinOn(kClowns);
+        waitFor("mega_win.png");
+        play(0.6f);
+        screenshot("circus-big-win");
+        waitForRest();
+
+        tap("pay_table_btn.png");
+        screenshot("circus-pays-1");
+        tap("circus_paytable_back.png");
+
+        spinOn(kScatters);
+        waitFor("touch_to_start.png");
+        play(0.8f);
+        screenshot("circus-award");
+        deal(std::deque<Board>(8, kThreeFives));
+        tap("touch_to_start.png");
+        waitFor("credits_won.png", 120);
+        play(1);
+        screenshot("circus-summary");
+        waitForRest();
+    }
 }
 
 } // namespace
