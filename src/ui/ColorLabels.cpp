@@ -27,9 +27,10 @@ ColorTTFLabel* ColorTTFLabel::create(const std::string& fontName, float fontSize
     return make<ColorTTFLabel>(fontName, fontSize);
 }
 
-bool ColorTTFLabel::init(const std::string& font, float /*fontSize*/)
+bool ColorTTFLabel::init(const std::string& font, float size)
 {
     fontName = font;
+    fontSize = size;
     setAnchor(anchors::kCenter);
     return true;
 }

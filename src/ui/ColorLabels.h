@@ -27,5 +27,6 @@ public:
 
 private:
     std::string fontName;
+    float fontSize = 0; ///< kept, but the pieces do not use it
     float totalWidth = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "core/DataCenter.h"
 #include "engine/Actions.h"
+#include "engine/Label.h"
 #include "lobby/DownloadDialogs.h"
 #include "ui/CoinHold.h"
 #include "ui/ColorLabels.h"
@@ -105,6 +106,7 @@ TEST_F(Widgets, ColouredLabelsTintJustWhatTheyAreTold)
     row->setSpecialColor(colors::kRed, "one");
     row->setSpecialColor(colors::kBlue, "two");
     const auto pieces = row->children();
+    EXPECT_EQ(dynamic_cast<Label&>(*pieces[1]).fontSize(), 30);
     EXPECT_FLOAT_EQ(pieces[1]->bounds().x, pieces[0]->bounds().right());
     EXPECT_FLOAT_EQ(row->width(), pieces[1]->bounds().right());
 }
