@@ -63,6 +63,7 @@ TEST_F(SlotGame, BigWinIsCountedUpAndBlocksSpinsMeanwhile)
     land(bigWin);
     tapSpin();
     waitFor<BigWinPopup>();
+    EXPECT_EQ(count("penqian.png"), 24) << "Two coins for each total bet won, and two more";
     const double opened = now();
     play(3);
     screenshot("slots_big_win");
@@ -238,6 +239,12 @@ TEST_F(SlotGame, OddServerValuesLeaveTheMachineStanding)
     openAladdin();
     for (int taps = 0; taps < 3; ++taps)
         tap("add_bet_btn.png");
+    server.replaceNextAnswer("player/spin", R"({"status": "ok", "credits": 4000000000000})");
+    land(smallWin);
+    tapSpin();
+    waitUntil("no more than thirty coins fly", [&] { return count("penqian.png") == 30; });
+    waitUntilIdle();
+
     server.replaceNextAnswer("player/spin", R"({"status": "ok", "credits": 9000000000000, "level": 2, "experience": 5,
         "level_max_xp": 0, "leveled_up": true, "denominations": []})");
     land(smallWin);
