@@ -69,6 +69,20 @@ TEST_F(AncientEgypt, FourWildsFlyOverAndPayTheRightWindow)
     backToLobby();
 }
 
+TEST_F(AncientEgypt, BothWindowsFitAWindowOfAnotherShape)
+{
+    setWindowSize(1280, 720);
+    openEgypt();
+    spinTo(kTransfer);
+    play(0.5f);
+    screenshot("egypt_line");
+    const engine::Rect frame = find("classic_egypt_frame.png")->worldBounds();
+    EXPECT_GE(frame.x, 0);
+    EXPECT_LE(frame.x + frame.width, engine::windowSize().width);
+    EXPECT_GT(frame.y, centreOf("spin_btn.png").y) << "The panel leaves the reels free";
+    EXPECT_THAT(reports(), ElementsAre(Report{kStake, 2 * 2500}));
+}
+
 TEST_F(AncientEgypt, TallFiguresPlayCutOffByTheirColumns)
 {
     openEgypt();

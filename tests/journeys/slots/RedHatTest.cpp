@@ -124,6 +124,54 @@ TEST_F(LittleRedHat, SixScattersKeepTheAwardAndAQueuedSpinSparesOneStartedByHand
     EXPECT_THAT(reports(), ElementsAre(Report{kStake, 500}, Report{0, 0}));
 }
 
+TEST_F(LittleRedHat, BothPagesCoverAWideWindowWhileTheyTurn)
+{
+    setWindowSize(2400, 1080);
+    openRedHat();
+    screenshot("red_hat");
+    const engine::Size window = engine::windowSize();
+    const auto expectCovered = [&](const engine::Node* background) {
+        const engine::Rect box = background->worldBounds();
+        EXPECT_LE(box.x, 0);
+        EXPECT_GE(box.x + box.width, window.width);
+        EXPECT_LE(box.y, 0);
+        EXPECT_GE(box.y + box.height, window.height);
+    };
+    expectCovered(find("bg.png"));
+
+    land(kThirdScatter.landing);
+    tapSpin();
+    tapEntry();
+    play(0.5f);
+    screenshot("red_hat_page_turn");
+    const engine::Node* day = find("bg.png");
+    const engine::Node* night = find("bg_dark.png");
+    ASSERT_TRUE(day && night) << "Both pages show while they slide";
+    EXPECT_LE(night->worldBounds().x, day->worldBounds().x + day->worldBounds().width + 1) << "No gap between them";
+    play(1);
+    expectCovered(night);
+    waitForFreeSpinsLeft(9);
+    screenshot("red_hat_free_spins");
+}
+
+TEST_F(LittleRedHat, TurboWaitsForTheAnswerToTheReport)
+{
+    openRedHat();
+    server.delayNextAnswer("player/spin", std::chrono::seconds(4));
+    land(kLoss);
+    startAutoSpin(5);
+    waitUntil("the spin is reported", [&] { return !reports().empty(); });
+    const std::int64_t coins = paneCoins();
+    tap("turbo_btn.png");
+    play(1);
+    EXPECT_EQ(paneCoins(), coins) << "Turbo has taken a bet while the report was pending";
+
+    waitUntilIdle();
+    EXPECT_THAT(reports(), ElementsAre(Report{kStake, 0}, Report{kStake, 0}, Report{kStake, 0}, Report{kStake, 0},
+                                       Report{kStake, 0}));
+    expectCoinsSettled();
+}
+
 TEST_F(LittleRedHat, ImpatientPlayerCannotLockTheMachine)
 {
     openRedHat();

@@ -215,6 +215,24 @@ TEST_F(ZombieNight, EachModeHoldsItsOwnWilds)
     expectCoinsSettled();
 }
 
+TEST_F(ZombieNight, FogHidesTheWholeOfAWideWindow)
+{
+    setWindowSize(2400, 1080);
+    openZombie();
+    screenshot("zombie");
+    land(kScatters);
+    tapSpin();
+    tapEntry();
+    waitUntil("the fog has risen", [&] { return timesPlayed("free_spin_switch") == 1; });
+    play(0.9f);
+    screenshot("zombie_fog");
+    const engine::Rect bank = find("fog.png")->worldBounds();
+    EXPECT_LE(bank.x, 0.5f);
+    EXPECT_GE(bank.x + bank.width, engine::windowSize().width - 0.5f);
+    waitForFreeSpinsLeft(9);
+    screenshot("zombie_free_spins");
+}
+
 TEST_F(ZombieNight, ImpatientPlayerCannotLockTheMachine)
 {
     openZombie();
