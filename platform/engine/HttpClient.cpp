@@ -48,6 +48,9 @@ public:
         jobAdded_.notify_one();
     }
 
+    /// Takes no job after the one that runs now, so that aborting the unanswered ones sends none of them.
+    void quit() { thread_.request_stop(); }
+
     /// The seconds that a request may take in all.
     int timeoutOf(const HttpRequest& request) const
     {
@@ -144,6 +147,7 @@ HttpClient::HttpClient() : worker_(std::make_unique<Worker>()) {}
 
 HttpClient::~HttpClient()
 {
+    worker_->quit();
     for (const auto& job : unanswered_)
         job->transfer.abort();
     worker_.reset();
