@@ -92,6 +92,7 @@ void BingoNumberPowerupView::addTube()
     strip_ = add(ClippingNode::create({0, 0, width(), NumberBoard::kShaftHeight}))->add(Node::create());
     for (int i = 0; i < theme_.ballCount(); ++i)
         balls_.push_back(strip_->addAt(BingoBall::create(theme_, i), {width() / 2, kFirstBallY + kBallStep * i}));
+    showBallsInShaft({});
 }
 
 void BingoNumberPowerupView::addTrimmings()
@@ -134,7 +135,9 @@ void BingoNumberPowerupView::scheduleActBall()
 
     const int number = called_[nextBall_++];
     presented_.push_back(number);
-    strip_->run(moveTo(kDropTime, {0, -kBallStep * nextBall_}));
+    const Vec2 below(0, -kBallStep * nextBall_);
+    showBallsInShaft(below);
+    strip_->run(moveTo(kDropTime, below));
     board_->light(number);
     theme_.play(format("%s%c_%d", theme_.sounds.call, letterOf(number), number));
 }
@@ -150,6 +153,21 @@ void BingoNumberPowerupView::clearBalls()
     nextBall_ = 0;
     strip_->stopAllActions();
     strip_->setPosition(0, 0);
+    showBallsInShaft({});
+}
+
+/// Of all the balls, only those the shaft shows on the strip's way to `destination` are drawn; the others would only be
+/// clipped away, each at the price of draw calls.
+void BingoNumberPowerupView::showBallsInShaft(Vec2 destination)
+{
+    for (BingoBall* ball : balls_) {
+        const float reach = ball->height(); // wherever the ball's anchor lies
+        const auto inShaft = [&](Vec2 strip) {
+            const float y = strip.y + ball->position().y;
+            return y + reach > 0 && y - reach < NumberBoard::kShaftHeight;
+        };
+        ball->setVisible(inShaft(strip_->position()) || inShaft(destination));
+    }
 }
 
 void BingoNumberPowerupView::clearCache()

@@ -51,6 +51,7 @@ private:
     void addMeter();
     void addTrimmings();
     void scheduleActBall();
+    void showBallsInShaft(engine::Vec2 destination);
 
     const BingoTheme& theme_;
     engine::Node* strip_; ///< all the balls, one above the other; it sinks by one ball at a time

@@ -47,12 +47,15 @@ void NumberBoard::addChainsAndWheels()
     rightWheel_ = ui::addPicture(this, "pirate_right_wheel.png", {132, 390}, 1);
 }
 
+/// Closed, the board hides its numbers below the shaft, where they are not drawn at all: each is a draw call.
 void NumberBoard::addNumbers()
 {
+    sheet_ = board_->add(Node::create());
+    sheet_->setVisible(open_);
     for (int i = 0; i < theme_.ballCount(); ++i) {
         const auto [column, row] = std::div(i, BingoTheme::kNumbersPerColumn);
         const Vec2 position = theme_.tower.firstNumber + Vec2(theme_.tower.numberStep * column, -kRowStep * row);
-        numbers_.push_back(ui::addLabel(board_, std::to_string(i + 1), bingo::plain(11), position));
+        numbers_.push_back(ui::addLabel(sheet_, std::to_string(i + 1), bingo::plain(11), position));
     }
 }
 
@@ -84,7 +87,9 @@ void NumberBoard::onBoardArrowClick()
     open_ = !open_;
     arrow_->setSelected(open_);
     board_->stopAllActions();
-    board_->run(moveTo(kSlideTime, restingPlace()));
+    if (open_)
+        sheet_->setVisible(true);
+    board_->run(sequence(moveTo(kSlideTime, restingPlace()), open_ ? nullptr : call(sheet_, &Node::setVisible, false)));
     if (chains_)
         windChains();
 }

@@ -33,6 +33,7 @@ private:
     engine::Node* chains_ = nullptr;
     engine::Node* leftWheel_ = nullptr;
     engine::Node* rightWheel_ = nullptr;
+    engine::Node* sheet_; ///< the numbers, on the board
     std::vector<engine::Node*> numbers_;
     bool open_ = false;
 };

@@ -4,6 +4,9 @@
 #include "engine/Actions.h"
 #include "engine/Renderer.h"
 
+#include <algorithm>
+#include <array>
+
 using namespace engine;
 
 namespace {
@@ -31,6 +34,15 @@ void SlotsItem::setBackground(const std::string& file)
         background->setPicture(file);
     else
         background = add(Sprite::fromFile(file));
+}
+
+bool SlotsItem::reachesBetween(float bottom, float top) const
+{
+    const Transform toWheel = toParentTransform();
+    return std::ranges::any_of(std::array<const Sprite*, 2>{background, image}, [&](const Sprite* picture) {
+        const Rect spot = picture ? toWheel.apply(picture->bounds()) : Rect();
+        return !spot.isEmpty() && spot.y < top && spot.top() > bottom;
+    });
 }
 
 bool SlotsWheel::init(Size size, int rows, Images symbolImages, const std::string& backgroundFile)
@@ -142,6 +154,12 @@ void SlotsWheel::drawTree(Renderer& renderer, const Transform& world)
 {
     if (started)
         scroll();
-    renderer.drawClipped(world.apply(Rect(0, 0, width() * kClipWidthFactor, height())),
-                         [&] { Layer::drawTree(renderer, world); });
+    // Only the items in the window are drawn: the others would be clipped away, at two draw calls each.
+    renderer.drawClipped(world.apply(Rect(0, 0, width() * kClipWidthFactor, height())), [&] {
+        for (Node* child : children()) {
+            const auto* item = dynamic_cast<const SlotsItem*>(child);
+            if (child->parent() == this && (!item || item->reachesBetween(0, height())))
+                child->visit(renderer, world);
+        }
+    });
 }

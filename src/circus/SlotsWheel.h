@@ -28,6 +28,8 @@ public:
     void setItemColor(engine::Color color) { image->setColor(color); }
     void hide() { setVisible(false); }
     void show() { setVisible(true); }
+    /// Whether a picture of it reaches between these heights of its wheel.
+    bool reachesBetween(float bottom, float top) const;
 
 private:
     engine::Sprite* background = nullptr;
