@@ -6,6 +6,7 @@
 #include "core/Util.h"
 #include "engine/Files.h"
 #include "engine/Java.h"
+#include "engine/Log.h"
 #include "engine/MessageBox.h"
 #include "engine/Notifications.h"
 #include "engine/Settings.h"
@@ -139,7 +140,11 @@ void PlatformAPI::getEmails()
 
 void PlatformAPI::buyItem(const std::string& productId, const std::string& playerId)
 {
-    callWithText(javaSetMbuyItem, (productId + "||" + playerId).substr(0, kLongestPurchaseText));
+    // A shortened order would name another product or another player, so one that does not fit is not sent.
+    const std::string order = productId + "||" + playerId;
+    if (order.size() > kLongestPurchaseText)
+        return engine::logLine("no product has an id of %zu characters", productId.size());
+    callWithText(javaSetMbuyItem, order);
 }
 
 void PlatformAPI::buyIAP(int index)

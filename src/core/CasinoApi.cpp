@@ -3,9 +3,13 @@
 #include "core/DataCenter.h"
 #include "core/Util.h"
 #include "core/ZL.h"
+#include "engine/Files.h"
 #include "engine/Lua.h"
 #include "engine/Notifications.h"
 #include "engine/Sprite.h"
+#include "engine/TextureCache.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -30,8 +34,14 @@ void get(const std::string& path, CasinoApi::Handler handler)
 std::string cachedAvatar(const std::string& avatarId, bool download)
 {
     const std::string path = Util::getAvatarImage(avatarId);
-    if (!path.empty() && Util::isFileExist(path))
-        return path;
+    if (!path.empty() && Util::isFileExist(path)) {
+        // One that was cut short in transit is no picture, and is fetched again rather than shown as missing.
+        engine::TextureCache& textures = engine::TextureCache::get();
+        if (textures.find(path) || textures.loadBytes(path, engine::files::read(path).value_or("")))
+            return path;
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
     if (download)
         CasinoApi::dowloadAvatar(avatarId);
     return {};

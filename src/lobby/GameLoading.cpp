@@ -136,7 +136,9 @@ void GameLoading::loadUser()
 void GameLoading::onLoadedUser(const HttpResponse& response)
 {
     const auto answer = JsonReader::parse(response.body);
-    if (!response.succeeded || !answer.exists())
+    // A player id that the server could not have given would be kept, and would lock this device out of its account.
+    const bool signedIn = answer.ok() && answer["playerId"].isInt() && answer["playerId"].asInt() > 0;
+    if (!response.succeeded || !answer.exists() || (answer.ok() && !signedIn))
         ZLWaitingDialog::showNetErrorOn(this);
     else if (answer.ok())
         onSignedIn(answer);

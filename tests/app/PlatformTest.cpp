@@ -114,6 +114,15 @@ TEST_F(PlatformTest, AMissingJavaMethodIsLoggedAndSkipped)
                                         "jni:此函数存在", "jni-java函数执行完毕"));
 }
 
+TEST_F(PlatformTest, AnOrderGoesWholeOrNotAtAll)
+{
+    PlatformAPI::buyItem(std::string(490, 'p'), "1234567890");
+    PlatformAPI::buyItem(std::string(3000, 'p'), "42");
+    EXPECT_EQ(java.count("buyItem"), 0);
+    PlatformAPI::buyItem(std::string(487, 'p'), "1234567890");
+    EXPECT_THAT(java.calls("buyItem"), ElementsAre(std::string(487, 'p') + "||1234567890"));
+}
+
 TEST_F(PlatformTest, AddressesComeFromJavaAndGoBackAsAnInvitation)
 {
     const auto emailsAfter = [this](const char* answer) {

@@ -88,6 +88,19 @@ TEST_F(UtilTest, AnAvatarIdCannotLeadOutOfTheCache)
     EXPECT_FALSE(fs::exists(folder / "up.avatar") || fs::exists(folder / "avatars/lost.avatar"));
 }
 
+TEST_F(UtilTest, AnAvatarCutShortIsAskedForAgainRatherThanShownAsMissing)
+{
+    const std::string picture = files::read(writePicture(folder / "picture.png", 8, 8)).value();
+    const std::string cut = Util::getAvatarImage("cut");
+    ASSERT_TRUE(files::write(cut, picture.substr(0, picture.size() / 2)));
+    Lua::get().runString("GameAPI = {downloadAvatar = function(id) print('wanted ' .. id) end}");
+
+    CasinoApi::showAvatar("cut", Sprite::create(), true);
+    EXPECT_THAT(logLines(), Contains("wanted cut"));
+    EXPECT_THAT(logLines(), Not(Contains(HasSubstr("missing"))));
+    EXPECT_FALSE(fs::exists(cut));
+}
+
 TEST_F(UtilTest, AnAvatarFillsItsBoxAlongItsLongerSideOrIsAskedFor)
 {
     writePicture(Util::getAvatarImage("wide"), 200, 100);

@@ -3,7 +3,9 @@
 #include "app/JniEntries.h"
 #include "engine/Image.h"
 #include "engine/Java.h"
+#include "engine/Log.h"
 #include "server/Server.h"
+#include "server/base/Request.h"
 #include "server/services/Shop.h"
 
 #include <curl/curl.h>
@@ -121,8 +123,15 @@ void FakeJava::completePurchase()
 {
     pending_.push_back([this, order = order_] {
         const std::size_t divide = order.find("||");
-        const auto receipt =
-            server_->service<server::Shop>()->sell(std::stoi(order.substr(divide + 2)), order.substr(0, divide));
+        server::Shop::Receipt receipt;
+        try {
+            receipt =
+                server_->service<server::Shop>()->sell(std::stoi(order.substr(divide + 2)), order.substr(0, divide));
+        } catch (const server::Refusal& refusal) {
+            // As the store does when its till refuses: the game hears nothing.
+            engine::logLine("the purchase failed: %s", refusal.what());
+            return;
+        }
         const JavaString url(Java_com_tollvane_util_C_u(nullptr, nullptr, JavaString(receipt.data).get(),
                                                         JavaString(receipt.signature).get()));
         const std::string answer = fetch(url.utf8(), server_->certificateFile());

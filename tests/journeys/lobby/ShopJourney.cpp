@@ -88,6 +88,20 @@ TEST_F(Shop, AFailedListLeavesAnEmptyShopThatStillCloses)
     EXPECT_FALSE(shows("STORE"));
 }
 
+TEST_F(Shop, AProductTheStoreDoesNotSellBringsNothing)
+{
+    startInLobby();
+    const std::int64_t before = server.coins();
+    server.replaceNextAnswer("pay/getGooglePaylist", listOf(3));
+    openShop("credits_bg.png");
+    tap("$1");
+    play(3);
+    EXPECT_EQ(timesLogged("the purchase failed: no such product"), 1);
+    EXPECT_FALSE(shows("Purchase Success"));
+    EXPECT_EQ(server.coins(), before);
+    EXPECT_EQ(shownCoins(), before);
+}
+
 TEST_F(Shop, ATripToTheStoreIsSparedEvenOnASceneThatEndsInTheBackground)
 {
     java.storeSellsAtOnce = false;

@@ -3,6 +3,8 @@
 #include "core/DataCenter.h"
 #include "server/services/Accounts.h"
 
+#include <json/json.h>
+
 using namespace testing;
 
 namespace {
@@ -49,6 +51,26 @@ TEST_F(SignIn, APlayerWhomTheServerHasForgottenIsCreatedAnew)
     restart();
     waitForLobby();
     EXPECT_THAT(server.requests("player/create"), SizeIs(1));
+}
+
+TEST_F(SignIn, AnAnswerWithABrokenPlayerIdIsNotKept)
+{
+    startInLobby();
+    const std::string playerId = dataCenter().playerId;
+    for (const Json::Value& broken : {Json::Value(1e30), Json::Value("text"), Json::Value(-1), Json::Value(0)}) {
+        server.rewriteNextAnswer("player/retrive", [&](const std::string& body) {
+            Json::Value answer;
+            Json::Reader().parse(body, answer);
+            answer["playerId"] = broken;
+            return answer.toStyledString();
+        });
+        expectBoxThatEndsTheGame(kNetworkError);
+        EXPECT_EQ(dataCenter().playerId, playerId) << broken;
+    }
+    restart();
+    waitForLobby();
+    EXPECT_EQ(dataCenter().playerId, playerId);
+    EXPECT_EQ(shownCoins(), server.coins());
 }
 
 TEST_F(SignIn, EveryRefusalShowsABoxThatEndsTheGame)
