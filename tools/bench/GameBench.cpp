@@ -1,5 +1,7 @@
-// What the games cost while they are played, on the journeys' harness. Times are this thread's processor time, so they
-// hold on a busy machine too; the software renderer is kept to this one thread.
+// What the games cost while they are played, on the journeys' harness. The game's own work is timed in this thread's
+// processor time, so that it holds on a busy machine too. Frames with pixels are timed on the clock, as a window would
+// show them, with the software renderer on as many threads as it takes by itself; LP_NUM_THREADS=0 in the environment
+// keeps it to this one thread instead.
 
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -9,7 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <GLES2/gl2.h>
+
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 using namespace engine;
 
@@ -27,12 +33,17 @@ double threadMilliseconds()
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-template <class Work>
-double millisecondsFor(Work work)
+double clockMilliseconds()
 {
-    const double before = threadMilliseconds();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+template <class Work>
+double millisecondsFor(Work work, double (*now)() = threadMilliseconds)
+{
+    const double before = now();
     work();
-    return threadMilliseconds() - before;
+    return now() - before;
 }
 
 double percentile(std::vector<double> values, int percent)
@@ -87,7 +98,7 @@ void play(benchmark::State& state, const ListedGame* game)
     state.counters["won"] = static_cast<double>(player.server.player()->totalWinnings / server::kCoin);
 }
 
-/// The same with pixels: whole frames, read back as a window would be.
+/// The same with pixels: whole frames, drawn and finished as a window's would be before it shows them.
 void rasterise(benchmark::State& state, const ListedGame* game)
 {
     Player player;
@@ -100,15 +111,18 @@ void rasterise(benchmark::State& state, const ListedGame* game)
             Renderer::setRasterising(++frame % kRasteriseEvery == 0);
             if (!Renderer::isRasterising())
                 return player.playFrames();
-            times.push_back(millisecondsFor([&] {
-                player.playFrames();
-                Renderer::get().capture();
-            }));
+            times.push_back(millisecondsFor(
+                [&] {
+                    player.playFrames();
+                    glFinish();
+                },
+                clockMilliseconds));
         });
     }
     Renderer::setRasterising(false);
     state.counters["median_ms"] = percentile(times, 50);
     state.counters["p90_ms"] = percentile(times, 90);
+    state.counters["p99_ms"] = percentile(times, 99);
 }
 
 /// Lobby, game and back, through all games in turn. What is alive is counted at the same spot after the first round and
@@ -148,6 +162,12 @@ bool registerGames(const std::string& family, void (*measure)(benchmark::State&,
     return true;
 }
 
-const bool kRegistered = registerGames("play", play) && registerGames("rasterise", rasterise);
+/// A window's software renderer takes a thread for each core; the journeys keep it to one.
+bool useEveryCore()
+{
+    return setenv("LP_NUM_THREADS", std::to_string(std::thread::hardware_concurrency()).c_str(), false) == 0;
+}
+
+const bool kRegistered = useEveryCore() && registerGames("play", play) && registerGames("rasterise", rasterise);
 
 } // namespace
