@@ -6,7 +6,9 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
+#include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
+#include "engine/TextureCache.h"
 #include "journeys/Tour.h"
 
 #include <benchmark/benchmark.h>
@@ -126,7 +128,9 @@ void rasterise(benchmark::State& state, const ListedGame* game)
 }
 
 /// Lobby, game and back, through all games in turn. What is alive is counted at the same spot after the first round and
-/// after the last trip: in the lobby, on coming back from the first game.
+/// after the last trip: in the lobby, on coming back from the first game. The caches keep the pictures of the game
+/// left until the next game's loading screen lets go of those that nothing shows; which ones they are depends on what
+/// the reels brought, so the count is taken after letting go of them in the same way.
 void trips(benchmark::State& state)
 {
     Player player;
@@ -138,6 +142,8 @@ void trips(benchmark::State& state)
     const auto count = [&](const std::string& when) {
         visit(kListedGames[0]);
         player.play(5);
+        SpriteFrameCache::get().removeUnusedSheets();
+        TextureCache::get().forgetUnused();
         state.counters["objects_" + when] = static_cast<double>(liveObjectCount());
         state.counters["texture_kB_" + when] = static_cast<double>(Texture::totalBytes() / 1024);
     };
