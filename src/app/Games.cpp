@@ -34,13 +34,6 @@ using namespace tollvane::slots;
 
 namespace {
 
-/// A machine's loading layer in a scene of its own.
-template <class Loading>
-Scene* loading()
-{
-    return Scene::create(Loading::create(), kSceneEndsInBackground);
-}
-
 struct Machine {
     int id;
     const char* playEvent;
@@ -50,22 +43,22 @@ struct Machine {
 
 // clang-format off
 constexpr Machine kMachines[] = {
-    { 1, "SLOTS_ALADIN_PLAY",   "SLOTS_ALADIN_PREVIEW", loading<HotLoading>},
-    { 2, "SLOTS_COW_PLAY",      "SLOTS_COW_PREVIEW",    loading<cowboy::CowboyLoading>},
-    { 3, "SLOTS_KNIGHT_PLAY",   "SLOTS_KNIGHT_PREVIEW", loading<BlackKnight::BlackKnightLoading>},
-    { 4, "SLOTS_MINER_PLAY",    "SLOTS_MINER_PREVIEW",  loading<Miner::MinerLoading>},
-    { 5, "SLOTS_ICEAGE_PLAY",   "SLOTS_ICEAGE_PREVIEW", loading<Eismeer::EismeerLoading>},
-    { 6, "SLOTS_SPRITE_PLAY",   nullptr,                loading<Elf::ElfLoading>},
-    { 7, "SLOTS_ARTHUR_PLAY",   nullptr,                loading<Arthur::ArthurLoading>},
-    { 8, "SLOTS_VIKING_PLAY",   nullptr,                loading<Viking::VikingLoading>},
-    { 9, "SLOTS_UFO_PLAY",      nullptr,                loading<UFO::UFOLoading>},
-    {10, "SLOTS_ZOMBIE_PLAY",   nullptr,                loading<Zombie::ZombieLoading>},
-    {11, "SLOTS_REDHAT_PLAY",   nullptr,                loading<RedHat::RedHatLoading>},
-    {12, "SLOTS_CANDY_PLAY",    nullptr,                loading<Candy::CandyLoading>},
-    {13, "SLOTS_JURASSIC_PLAY", nullptr,                loading<TheJurassic::TheJurassicLoading>},
-    {14, "SLOTS_CIRCUS_PLAY",   nullptr,                loading<CircusLoading>},
-    {15, "SLOTS_FRUIT_PLAY",    nullptr,                loading<FRUIT::FruitLoading>},
-    {16, "SLOTS_EGYPT_PLAY",    nullptr,                loading<Egypt::EgyptLoading>},
+    { 1, "SLOTS_ALADIN_PLAY",   "SLOTS_ALADIN_PREVIEW", HotLoading::scene},
+    { 2, "SLOTS_COW_PLAY",      "SLOTS_COW_PREVIEW",    cowboy::CowboyLoading::scene},
+    { 3, "SLOTS_KNIGHT_PLAY",   "SLOTS_KNIGHT_PREVIEW", BlackKnight::BlackKnightLoading::scene},
+    { 4, "SLOTS_MINER_PLAY",    "SLOTS_MINER_PREVIEW",  Miner::MinerLoading::scene},
+    { 5, "SLOTS_ICEAGE_PLAY",   "SLOTS_ICEAGE_PREVIEW", Eismeer::EismeerLoading::scene},
+    { 6, "SLOTS_SPRITE_PLAY",   nullptr,                Elf::ElfLoading::scene},
+    { 7, "SLOTS_ARTHUR_PLAY",   nullptr,                Arthur::ArthurLoading::scene},
+    { 8, "SLOTS_VIKING_PLAY",   nullptr,                Viking::VikingLoading::scene},
+    { 9, "SLOTS_UFO_PLAY",      nullptr,                UFO::UFOLoading::scene},
+    {10, "SLOTS_ZOMBIE_PLAY",   nullptr,                Zombie::ZombieLoading::scene},
+    {11, "SLOTS_REDHAT_PLAY",   nullptr,                RedHat::RedHatLoading::scene},
+    {12, "SLOTS_CANDY_PLAY",    nullptr,                Candy::CandyLoading::scene},
+    {13, "SLOTS_JURASSIC_PLAY", nullptr,                TheJurassic::TheJurassicLoading::scene},
+    {14, "SLOTS_CIRCUS_PLAY",   nullptr,                CircusLoading::scene},
+    {15, "SLOTS_FRUIT_PLAY",    nullptr,                FRUIT::FruitLoading::scene},
+    {16, "SLOTS_EGYPT_PLAY",    nullptr,                Egypt::EgyptLoading::scene},
 };
 // clang-format on
 
@@ -133,7 +126,7 @@ const char* machinePreviewEvent(int gameId)
 void startMachine(int gameId)
 {
     const Machine* machine = findMachine(gameId);
-    if (!machine || !machine->loadingScene)
+    if (!machine)
         return;
     Util::replaceScene(machine->loadingScene());
     PlatformAPI::eventLog(machine->playEvent);

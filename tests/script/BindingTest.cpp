@@ -155,3 +155,75 @@ TEST_F(BindingTest, AListenerHearsEachWayARequestEnds)
            local rooms = json.decode(heard.completed).rooms
            assert(rooms[1].open == true and rooms[2] == nil and rooms[3] == 2.5 and json.decode("<html>") == nil))");
 }
+
+TEST_F(BindingTest, EveryClassOffersWhatTheScriptsMayUse)
+{
+    // What the scripts may call on each class, and which fields they may read and write.
+    run(R"(local interface = {
+               GameBet = {vars = "bet totalBet won freeSpin"},
+               ZLAlertLayer = {"create getAlert intervalGetAlert showLoading hideLoading"},
+               DataCenter = {"getCoin getGem addCoin saveData loadData isSound isMusic setSoud setMusic setCoin setGem " ..
+                             "setBetStr getBetData getInstance clearSocialConfigure addSocialConfigure isSocialOpen " ..
+                             "getSocialKingNick getSocialKingAvatar haveKing",
+                             vars = "boostIndex show_ads launchNum rateShowed show_tapjoy playerId lifetime_spins " ..
+                                    "experience level_max_xp level level_up unlock_slot default_denomination " ..
+                                    "credits_to_award tickets_to_award bonuse_timeout leveled_up_bonus avatar name " ..
+                                    "token like tickets bonus_level msg_count friend_request_count available_ver " ..
+                                    "must_last_ver submitSpinData cureentPage"},
+               GameLoading = {"create"},
+               MainScene = {"create setMessageCount setFriendRequestCount", vars = "barMenu option"},
+               Util = {"getInstance int2Str float2Str replaceScene getServerUrl getGamekey timeNow setPos " ..
+                       "smartFormatCoins formatNumber formatCoins formatCoins2 formatChipsInteger gameExit " ..
+                       "goToSocailGame isFileExist getAvatarImage scaleToFullScreen showCoinsAnim backSceneNoExit " ..
+                       "backTheSceneNoExit resetSpriteImage isBetableEnabled isSocialTournament showFirstPaymentDialog",
+                       vars = "betableAccessToken"},
+               MPaymentObserver = {""},
+               PlatformAPI = {"getExtpath getUUID getKey initTapjoy initAppflood feedback inviteFriend initUMENG " ..
+                              "showRateDlg buyIAP eventLog startChartboostSDK showChartboostAds showTapjoy " ..
+                              "paymentFinish freeCoinsFinish googlePayFinish buyItem iosPayFinish doIosPayFinish " ..
+                              "showUpdate openURL openGallary uplodAvatar uploadAvatrFinish getAvatarDir bonusNotify " ..
+                              "idleTimerDisabled"},
+               CCLayerDialog = {"create dismiss dismissAndRemove show animShow removeTouch addMenuItem showLoading " ..
+                                "hideLoading enableTouch showCoinsAnim getHandlerPriority setHandlerPriority addLayer"},
+               BaseMainScene = {"create createScene showLoading hideLoading arrowLeftCallback arrowRightCallback " ..
+                                "setMessageCount setFriendRequestCount",
+                                vars = "m_left_arrow m_right_arrow m_coming_soon barMenu option"},
+               vector_string_ = {"clear size .geti .seti push_back new new_local .call delete"},
+               vector_Sprite__ = {"clear size .geti .seti push_back new new_local .call delete"},
+               CCScrollLayer = {"create init move2Page getTotalScreens moveToPage moveToNextPage moveToPreviousPage"},
+               HotSoundUtil = {"startFreeSpin freeEnd freespin reelStop winning fireup hotFast hotStart summary " ..
+                               "bigwin reelSpecialStop1 reelSpecialStop2 reelSpecialStop3 reelSpecialStop4 " ..
+                               "reelSpecialStop5 levelup click noMoney mainBackMusic coinFly dropcoin bonusWin " ..
+                               "wheelroll wheelroll2 spinBackMusic bonusVoice freeSpinBackMusic unloadAllEffect"},
+               ZLAssetsManager = {"new new_local .call delete checkUpdate update getPackageUrl setPackageUrl " ..
+                                  "getLastVersion setLastVersion setDirname deleteVersion getStoragePath " ..
+                                  "setStoragePath setListener"},
+               PersonalDlg = {"create showPlayerInfo"},
+               SlotDrawLine = {"create addLineLua setShowLineNum setLine addShowLine"},
+               PreLoading = {"create scene addLoadCount addImageAsync finishInit setListener"},
+               AvatarView = {"create"},
+               BigEventDlg = {"create setUrl show"},
+               ZLConfirmDlg = {"create close setContent setTitle setOkString setCancelString setCloseFunc setOkFunc " ..
+                               "onlyShowOk setDuration"},
+               ZLPayDialog = {"create animShow closeWaiting setCloseToRemove"},
+           }
+           local missing, classes = {}, 0
+           for name, members in pairs(interface) do
+               classes = classes + 1
+               local class = _G[name]
+               if type(class) ~= "table" then
+                   table.insert(missing, name)
+               else
+                   for member in members[1] and members[1]:gmatch("%S+") or function() end do
+                       if type(class[member]) ~= "function" then table.insert(missing, name .. "." .. member) end
+                   end
+                   for field in (members.vars or ""):gmatch("%S+") do
+                       local getters, setters = rawget(class, ".get"), rawget(class, ".set")
+                       if not (getters and getters[field] and setters and setters[field]) then
+                           table.insert(missing, name .. "." .. field)
+                       end
+                   end
+               end
+           end
+           assert(classes == 22 and #missing == 0, "not offered: " .. table.concat(missing, ", ")))");
+}
