@@ -145,6 +145,19 @@ void ThemedMachine::presentResult(std::int64_t win)
     checkStatus();
 }
 
+float ThemedMachine::coverAward(SymbolSet symbols, const std::function<void(const Cell&)>& decorate)
+{
+    if (freeSpinsWon() == 0)
+        return 0;
+    clearWins();
+    for (const Cell& cell : cellsShowing(symbols)) {
+        copySymbol(cell);
+        if (decorate)
+            decorate(cell);
+    }
+    return lineStep();
+}
+
 float ThemedMachine::pauseBeforePopups() const
 {
     return 1.5f + 0.2f * winningLineCount();

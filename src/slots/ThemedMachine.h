@@ -2,6 +2,8 @@
 
 #include "slots/SlotMachine.h"
 
+#include <functional>
+
 namespace tollvane::slots {
 
 /// The usual dialogs on a machine's panel.
@@ -64,6 +66,9 @@ protected:
     /// Queues any popups of the machine's own, after the entry dialog's. True when it has queued some; the next
     /// free spin then waits for them.
     virtual bool queueOwnSteps() { return false; }
+    /// For a result that wins free spins: covers each cell that shows one of `symbols` with a copy, which `decorate`
+    /// may add to, and answers how long the lines wait for it. Without free spins it does nothing and answers 0.
+    float coverAward(SymbolSet symbols, const std::function<void(const Cell&)>& decorate = {});
     /// How long a result stays before the first popup, and how long in free spins before the next spin.
     virtual float pauseBeforePopups() const;
     virtual float pauseBeforeFreeSpin() const;

@@ -137,12 +137,7 @@ void ArthurMachine::lightFigures(const ReelView& reel)
 
 float ArthurMachine::showAward()
 {
-    if (freeSpinsWon() == 0)
-        return 0;
-    clearWins();
-    for (const Cell& cell : cellsShowing(kFigures))
-        copySymbol(cell);
-    return lineStep();
+    return coverAward(kFigures);
 }
 
 void ArthurMachine::coverCell(const Cell& cell)

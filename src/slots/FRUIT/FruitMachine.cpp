@@ -84,15 +84,10 @@ int FruitMachine::freeSpinFactor() const
 
 float FruitMachine::showAward()
 {
-    if (freeSpinsWon() == 0)
-        return 0;
-    clearWins();
-    for (const Cell& cell : cellsShowing(kScatter)) {
+    return coverAward(kScatter, [this](const Cell& cell) {
         logLine(" SCATTER i = %d j = %d", cell.row, cell.column);
-        copySymbol(cell);
         winLayer->addAt(createGlow(1.2f), cell.position);
-    }
-    return lineStep();
+    });
 }
 
 } // namespace tollvane::slots::FRUIT

@@ -149,12 +149,7 @@ void VikingMachine::onResetBonus(const ReelView& reel, int row)
 
 float VikingMachine::showAward()
 {
-    if (freeSpinsWon() == 0)
-        return 0;
-    clearWins();
-    for (const Cell& cell : cellsShowing(kBonus))
-        copySymbol(cell);
-    return lineStep();
+    return coverAward(kBonus);
 }
 
 void VikingMachine::coverCell(const Cell& cell)

@@ -6,6 +6,7 @@
 #include "slots/Eismeer/Rules.h"
 #include "slots/Elf/Rules.h"
 #include "slots/Popups.h"
+#include "slots/SlotLine.h"
 #include "slots/UFO/Rules.h"
 #include "slots/Viking/Rules.h"
 
@@ -38,6 +39,26 @@ protected:
         const double drawn = now() + 1;
         waitUntilReelsRest();
         return now() - drawn;
+    }
+
+    /// Waits for the line cycle, and answers how long its first line stays before the next one shows.
+    double firstLineStays()
+    {
+        const auto shownLines = [this] {
+            for (const SlotLine* painter : findAll<SlotLine>()) {
+                if (!painter->shownLines().empty())
+                    return painter->shownLines();
+            }
+            return std::vector<int>{};
+        };
+        waitUntil("a line shows", [&] { return !shownLines().empty(); });
+        const std::vector<int> first = shownLines();
+        const double shown = now();
+        waitUntil("the next line shows", [&] {
+            const std::vector<int> lines = shownLines();
+            return !lines.empty() && lines != first;
+        });
+        return now() - shown;
     }
 };
 
@@ -146,6 +167,38 @@ TEST_F(ThemedFeatures, VikingPaysFromTheRightAndBringsAStorm)
     sounds().clear();
     waitUntil("it thunders", [&] { return timesPlayed("lightning") > 0; });
     screenshot("viking_storm");
+}
+
+TEST_F(ThemedFeatures, TurboHurriesVikingsAndArthursLinesAlsoWithoutAutoSpin)
+{
+    const struct {
+        int gameId;
+        const Rules* rules;
+        Rows loss;
+        Rows twoLinesOrMore;
+        double lineStays;
+    } machines[] = {
+        {kViking, &Viking::kRules, kVikingLoss,
+         withTopRow(kVikingLoss, {Viking::kTiger, Viking::kTiger, Viking::kTiger}), 0.5},
+        {kArthur, &Arthur::kRules, kArthurLoss, withTopRow(kArthurLoss, {Arthur::kPlum, Arthur::kPlum, Arthur::kPlum}),
+         0.5},
+        // Like most machines, UFO hurries only in auto spin.
+        {kUfo, &UFO::kRules, kUfoLoss, withTopRow(kUfoLoss, {9, 9, 9}), 2.0},
+    };
+    for (const auto& machine : machines) {
+        SCOPED_TRACE(machine.gameId);
+        open(machine.gameId, *machine.rules, {machine.loss, machine.twoLinesOrMore});
+        land(machine.loss);
+        startAutoSpin(5);
+        tap("turbo_btn.png");
+        tap("stop_btn.png");
+        waitUntilIdle();
+
+        land(machine.twoLinesOrMore);
+        tapSpin();
+        EXPECT_NEAR(firstLineStays(), machine.lineStays, 0.05);
+        backToLobby();
+    }
 }
 
 TEST_F(ThemedFeatures, ArthurLightsFiguresOnlyWhileTheyRaiseTheAward)
