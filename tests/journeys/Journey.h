@@ -102,7 +102,8 @@ public:
 
     void play(float seconds);
     void playFrames(int count = 1);
-    /// What drawing `node` adds to a frame, in draw calls: the frame with it less the frame without it.
+    /// What drawing `node` adds to a frame, in draw calls: the frame with it less the frame without it. It is left
+    /// shown.
     int drawCallsOf(engine::Node& node);
     /// Moves the clocks on at once, without frames: for a wait of hours.
     void skipTime(double seconds);
