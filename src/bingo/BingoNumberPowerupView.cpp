@@ -46,9 +46,36 @@ public:
         label_->setText(std::to_string(number));
     }
 
+    /// The ball alone, or its number alone. `stripWorld` is where the strip draws.
+    void drawBall(Renderer& renderer, const Transform& stripWorld) { draw(renderer, stripWorld * toParentTransform()); }
+    void drawNumber(Renderer& renderer, const Transform& stripWorld)
+    {
+        label_->visit(renderer, stripWorld * toParentTransform());
+    }
+
 private:
     const BingoTheme& theme_;
     Label* label_;
+};
+
+/// The balls, one above the other. Balls and numbers never cover another ball's, so all balls go first and all numbers
+/// after: two draw calls, where there would be two for each ball.
+class BallStrip : public Node {
+public:
+    static BallStrip* create() { return make<BallStrip>(); }
+
+    void drawTree(Renderer& renderer, const Transform& world) override
+    {
+        std::vector<BingoBall*> shown;
+        for (Node* child : children()) {
+            if (child->isVisible())
+                shown.push_back(static_cast<BingoBall*>(child));
+        }
+        for (BingoBall* ball : shown)
+            ball->drawBall(renderer, world);
+        for (BingoBall* ball : shown)
+            ball->drawNumber(renderer, world);
+    }
 };
 
 BingoNumberPowerupView* BingoNumberPowerupView::create(const BingoTheme& theme)
@@ -89,7 +116,7 @@ void BingoNumberPowerupView::addMeter()
 
 void BingoNumberPowerupView::addTube()
 {
-    strip_ = add(ClippingNode::create({0, 0, width(), NumberBoard::kShaftHeight}))->add(Node::create());
+    strip_ = add(ClippingNode::create({0, 0, width(), NumberBoard::kShaftHeight}))->add(BallStrip::create());
     for (int i = 0; i < theme_.ballCount(); ++i)
         balls_.push_back(strip_->addAt(BingoBall::create(theme_, i), {width() / 2, kFirstBallY + kBallStep * i}));
     showBallsInShaft({});
@@ -161,10 +188,9 @@ void BingoNumberPowerupView::clearBalls()
 void BingoNumberPowerupView::showBallsInShaft(Vec2 destination)
 {
     for (BingoBall* ball : balls_) {
-        const float reach = ball->height(); // wherever the ball's anchor lies
+        const Rect spot = ball->bounds();
         const auto inShaft = [&](Vec2 strip) {
-            const float y = strip.y + ball->position().y;
-            return y + reach > 0 && y - reach < NumberBoard::kShaftHeight;
+            return strip.y + spot.top() > 0 && strip.y + spot.y < NumberBoard::kShaftHeight;
         };
         ball->setVisible(inShaft(strip_->position()) || inShaft(destination));
     }

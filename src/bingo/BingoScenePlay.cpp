@@ -116,6 +116,7 @@ void BingoScene::addBuyPanel()
     buyPanel_ = ui::addPicture(root, theme.file("*_bingo_buy_prop_bg.png"), ui::anchored(anchors::kTop, kBuyPanelShown),
                                kBuyPanelZ);
     buyPanel_->setY(kBuyPanelShown.y + buyPanel_->height());
+    buyPanel_->setVisible(false);
 
     auto* menu = ui::addMenu(buyPanel_);
     for (int i = 0; i < std::ssize(kBuyButtons); ++i) {
@@ -125,10 +126,14 @@ void BingoScene::addBuyPanel()
     bingo::addButton(menu, theme.file(theme.buyPanelClose), {570, 74}, {this, &BingoScene::onCloseBuyPropAction});
 }
 
+/// Put away, the panel waits above the top edge, hidden so that it costs no draw calls.
 void BingoScene::showBuyProp(bool show)
 {
     buyPanel_->stopAllActions();
-    buyPanel_->run(moveTo(0.2f, kBuyPanelShown + Vec2(0, show ? 0 : buyPanel_->height())));
+    if (show)
+        buyPanel_->setVisible(true);
+    buyPanel_->run(sequence(moveTo(0.2f, kBuyPanelShown + Vec2(0, show ? 0 : buyPanel_->height())),
+                            show ? nullptr : call(buyPanel_, &Node::setVisible, false)));
 }
 
 void BingoScene::onBuyPropPress(int index)

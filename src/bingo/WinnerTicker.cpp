@@ -27,8 +27,52 @@ private:
 
 } // namespace
 
+/// The boxes side by side. Those wholly outside the window are not drawn at all, since they would only be clipped away.
+/// No box covers another, so the others are drawn layer by layer: every box's square, then every box's first picture,
+/// and so on, which sends the like pictures of all boxes in one draw call.
+class WinnerTicker::BoxStrip : public Node {
+public:
+    explicit BoxStrip(Rect window) : window_(window) {}
+
+    void drawTree(Renderer& renderer, const Transform& world) override
+    {
+        struct Shown {
+            Node* box;
+            Transform world;
+            std::vector<Node*> pictures;
+        };
+        std::vector<Shown> shown;
+        std::size_t layers = 0;
+        for (Node* box : children()) {
+            if (box->isVisible() && isInWindow(*box)) {
+                shown.push_back({box, world * box->toParentTransform(), box->children()});
+                layers = std::max(layers, shown.back().pictures.size());
+            }
+        }
+        for (const Shown& each : shown)
+            each.box->draw(renderer, each.world);
+        for (std::size_t layer = 0; layer < layers; ++layer) {
+            for (const Shown& each : shown) {
+                if (layer < each.pictures.size())
+                    each.pictures[layer]->visit(renderer, each.world);
+            }
+        }
+    }
+
+private:
+    bool isInWindow(const Node& box) const
+    {
+        const Transform toWindow = toParentTransform() * box.toParentTransform();
+        const auto reaches = [&](const Rect& spot) { return !toWindow.apply(spot).intersection(window_).isEmpty(); };
+        return reaches(Rect({}, box.size())) ||
+               std::ranges::any_of(box.children(), [&](const Node* picture) { return reaches(picture->bounds()); });
+    }
+
+    Rect window_; ///< in the ticker's coordinates
+};
+
 WinnerTicker::WinnerTicker(const BingoTheme& theme)
-    : ClippingNode(theme.ticker.window), theme_(theme), strip_(add(Node::create()))
+    : ClippingNode(theme.ticker.window), theme_(theme), strip_(add(make<BoxStrip>(theme.ticker.window)))
 {}
 
 void WinnerTicker::showWinner(const std::vector<PlayerInfo>& list)

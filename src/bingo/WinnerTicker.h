@@ -9,6 +9,8 @@
 /// The window in the top bar through which the round's winners slide, one a second, each with picture and place. It has
 /// room for the three newest.
 class WinnerTicker : public engine::ClippingNode {
+    class BoxStrip;
+
 public:
     static WinnerTicker* create(const BingoTheme& theme) { return engine::make<WinnerTicker>(theme); }
     explicit WinnerTicker(const BingoTheme& theme);
@@ -25,6 +27,6 @@ private:
     engine::Node* createBox(const PlayerInfo& winner) const;
 
     const BingoTheme& theme_;
-    engine::Node* strip_; ///< holds a box for each of the first winners
+    BoxStrip* strip_; ///< holds a box for each of the first winners
     std::vector<PlayerInfo> winners;
 };

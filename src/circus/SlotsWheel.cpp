@@ -45,6 +45,17 @@ bool SlotsItem::reachesBetween(float bottom, float top) const
     });
 }
 
+void SlotsItem::drawBackground(Renderer& renderer, const Transform& wheelWorld)
+{
+    if (background)
+        background->visit(renderer, wheelWorld * toParentTransform());
+}
+
+void SlotsItem::drawSymbol(Renderer& renderer, const Transform& wheelWorld)
+{
+    image->visit(renderer, wheelWorld * toParentTransform());
+}
+
 bool SlotsWheel::init(Size size, int rows, Images symbolImages, const std::string& backgroundFile)
 {
     setSize(size);
@@ -154,12 +165,19 @@ void SlotsWheel::drawTree(Renderer& renderer, const Transform& world)
 {
     if (started)
         scroll();
-    // Only the items in the window are drawn: the others would be clipped away, at two draw calls each.
+    // Only the items in the window are drawn: the others would be clipped away. Symbols and backgrounds fill their
+    // cells and no more, so no item covers another's: all backgrounds go first and all symbols after, in two draw calls
+    // rather than two for each item.
+    std::vector<SlotsItem*> shown;
+    for (Node* child : children()) {
+        auto* item = dynamic_cast<SlotsItem*>(child);
+        if (item && item->parent() == this && item->isVisible() && item->reachesBetween(0, height()))
+            shown.push_back(item);
+    }
     renderer.drawClipped(world.apply(Rect(0, 0, width() * kClipWidthFactor, height())), [&] {
-        for (Node* child : children()) {
-            const auto* item = dynamic_cast<const SlotsItem*>(child);
-            if (child->parent() == this && (!item || item->reachesBetween(0, height())))
-                child->visit(renderer, world);
-        }
+        for (SlotsItem* item : shown)
+            item->drawBackground(renderer, world);
+        for (SlotsItem* item : shown)
+            item->drawSymbol(renderer, world);
     });
 }

@@ -30,6 +30,9 @@ public:
     void show() { setVisible(true); }
     /// Whether a picture of it reaches between these heights of its wheel.
     bool reachesBetween(float bottom, float top) const;
+    /// Its background, or its symbol, alone. `wheelWorld` is where its wheel draws.
+    void drawBackground(engine::Renderer& renderer, const engine::Transform& wheelWorld);
+    void drawSymbol(engine::Renderer& renderer, const engine::Transform& wheelWorld);
 
 private:
     engine::Sprite* background = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Java.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/Surface.h"
 #include "journeys/Rig.h"
 #include "journeys/Screen.h"
@@ -268,6 +269,17 @@ void Journey::playFrames(int count)
 {
     for (int frame = 0; frame < count; ++frame)
         rig_->runFrame();
+}
+
+int Journey::drawCallsOf(engine::Node& node)
+{
+    const auto callsOfAFrame = [&](bool shown) {
+        node.setVisible(shown);
+        playFrames();
+        return engine::Renderer::get().statistics().drawCalls;
+    };
+    const int without = callsOfAFrame(false);
+    return callsOfAFrame(true) - without;
 }
 
 void Journey::skipTime(double seconds)

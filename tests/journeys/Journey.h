@@ -102,6 +102,9 @@ public:
 
     void play(float seconds);
     void playFrames(int count = 1);
+    /// What drawing `node` adds to a frame, in draw calls: the frame with it less the frame without it. It is left
+    /// shown.
+    int drawCallsOf(engine::Node& node);
     /// Moves the clocks on at once, without frames: for a wait of hours.
     void skipTime(double seconds);
     /// Seconds since the journey began.

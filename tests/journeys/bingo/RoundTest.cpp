@@ -77,6 +77,9 @@ TEST_P(EveryBingoRoom, FourCardsAreBoughtOneWinsAndASecondRoundFollows)
     EXPECT_EQ(dataCenter().getCoin(), server.coins());
     play(8);
     EXPECT_EQ(count(ofType<AvatarView>().in(ofType<WinnerTicker>())), 3) << "the window has room for the newest three";
+    EXPECT_LE(drawCallsOf(*find<WinnerTicker>()), 10) << "one draw call for all squares, one for all badges, one for "
+                                                         "each avatar and place, and none for the boxes out "
+                                                         "of view";
 
     tap("OK");
     waitFor<BingoBuyCardScene>();

@@ -243,11 +243,14 @@ TEST_F(CircusJourney, AWheelRestsOnTheLastColumnItWasGiven)
     const auto shown = [&] { return std::vector{symbolAt(wheel, 0), symbolAt(wheel, 1), symbolAt(wheel, 2)}; };
 
     wheel->reset({11, 5, 12});
+    EXPECT_EQ(drawCallsOf(*wheel), 2) << "all cells in one draw call, and all symbols in another";
     wheel->hideItem(0);
     EXPECT_EQ(shown(), (std::vector{0, 5, 12}));
     wheel->showAllItem();
 
     wheel->start();
+    play(0.2f);
+    EXPECT_EQ(drawCallsOf(*wheel), 2) << "also while a fourth item is in view";
     wheel->stop({1, 2, 3}, 1);
     wheel->stop({4, 5, 6}, 0.5f);
     play(1.5f);
