@@ -198,6 +198,17 @@ TEST_F(Lobby, AFailedOrRefusedCollectionCelebratesNothingAndCanBeTriedAgain)
     waitFor("penqian.png");
 }
 
+TEST_F(Lobby, TheNextBonusCountsDownEvenWhenItsTimeCannotBeAsked)
+{
+    startWithBonus(4, 0s);
+    server.dropNextRequest("player/gettimeuntilbonus");
+    tap("collect_bonus.png");
+    tap("AWESOME");
+    play(3);
+    EXPECT_FALSE(shows("collect_bonus.png"));
+    EXPECT_TRUE(shows("main_bonus_btn.png") && shows(textWith("00:14:5")));
+}
+
 TEST_F(Lobby, SettingsSwitchTheSoundsAndSurviveARestart)
 {
     startInLobby();
