@@ -1,11 +1,10 @@
 #include "lobby/GetRankKingAPI.h"
 
-#include "core/DataCenter.h"
-
 GetRankKingAPI* GetRankKingAPI::create(ZLHTTPRequestDelegate* delegate)
 {
-    return engine::make<GetRankKingAPI>(delegate, dataCenter().tour_api + "/leaderboards/topranks", APIType::Other,
-                                        "GetRankKing", HttpMethod::Get, kRoomTimeout);
+    auto* request = engine::make<GetRankKingAPI>();
+    request->initWithPath(delegate, "/leaderboards/topranks", "GetRankKing");
+    return request;
 }
 
 void GetRankKingAPI::decode(const JsonReader& answer)

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "net/SocialSlotsRequest.h"
+#include "lobby/ranking/LeaderboardAPI.h"
+
+#include <map>
 
 /// The player who leads a machine's tournament.
 struct RankKing {
@@ -13,7 +15,7 @@ struct RankKing {
 using RankKings = std::map<int, RankKing>;
 
 /// Asks the leaderboard server for the leader of every machine, whom the lobby shows on its tile.
-class GetRankKingAPI : public SocialSlotsRequest {
+class GetRankKingAPI : public LeaderboardAPI {
 public:
     static GetRankKingAPI* create(ZLHTTPRequestDelegate* delegate);
 

@@ -76,6 +76,8 @@ void BaseMainScene::onCollectBonus(const HttpResponse& response)
         if (const int tickets = dataCenter().tickets_to_award; tickets > 0)
             add(WinCreditsrDlg::create())->setTickets(tickets);
         burstCoins();
+        // The answer holds the next bonus time, so the count does not hang on the request below.
+        startUpdates();
     }
     askForBonusTime();
     after(2, &BaseMainScene::onCreditsChange); // once the coins have flown there

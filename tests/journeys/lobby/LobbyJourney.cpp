@@ -1,5 +1,6 @@
 #include "journeys/Journey.h"
 
+#include "engine/Audio.h"
 #include "engine/Notifications.h"
 #include "lobby/Badge.h"
 #include "lobby/MainScene.h"
@@ -197,6 +198,17 @@ TEST_F(Lobby, AFailedOrRefusedCollectionCelebratesNothingAndCanBeTriedAgain)
     waitFor("penqian.png");
 }
 
+TEST_F(Lobby, TheNextBonusCountsDownEvenWhenItsTimeCannotBeAsked)
+{
+    startWithBonus(4, 0s);
+    server.dropNextRequest("player/gettimeuntilbonus");
+    tap("collect_bonus.png");
+    tap("AWESOME");
+    play(3);
+    EXPECT_FALSE(shows("collect_bonus.png"));
+    EXPECT_TRUE(shows("main_bonus_btn.png") && shows(textWith("00:14:5")));
+}
+
 TEST_F(Lobby, SettingsSwitchTheSoundsAndSurviveARestart)
 {
     startInLobby();
@@ -211,8 +223,11 @@ TEST_F(Lobby, SettingsSwitchTheSoundsAndSurviveARestart)
     engine::postNotification("INVITE_CODE_VERIFIED");
     EXPECT_FALSE(shows("VERIFY") || shows("INVITE CODE"));
 
-    for (int row = 0; row < 3; ++row)
+    EXPECT_TRUE(engine::audio::isMusicPlaying());
+    for (int row = 0; row < 3; ++row) {
         tap(Target("btn_on.png").nth(0));
+        EXPECT_EQ(engine::audio::isMusicPlaying(), row == 0) << row; // the music switch stops it at once
+    }
     tap("pop_close.png");
     EXPECT_FALSE(shows("OPTIONS"));
 
@@ -223,6 +238,7 @@ TEST_F(Lobby, SettingsSwitchTheSoundsAndSurviveARestart)
     EXPECT_EQ(count("btn_off.png"), 3);
     tap(Target("btn_off.png").nth(1));
     EXPECT_THAT(sounds(), ElementsAre(HasSubstr("bgm3")));
+    EXPECT_TRUE(engine::audio::isMusicPlaying());
 }
 
 TEST_F(Lobby, AMissingPackIsOfferedAndABrokenDownloadCanBeTriedAgain)

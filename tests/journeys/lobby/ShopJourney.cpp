@@ -65,13 +65,17 @@ TEST_F(Shop, CoinsAndGemsArriveInTheLobbysLabels)
     screenshot("shop-coins");
     EXPECT_TRUE(shows("32,000") && shows("+25%") && shows("+4 Tickets") && shows("=40,000"));
     buy("$9.99");
+    EXPECT_EQ(count("penqian.png"), 15);
+    EXPECT_EQ(count("pay_gem.png"), 0);
     EXPECT_EQ(server.coins(), before.coins + 40'000'00);
     expectLabelsToMatchTheServer();
     tap("pop_close.png");
 
     openShop("gems_bg.png");
     screenshot("shop-gems");
+    const int gemIcons = count("pay_gem.png");
     buy("$24.99");
+    EXPECT_EQ(count("pay_gem.png") - gemIcons, 20);
     EXPECT_EQ(server.player()->gems, before.gems + 450);
     expectLabelsToMatchTheServer();
 }
