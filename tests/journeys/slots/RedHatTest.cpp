@@ -64,6 +64,11 @@ TEST_F(LittleRedHat, FourCascadesClimbTheMultipliersAndMakeOneReport)
     EXPECT_TRUE(shows("mutil_normal_x1.png"));
     EXPECT_EQ(timesPlayed("box_crash"), 15 + 5 * 3);
     expectCoinsSettled();
+
+    // Only the lobby button leaves the machine: the back key does nothing.
+    pressBack();
+    play(1);
+    EXPECT_TRUE(find<SlotMachine>());
     backToLobby();
 }
 
