@@ -107,12 +107,7 @@ void ZombieMachine::onResetWild(const Cell& cell)
 
 float ZombieMachine::showAward()
 {
-    if (freeSpinsWon() == 0)
-        return 0;
-    clearWins();
-    for (const Cell& cell : cellsShowing(kBonus))
-        copySymbol(cell);
-    return lineStep();
+    return coverAward(kBonus);
 }
 
 void ZombieMachine::coverCell(const Cell& cell)
