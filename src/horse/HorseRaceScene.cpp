@@ -7,6 +7,7 @@
 #include "horse/HorseRequests.h"
 #include "horse/HorseResultDialog.h"
 #include "horse/HorseSlotsScene.h"
+#include "rooms/PartwiseDrawing.h"
 #include "rooms/contest/Stagecraft.h"
 #include "ui/Layout.h"
 
@@ -68,12 +69,14 @@ void HorseRaceScene::addMachine()
 
 void HorseRaceScene::addRacers(Node* area, const HorseRacingInfo& info)
 {
+    // The list lies apart from the track, so it goes under the horses.
+    Node* riders = area->add(PartwiseNode::create(area->size()));
     for (int row = 0; row < std::ssize(info.racers); ++row) {
         const RacingUserInfo& racer = info.racers[row];
         auto* horse =
             area->addAt(HorseRacingView::create(racer.hid), area->middle(), racer.uid == ownUid() ? kOwnHorseZ : 0);
         horse->setTotalDistance(racer.distance);
-        auto* rider = area->addAt(HorseRider::create(racer.hid, racer.nick, racer.avatid), {kRidersX, yOfRow(row)});
+        auto* rider = riders->addAt(HorseRider::create(racer.hid, racer.nick, racer.avatid), {kRidersX, yOfRow(row)});
         racers_[racer.uid] = {horse, rider};
     }
 

@@ -4,6 +4,7 @@
 #include "engine/Sprite.h"
 #include "rooms/CCBubbleSpeech.h"
 #include "rooms/CCNodeUser.h"
+#include "rooms/PartwiseDrawing.h"
 #include "ui/Layout.h"
 
 using namespace engine;
@@ -39,35 +40,12 @@ bool isSeat(int displaySeat)
     return displaySeat >= 0 && displaySeat < PersonsLayer::kSeatCount;
 }
 
-/// Draws its cards part by part: every background, then every avatar, and so on. Cards never overlap and each keeps
-/// the order of its own parts, so the picture is the one card by card gives, in far fewer draw calls.
+/// A menu of seat cards, which lie apart and so can be drawn part by part.
 class CardMenu : public Menu {
 public:
     static CardMenu* create() { return make<CardMenu>(); }
 
-    void drawTree(Renderer& renderer, const Transform& world) override
-    {
-        struct Card {
-            Transform world;
-            std::vector<Node*> parts;
-        };
-        std::vector<Card> cards;
-        std::size_t mostParts = 0;
-        for (Node* card : children()) {
-            if (!card->isVisible())
-                continue;
-            if (card->effect())
-                return Menu::drawTree(renderer, world);
-            cards.push_back({world * card->toParentTransform(), card->children()});
-            mostParts = std::max(mostParts, cards.back().parts.size());
-        }
-        for (std::size_t rank = 0; rank < mostParts; ++rank) {
-            for (const Card& card : cards) {
-                if (rank < card.parts.size())
-                    card.parts[rank]->visit(renderer, card.world);
-            }
-        }
-    }
+    void drawTree(Renderer& renderer, const Transform& world) override { drawPartwise(renderer, world, children()); }
 };
 
 } // namespace
