@@ -43,9 +43,12 @@ bool HorseRaceScene::init(const HorseRacingInfo& info)
     addMachine();
 
     Node* field = addCentredArea(this);
-    jackpot = ui::addPicture(field, "horse_racing_jackpot_bg.png", {246, 470});
+    // The jackpot and the standings lie apart from each other and from the track, so they go under the horses, part
+    // by part.
+    Node* boxes = field->add(PartwiseNode::create(field->size()));
+    jackpot = ui::addPicture(boxes, "horse_racing_jackpot_bg.png", {246, 470});
     jackpotLabel_ = ui::addLabel(jackpot, "$0", {.size = 26, .font = ui::kPlainFont}, {106, 26});
-    addRacers(field, info);
+    addRacers(field, boxes, info);
     return true;
 }
 
@@ -53,7 +56,7 @@ void HorseRaceScene::addMachine()
 {
     WowWheel::Symbols symbols = symbolsNamed("horse_racing_item_%d.png");
     symbols.rbegin()->second = "horse_racing_item_bonus.png";
-    wheels = addWheels(addCentredArea(this), {160, 336}, symbols, 444, 136);
+    wheels = addWheels(addCentredArea(this, WheelRow::create()), {160, 336}, symbols, 444, 136);
     winLines = add(Node::create(windowSize()));
     addControls(addCentredArea(this), {.prefix = "horse_racing_",
                                        .spin = {605, 112},
@@ -67,10 +70,8 @@ void HorseRaceScene::addMachine()
                                        .textColor = colors::kWhite});
 }
 
-void HorseRaceScene::addRacers(Node* area, const HorseRacingInfo& info)
+void HorseRaceScene::addRacers(Node* area, Node* riders, const HorseRacingInfo& info)
 {
-    // The list lies apart from the track, so it goes under the horses.
-    Node* riders = area->add(PartwiseNode::create(area->size()));
     for (int row = 0; row < std::ssize(info.racers); ++row) {
         const RacingUserInfo& racer = info.racers[row];
         auto* horse =

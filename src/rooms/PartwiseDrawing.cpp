@@ -2,8 +2,10 @@
 
 #include "engine/Button.h"
 #include "engine/ClippingNode.h"
+#include "engine/Sprite.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace engine;
 
@@ -75,14 +77,39 @@ std::vector<Node*> stepsOf(const Node& node)
     return steps;
 }
 
+/// A node ready to be drawn step by step.
+struct Steps {
+    Node* node;
+    Transform world;
+    std::vector<Node*> steps;
+};
+
+/// The nodes' own pictures at one step. They lie apart, so their order is free: pictures go first, those of one
+/// texture together, and text after them.
+void drawPictures(Renderer& renderer, const std::vector<const Steps*>& own)
+{
+    std::vector<const Texture*> textures;
+    const auto rankOf = [&](const Steps* each) {
+        const auto* sprite = dynamic_cast<const Sprite*>(each->node);
+        if (!sprite)
+            return std::numeric_limits<std::ptrdiff_t>::max();
+        const auto known = std::ranges::find(textures, sprite->texture());
+        if (known != textures.end())
+            return known - textures.begin();
+        textures.push_back(sprite->texture());
+        return std::ssize(textures) - 1;
+    };
+    std::vector<std::pair<std::ptrdiff_t, const Steps*>> ranked;
+    for (const Steps* each : own)
+        ranked.emplace_back(rankOf(each), each);
+    std::ranges::stable_sort(ranked, {}, &std::pair<std::ptrdiff_t, const Steps*>::first);
+    for (const auto& [rank, each] : ranked)
+        each->node->draw(renderer, each->world);
+}
+
 /// `nodes` lie apart: each is drawn step by step, and at each step all of them, the parts they hold in turn.
 void drawStepwise(Renderer& renderer, const std::vector<Placed>& nodes)
 {
-    struct Steps {
-        Node* node;
-        Transform world;
-        std::vector<Node*> steps;
-    };
     std::vector<Steps> all;
     std::size_t mostSteps = 0;
     for (const auto& [node, parentWorld] : nodes) {
@@ -90,13 +117,14 @@ void drawStepwise(Renderer& renderer, const std::vector<Placed>& nodes)
         mostSteps = std::max(mostSteps, all.back().steps.size());
     }
     for (std::size_t step = 0; step < mostSteps; ++step) {
+        std::vector<const Steps*> own;
         std::vector<Placed> inner;
         for (const Steps& each : all) {
             if (step >= each.steps.size())
                 continue;
             Node* part = each.steps[step];
             if (!part)
-                each.node->draw(renderer, each.world);
+                own.push_back(&each);
             else if (!part->isVisible())
                 continue;
             else if (drawsItsOwnWay(part))
@@ -104,6 +132,7 @@ void drawStepwise(Renderer& renderer, const std::vector<Placed>& nodes)
             else
                 inner.push_back({part, each.world});
         }
+        drawPictures(renderer, own);
         if (!inner.empty())
             drawStepwise(renderer, inner);
     }

@@ -1,6 +1,7 @@
 #include "rooms/PartwiseDrawing.h"
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -51,6 +52,15 @@ TEST_F(PartwiseDrawing, CardsApartShareTheirCallsAndCardsOnEachOtherKeepTheirOrd
     second->setPosition({300, 100});
     second->addAt(ClippingNode::create({0, 0, 10, 10}), {0, 0})->add(Sprite::create(face));
     EXPECT_EQ(drawCalls(), 3) << "what clips is drawn whole, and ends a call";
+}
+
+TEST_F(PartwiseDrawing, TextComesAfterThePicturesOfItsStep)
+{
+    Sprite* box = groups->addAt(Sprite::create(background), {100, 100});
+    box->add(Label::create("$0", "Arial", 20));
+    for (const float x : {300, 500})
+        groups->addAt(Node::create(), {x, 100})->add(Sprite::create(background));
+    EXPECT_EQ(drawCalls(), 2) << "the backgrounds in one call, and the text";
 }
 
 } // namespace
