@@ -34,8 +34,8 @@ void ContestSlots::build(const Build& plan)
 
 void ContestSlots::drawTree(Renderer& renderer, const Transform& world)
 {
-    // Each reel's box runs at the same height from the reel to the right, so one clip round all of them shows what
-    // each would show alone, in one pass instead of five.
+    // Each reel's box runs at the same height from the reel to the right, and no symbol is wider than its reel, so one
+    // clip round all of them shows what each would show alone, in one pass instead of five.
     const Rect first = world.apply(reels.front()->bounds());
     const Rect last = world.apply(reels.back()->bounds());
     const Rect window{first.x, first.y, last.right() - first.x, first.height};
