@@ -27,6 +27,18 @@ Vertex moved(Vertex vertex, const Transform& world)
     return vertex;
 }
 
+/// Twice the area that the corners enclose, in order round the edge.
+float doubleArea(std::span<const Vec2, 4> corners)
+{
+    float sum = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i];
+        const Vec2 b = corners[(i + 1) % corners.size()];
+        sum += a.x * b.y - b.x * a.y;
+    }
+    return sum;
+}
+
 } // namespace
 
 Shader::Shader(const std::string& fragmentSource) : program_(Device::programFor(fragmentSource)) {}
@@ -56,6 +68,8 @@ void Renderer::drawQuad(const Material& material, const Transform& world, const 
     const Vec2 corner = world.apply(rect.origin());
     const Vec2 across = world.xAxis * rect.width;
     const Vec2 up = world.yAxis * rect.height;
+    if (isOutOfSight(std::array{corner, corner + across, corner + across + up, corner + up}))
+        return;
     Vertex* quad = appendQuad(material);
     quad[0] = {corner, 0, color, {uv.x, uv.y + uv.height}};
     quad[1] = {corner + across, 0, color, {uv.x + uv.width, uv.y + uv.height}};
@@ -66,9 +80,13 @@ void Renderer::drawQuad(const Material& material, const Transform& world, const 
 void Renderer::drawQuads(const Material& material, const Transform& world, std::span<const Vertex> vertices)
 {
     for (; vertices.size() >= 4; vertices = vertices.subspan(4)) {
-        Vertex* quad = appendQuad(material);
+        std::array<Vertex, 4> corners;
         for (int corner = 0; corner < 4; ++corner)
-            quad[corner] = moved(vertices[corner], world);
+            corners[corner] = moved(vertices[corner], world);
+        if (isOutOfSight(
+                std::array{corners[0].position, corners[1].position, corners[2].position, corners[3].position}))
+            continue;
+        std::ranges::copy(corners, appendQuad(material));
     }
 }
 
@@ -77,6 +95,18 @@ void Renderer::drawTriangles(const Material& material, const Transform& world, s
 {
     for (; vertices.size() >= 3; vertices = vertices.subspan(3))
         drawQuads(material, world, std::array{vertices[0], vertices[1], vertices[2], vertices[2]});
+}
+
+bool Renderer::isOutOfSight(std::span<const Vec2, 4> corners) const
+{
+    if (state_->transform != kIdentity)
+        return false;
+    if (doubleArea(corners) == 0)
+        return true;
+    const Rect seen = state_->clip.value_or(Rect({}, design_));
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Vec2::x);
+    const auto [bottom, top] = std::ranges::minmax(corners, {}, &Vec2::y);
+    return right.x <= seen.x || left.x >= seen.right() || top.y <= seen.y || bottom.y >= seen.top();
 }
 
 Vertex* Renderer::appendQuad(const Material& material)

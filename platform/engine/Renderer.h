@@ -110,6 +110,9 @@ public:
     const FrameStatistics& statistics() const { return statistics_; }
 
 private:
+    /// True when a quad with these corners, in window coordinates, would leave no pixel on the frame: folded flat, as
+    /// by a scale of 0, or wholly outside the window or the clip. Under a 3D transform nothing is left out.
+    bool isOutOfSight(std::span<const Vec2, 4> corners) const;
     Vertex* appendQuad(const Material& material);
     void startBatch(const Material& material);
     void flush();

@@ -1,6 +1,7 @@
 #include "battle/BattleReport.h"
 
 #include "engine/Log.h"
+#include "rooms/PartwiseDrawing.h"
 #include "rooms/RoomLayout.h"
 #include "rooms/contest/Stagecraft.h"
 #include "ui/AvatarView.h"
@@ -41,9 +42,15 @@ BattleReport::BattleReport(const WowFightInfo& battle, std::int64_t jackpot)
     }
 }
 
+void BattleReport::drawTree(Renderer& renderer, const Transform& world)
+{
+    drawTreeWithPartwise(*this, renderer, world, rows_);
+}
+
 void BattleReport::addRow(const WowFightResult& result, const char* picture, float y)
 {
     Sprite* row = ui::addPicture(this, picture, {484, y});
+    rows_.push_back(row);
     const auto at = [row](float x) { return Vec2(x, row->height() / 2); };
     ui::addPicture(row, format("wow_role_%d.png", result.cid), at(36))->setScale(0.3f);
     row->addAt(AvatarView::create(result.avatid, 40, 40), at(76));

@@ -13,6 +13,10 @@ public:
     }
     BattleReport(const WowFightInfo& battle, std::int64_t jackpot);
 
+    void drawTree(engine::Renderer& renderer, const engine::Transform& world) override;
+
 private:
     void addRow(const WowFightResult& result, const char* picture, float y);
+
+    std::vector<engine::Node*> rows_;
 };

@@ -4,6 +4,7 @@
 #include "engine/Actions.h"
 #include "engine/Label.h"
 #include "rooms/CCNodeUser.h"
+#include "rooms/PartwiseDrawing.h"
 #include "rooms/contest/Stagecraft.h"
 #include "ui/GameActions.h"
 #include "ui/Layout.h"
@@ -73,7 +74,8 @@ BattleStage::BattleStage(const WowFightInfo& battle)
         auto* seat = CCNodeUser::create(nullptr, info.uid, info.nick, std::to_string(info.actchip), "", info.avatid);
         addAt(seat, seatPlace(i))->setVisible(false);
         auto* character = WOWBattlePlayer::create(info.eid, info.cid, info.avatid, info.nick, info.uid);
-        addAt(character, kCentre, 1)->setVisible(false);
+        characters_.push_back(addAt(character, kCentre, 1));
+        character->setVisible(false);
         character->setTotalHp(info.hp);
         fighters_[info.uid] = {seat, character, places.takeFor(info)};
     }
@@ -139,6 +141,11 @@ void BattleStage::showRolePlayer()
 {
     for (const Fighter& fighter : fighters_ | std::views::values)
         fighter.character->showPlayer();
+}
+
+void BattleStage::drawTree(Renderer& renderer, const Transform& world)
+{
+    drawTreeWithPartwise(*this, renderer, world, characters_);
 }
 
 void BattleStage::whirlBlackHole(float fromScale, float toScale)

@@ -36,6 +36,8 @@ public:
     /// Turns every character into its player's card.
     void showRolePlayer();
 
+    void drawTree(engine::Renderer& renderer, const engine::Transform& world) override;
+
 private:
     struct Fighter {
         engine::Node* seat;
@@ -50,4 +52,5 @@ private:
     engine::Node* jackpot_;
     engine::Label* jackpotLabel_;
     std::map<int, Fighter> fighters_; ///< by uid
+    std::vector<engine::Node*> characters_;
 };

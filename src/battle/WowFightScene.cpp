@@ -60,7 +60,7 @@ bool WowFightScene::init(WowFightInfo info, bool fromLoading)
 
 void WowFightScene::addMachine()
 {
-    Node* columns = addCentredArea(this);
+    Node* columns = addCentredArea(this, WheelRow::create());
     wheels = attackColumns = addWheels(columns, {135, 342}, symbolsNamed("wow_attack_item_%d.png"), 586, 143);
     treatColumns = addWheels(columns, {135, 381}, symbolsNamed("wow_treat_item_%d.png"), 586, 143);
     for (WowWheel* column : treatColumns)

@@ -7,6 +7,7 @@
 #include "horse/HorseRequests.h"
 #include "horse/HorseResultDialog.h"
 #include "horse/HorseSlotsScene.h"
+#include "rooms/PartwiseDrawing.h"
 #include "rooms/contest/Stagecraft.h"
 #include "ui/Layout.h"
 
@@ -42,9 +43,12 @@ bool HorseRaceScene::init(const HorseRacingInfo& info)
     addMachine();
 
     Node* field = addCentredArea(this);
-    jackpot = ui::addPicture(field, "horse_racing_jackpot_bg.png", {246, 470});
+    // The jackpot and the standings lie apart from each other and from the track, so they go under the horses, part
+    // by part.
+    Node* boxes = field->add(PartwiseNode::create(field->size()));
+    jackpot = ui::addPicture(boxes, "horse_racing_jackpot_bg.png", {246, 470});
     jackpotLabel_ = ui::addLabel(jackpot, "$0", {.size = 26, .font = ui::kPlainFont}, {106, 26});
-    addRacers(field, info);
+    addRacers(field, boxes, info);
     return true;
 }
 
@@ -52,7 +56,7 @@ void HorseRaceScene::addMachine()
 {
     WowWheel::Symbols symbols = symbolsNamed("horse_racing_item_%d.png");
     symbols.rbegin()->second = "horse_racing_item_bonus.png";
-    wheels = addWheels(addCentredArea(this), {160, 336}, symbols, 444, 136);
+    wheels = addWheels(addCentredArea(this, WheelRow::create()), {160, 336}, symbols, 444, 136);
     winLines = add(Node::create(windowSize()));
     addControls(addCentredArea(this), {.prefix = "horse_racing_",
                                        .spin = {605, 112},
@@ -66,14 +70,14 @@ void HorseRaceScene::addMachine()
                                        .textColor = colors::kWhite});
 }
 
-void HorseRaceScene::addRacers(Node* area, const HorseRacingInfo& info)
+void HorseRaceScene::addRacers(Node* area, Node* riders, const HorseRacingInfo& info)
 {
     for (int row = 0; row < std::ssize(info.racers); ++row) {
         const RacingUserInfo& racer = info.racers[row];
         auto* horse =
             area->addAt(HorseRacingView::create(racer.hid), area->middle(), racer.uid == ownUid() ? kOwnHorseZ : 0);
         horse->setTotalDistance(racer.distance);
-        auto* rider = area->addAt(HorseRider::create(racer.hid, racer.nick, racer.avatid), {kRidersX, yOfRow(row)});
+        auto* rider = riders->addAt(HorseRider::create(racer.hid, racer.nick, racer.avatid), {kRidersX, yOfRow(row)});
         racers_[racer.uid] = {horse, rider};
     }
 

@@ -31,7 +31,8 @@ private:
     engine::Sprite* createHighlight(const std::string& symbol, engine::Color tint) const override;
 
     void addMachine();
-    void addRacers(engine::Node* area, const HorseRacingInfo& info);
+    /// The horses go on `area`, the standings on `riders`.
+    void addRacers(engine::Node* area, engine::Node* riders, const HorseRacingInfo& info);
     /// Null for somebody who does not ride.
     const Racer* racerOf(int uid) const;
     template <class Entry>

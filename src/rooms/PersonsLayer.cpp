@@ -4,6 +4,7 @@
 #include "engine/Sprite.h"
 #include "rooms/CCBubbleSpeech.h"
 #include "rooms/CCNodeUser.h"
+#include "rooms/PartwiseDrawing.h"
 #include "ui/Layout.h"
 
 using namespace engine;
@@ -39,6 +40,14 @@ bool isSeat(int displaySeat)
     return displaySeat >= 0 && displaySeat < PersonsLayer::kSeatCount;
 }
 
+/// A menu of seat cards, which lie apart and so can be drawn part by part.
+class CardMenu : public Menu {
+public:
+    static CardMenu* create() { return make<CardMenu>(); }
+
+    void drawTree(Renderer& renderer, const Transform& world) override { drawPartwise(renderer, world, children()); }
+};
+
 } // namespace
 
 PersonsLayer::PersonsLayer(MPersonsLayerObserver* observer) : observer_(observer)
@@ -52,7 +61,7 @@ void PersonsLayer::clear()
     cards_ = {};
     for (int seat = 0; seat < kSeatCount; ++seat)
         ui::addPicture(this, "ui/images/img_avatar_ph.png", kPlaces[seat].card)->setTag(kFirstEmptySeatTag + seat);
-    menu_ = ui::addMenu(this);
+    menu_ = add(CardMenu::create());
     menu_->setTouchPriority(kMenuPriority);
 }
 

@@ -99,6 +99,34 @@ TEST_F(RendererTest, BatchesByItselfAndPaintsNothingWhileNotRasterising)
     EXPECT_EQ(colorAt({500, 300}), kRed);
 }
 
+TEST_F(RendererTest, LeavesOutWhatNoPixelOfTheFrameWouldShow)
+{
+    Texture* red = Texture::create({4, 4}, [] { return plainImage(4, 4, kRed); });
+    Texture* green = Texture::create({4, 4}, [] { return plainImage(4, 4, kGreen); });
+    scene->addAt(Sprite::create(red), {1, 1});
+    scene->addAt(Sprite::create(green), {-3, 300});
+    scene->addAt(Sprite::create(green), {480, 643});
+    scene->addAt(Sprite::create(green), {480, 320})->setScale(0, 1);
+    scene->addAt(Sprite::create(red), {959, 639});
+    paint([&] { renderer.drawClipped({100, 100, 50, 50}, [&] { fill({200, 100, 10, 10}, kGreen, green); }); });
+    render();
+    // Any green drawn would have made a call of its own, and split the reds in two.
+    EXPECT_EQ(renderer.statistics().drawCalls, 1);
+    EXPECT_EQ(renderer.statistics().quads, 2);
+    EXPECT_EQ(colorAt({0.5f, 0.5f}), kRed);
+    EXPECT_EQ(colorAt({959.5f, 639.5f}), kRed);
+
+    scene->removeAllChildren();
+    paint([&] {
+        renderer.drawTransformed(std::array<float, 16>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -10, 0, 0, 1}, [&] {
+            fill({962, 300, 4, 4}, kRed, red);
+        });
+    });
+    render();
+    EXPECT_EQ(renderer.statistics().quads, 1) << "nothing is known of what a 3D transform shows";
+    EXPECT_EQ(colorAt({953, 302}), kRed);
+}
+
 TEST_F(RendererTest, ClipsAndMasksNestOnTheSurfaceAndOffScreenAlike)
 {
     const auto drawing = [this] {

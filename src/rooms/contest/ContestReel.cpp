@@ -2,7 +2,6 @@
 
 #include "core/HotSoundUtil.h"
 #include "engine/Actions.h"
-#include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "rooms/contest/ContestState.h"
 #include "rooms/contest/Stagecraft.h"
@@ -101,9 +100,4 @@ Vec2 ContestReel::restingPlace(int slot) const
 const std::string& ContestReel::randomFrame(bool mayBeLast) const
 {
     return frames_[contest::randomBelow(static_cast<int>(frames_.size()) - (mayBeLast ? 0 : 1))];
-}
-
-void ContestReel::drawTree(Renderer& renderer, const Transform& world)
-{
-    renderer.drawClipped(world.apply(Rect({}, size())), [&] { Layer::drawTree(renderer, world); });
 }

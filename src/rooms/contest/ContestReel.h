@@ -27,7 +27,7 @@ public:
 
     void setReelBottomSize(float y) { bottom_ = y; }
     void setReelItemSize(float width, float height) { itemSize_ = {width, height}; }
-    /// The box outside which nothing shows.
+    /// The box outside which nothing shows; the machine clips its reels to it.
     void setReelSize(float width, float height) { setSize({width, height}); }
     /// The frames by symbol id. The last one is special: it is never dealt at rest, and rolls by only if allowed.
     void setReelResFile(std::vector<std::string> frames, bool lastRollsBy);
@@ -47,7 +47,6 @@ public:
     float getAllItemTotalHeight() const { return kItemCount * itemSize_.height; }
 
     void update(float seconds) override;
-    void drawTree(engine::Renderer& renderer, const engine::Transform& world) override;
 
 private:
     static constexpr int kItemCount = 4;

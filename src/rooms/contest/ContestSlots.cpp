@@ -2,6 +2,7 @@
 
 #include "core/Random.h"
 #include "engine/Actions.h"
+#include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "rooms/contest/Stagecraft.h"
 
@@ -29,6 +30,26 @@ void ContestSlots::build(const Build& plan)
         reel->fill();
     }
     lineOrnaments = add(Node::create(size()), kOrnamentsZ);
+}
+
+void ContestSlots::drawTree(Renderer& renderer, const Transform& world)
+{
+    // Each reel's box runs at the same height from the reel to the right, and no symbol is wider than its reel, so one
+    // clip round all of them shows what each would show alone, in one pass instead of five.
+    const Rect first = world.apply(reels.front()->bounds());
+    const Rect last = world.apply(reels.back()->bounds());
+    const Rect window{first.x, first.y, last.right() - first.x, first.height};
+    bool reelsDrawn = false;
+    for (Node* child : children()) {
+        if (std::ranges::find(reels, child) == reels.end()) {
+            child->visit(renderer, world);
+        } else if (!std::exchange(reelsDrawn, true)) {
+            renderer.drawClipped(window, [&] {
+                for (ContestReel* reel : reels)
+                    reel->visit(renderer, world);
+            });
+        }
+    }
 }
 
 void ContestSlots::start()

@@ -27,6 +27,8 @@ public:
     void circleWinAnim();
     void closeWinAnim();
 
+    void drawTree(engine::Renderer& renderer, const engine::Transform& world) override;
+
     /// What the reels were last told to land on.
     const ContestSpin& result() const { return result_; }
 

@@ -56,7 +56,13 @@ Action* glimmer(int times)
 
 Node* addCentredArea(Node* parent, int z)
 {
-    return ui::add(parent, Node::create(kRoomArea), ui::anchored(anchors::kCenter, windowCenter()), z);
+    return addCentredArea(parent, Node::create(), z);
+}
+
+Node* addCentredArea(Node* parent, Node* area, int z)
+{
+    area->setSize(kRoomArea);
+    return ui::add(parent, area, ui::anchored(anchors::kCenter, windowCenter()), z);
 }
 
 std::string dollars(std::int64_t chips)

@@ -30,6 +30,8 @@ engine::Action* glimmer(int times);
 
 /// Adds an empty node of the rooms' size to the middle of a parent that is as large as the window.
 engine::Node* addCentredArea(engine::Node* parent, int z = 0);
+/// The same with a node of one's own, which takes the rooms' size.
+engine::Node* addCentredArea(engine::Node* parent, engine::Node* area, int z = 0);
 
 /// "$12.3K"
 std::string dollars(std::int64_t chips);

@@ -93,8 +93,40 @@ const std::string& WowWheel::randomFrame() const
     return std::next(symbolFrames.begin(), contest::randomBelow(static_cast<int>(symbolFrames.size())))->second;
 }
 
+Rect WowWheel::window(const Transform& parentWorld) const
+{
+    return (parentWorld * toParentTransform()).apply(Rect(0, 0, width() * kClipWidths, height()));
+}
+
 void WowWheel::drawTree(Renderer& renderer, const Transform& world)
 {
     const Rect box(0, 0, width() * kClipWidths, height());
     renderer.drawClipped(world.apply(box), [&] { Layer::drawTree(renderer, world); });
+}
+
+void WheelRow::drawTree(Renderer& renderer, const Transform& world)
+{
+    std::vector<WowWheel*> shown;
+    for (Node* child : children()) {
+        auto* wheel = dynamic_cast<WowWheel*>(child);
+        if (!child->isVisible())
+            continue;
+        if (!wheel || wheel->effect())
+            return Node::drawTree(renderer, world);
+        shown.push_back(wheel);
+    }
+    if (shown.empty())
+        return;
+    Rect together = shown.front()->window(world);
+    for (const WowWheel* wheel : shown) {
+        const Rect box = wheel->window(world);
+        if (box.y != together.y || box.height != together.height)
+            return Node::drawTree(renderer, world);
+        const float left = std::min(together.x, box.x);
+        together = {left, box.y, std::max(together.right(), box.right()) - left, box.height};
+    }
+    renderer.drawClipped(together, [&] {
+        for (WowWheel* wheel : shown)
+            wheel->Layer::drawTree(renderer, world * wheel->toParentTransform());
+    });
 }

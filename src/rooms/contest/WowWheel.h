@@ -36,6 +36,9 @@ public:
     void draw(engine::Renderer& renderer, const engine::Transform& world) override;
     void drawTree(engine::Renderer& renderer, const engine::Transform& world) override;
 
+    /// The box outside which it shows nothing, in the window.
+    engine::Rect window(const engine::Transform& parentWorld) const;
+
 private:
     void startInMain() { rolling = true; }
     void stopInMain(const std::vector<int>& result);
@@ -48,4 +51,13 @@ private:
     float itemHeight = 0;
     bool rolling = false;
     std::function<void()> stopCallback;
+};
+
+/// Holds the wheels of a round side by side. Those in view that stand at one height are clipped together, in one pass
+/// instead of one each; what they show is the same, for no item reaches out of its own column.
+class WheelRow : public engine::Node {
+public:
+    static WheelRow* create() { return engine::make<WheelRow>(); }
+
+    void drawTree(engine::Renderer& renderer, const engine::Transform& world) override;
 };
