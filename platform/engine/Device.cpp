@@ -235,6 +235,19 @@ Image Device::readSurface() const
     return image;
 }
 
+/// The window's pixels have no alpha, so the copy has none either.
+void Device::copyViewport(const RenderState& state, Texture& picture)
+{
+    bindTarget(state);
+    if (picture.context_ != currentContext) {
+        picture.handle_ = createTexture({1, 1}, nullptr);
+        picture.context_ = currentContext;
+    }
+    glBindTexture(GL_TEXTURE_2D, picture.handle_);
+    const Rect viewport = glViewportOf(state);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, viewport.x, viewport.y, viewport.width, viewport.height, 0);
+}
+
 const Device::Program& Device::program(int number)
 {
     const auto [entry, isNew] = programs_.try_emplace(number);

@@ -44,6 +44,7 @@ public:
     void drawQuads(const RenderState& state, Texture* texture, Blend blend, int program,
                    std::span<const Vertex> vertices);
     Image readSurface() const;
+    void copyViewport(const RenderState& state, Texture& picture);
 
 private:
     struct Program {

@@ -73,6 +73,8 @@ void Director::clearStage()
     retire(next_);
     retire(overlay_);
     fadeCanvas_ = nullptr;
+    leavingStill_ = nullptr;
+    still_ = Still::Untaken;
 }
 
 void Director::changeScene()
@@ -84,6 +86,7 @@ void Director::changeScene()
 
     // A transition under way is cut short. The scene it was bringing in leaves again without having finished entering.
     retire(leaving_);
+    still_ = Still::Untaken;
     if (transition_.style == Transition::Style::Cut || transition_.seconds <= 0)
         retire(scene_);
     leaving_ = std::exchange(scene_, incoming);
@@ -103,6 +106,8 @@ void Director::finishTransition()
 {
     retire(leaving_);
     fadeCanvas_ = nullptr;
+    leavingStill_ = nullptr;
+    still_ = Still::Untaken;
     Input::get().setEnabled(true);
     scene_->finishEntering();
 }
@@ -184,11 +189,23 @@ void Director::drawStage(Renderer& renderer)
         overlay_->visit(renderer, {});
 }
 
+/// The scene that leaves is drawn once more and kept as a still, which fades out under the scene that comes in. So a
+/// frame draws the one or the other, and a cross-fade costs no more than the costlier scene. A frame with pixels after
+/// frames without them takes the still again.
 void Director::drawCrossFade(Renderer& renderer, float progress)
 {
-    if (!fadeCanvas_)
+    if (!fadeCanvas_) {
         fadeCanvas_ = Offscreen::create();
-    leaving_->visit(renderer, {});
+        leavingStill_ = Texture::create(windowSize(), nullptr);
+    }
+    if (still_ == Still::WithPixels || (still_ == Still::WithoutPixels && !Renderer::isRasterising())) {
+        renderer.drawQuad({leavingStill_}, {}, {{}, windowSize()}, kCopiedFrame, colors::kWhite);
+    } else {
+        leaving_->visit(renderer, {});
+        still_ = renderer.copyFrameInto(*leavingStill_) ? Still::WithPixels : Still::WithoutPixels;
+        if (progress == 0)
+            return;
+    }
     renderer.drawInto(*fadeCanvas_, [&] {
         fillWindow(renderer, nullptr, colors::kBlack);
         scene_->visit(renderer, {});

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Offscreen;
+class Texture;
 
 /// How one scene gives way to the next. Meanwhile both run and input is off.
 struct Transition {
@@ -105,6 +106,9 @@ private:
     Ref<Scene> next_;
     Ref<Node> overlay_;
     Ref<Offscreen> fadeCanvas_;
+    /// The scene that leaves in a cross-fade, as it was last drawn, and whether that drawing had pixels.
+    Ref<Texture> leavingStill_;
+    enum class Still { Untaken, WithoutPixels, WithPixels } still_ = Still::Untaken;
     Transition nextTransition_;
     Transition transition_;
     double transitionElapsed_ = 0;

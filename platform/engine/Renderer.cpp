@@ -240,4 +240,12 @@ Image Renderer::capture() const
     return device_->readSurface();
 }
 
+bool Renderer::copyFrameInto(Texture& picture)
+{
+    flush();
+    if (rasterising)
+        device_->copyViewport(*state_, picture);
+    return rasterising;
+}
+
 } // namespace engine

@@ -26,6 +26,8 @@ struct Vertex {
 using Matrix4 = std::array<float, 16>;
 
 inline constexpr Rect kWholeTexture{0, 0, 1, 1};
+/// A texture filled by `Renderer::copyFrameInto` lies bottom row first.
+inline constexpr Rect kCopiedFrame{0, 1, 1, -1};
 
 /// A picture of the whole window that can be drawn into (`Renderer::drawInto`) and then used as any other texture.
 class Offscreen : public Object {
@@ -107,6 +109,9 @@ public:
     float pixelsPerPoint() const;
     /// The surface as the last frame left it, which must have been rasterised.
     Image capture() const;
+    /// Copies the design area as this frame has drawn it so far into `picture`, which becomes an opaque texture to draw
+    /// with `kCopiedFrame`. False, and nothing copied, while frames are not rasterised.
+    bool copyFrameInto(Texture& picture);
     const FrameStatistics& statistics() const { return statistics_; }
 
 private:

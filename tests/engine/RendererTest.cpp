@@ -209,6 +209,23 @@ TEST_F(RendererTest, TransitionsBlendTheScenesOrPassThroughAColor)
     EXPECT_THAT(colorAt({480, 100}), IsNearColor(Color(128, 128, 0)));
 }
 
+TEST_F(RendererTest, ACrossFadeFadesAStillOfTheLeavingSceneUpright)
+{
+    // Ten draw calls, red in the lower half.
+    paint([this] {
+        for (int strip = 0; strip < 10; ++strip)
+            renderer.drawClipped({96.0f * strip, 0, 96, 320}, [&] { fill(kWindow, kRed); });
+    });
+    Director::get().replaceScene(Scene::create(ColorLayer::create(kBlue)), Transition::crossFade(1));
+    runFrames();
+    EXPECT_EQ(renderer.statistics().drawCalls, 10) << "the first frame shows the leaving scene alone";
+    runFrames(29);
+    render();
+    EXPECT_EQ(renderer.statistics().drawCalls, 3) << "the still, the coming scene and their blend";
+    EXPECT_THAT(colorAt({480, 100}), IsNearColor(Color(128, 0, 128)));
+    EXPECT_THAT(colorAt({480, 500}), IsNearColor(Color(0, 0, 128)));
+}
+
 TEST_F(RendererTest, EverythingComesBackInANewContext)
 {
     addQuarters({100, 100});
