@@ -15,16 +15,6 @@ float shareAbove(VerticalAlign alignment)
     return alignment == VerticalAlign::Top ? 0 : alignment == VerticalAlign::Center ? 0.5f : 1;
 }
 
-/// Moves upright, unscaled text by less than a pixel, so that its texture's pixels fall on the screen's.
-Transform snappedToPixels(Transform world, Vec2 corner, float pixelsPerPoint)
-{
-    if (world.xAxis == Vec2(1, 0) && world.yAxis == Vec2(0, 1)) {
-        const Vec2 pixel = world.apply(corner) * pixelsPerPoint;
-        world.origin += (Vec2(std::round(pixel.x), std::round(pixel.y)) - pixel) / pixelsPerPoint;
-    }
-    return world;
-}
-
 } // namespace
 
 Label* Label::createBoxed(const std::string& text, const std::string& font, float fontSize, Size box, Align alignment,
@@ -99,10 +89,8 @@ void Label::paint(float pixelsPerPoint)
     if (ink.isEmpty())
         return;
 
-    // A clear rim of one pixel keeps the edges smooth when the label turns or scales.
     const float scale = std::min(pixelsPerPoint, kMaxTextureSide / std::max(ink.width, ink.height));
-    const Rect pixels(std::floor(ink.x * scale) - 1, std::floor(ink.y * scale) - 1, std::ceil(ink.width * scale) + 3,
-                      std::ceil(ink.height * scale) + 3);
+    const Rect pixels = layout_->inkPixels(scale);
     const float textTop = height() - (height() - layout_->size().height) * shareAbove(verticalAlignment_);
     painted_ = {Vec2(pixels.x / scale, textTop - (pixels.y + pixels.height) / scale), pixels.size() * (1 / scale)};
     texture_ =

@@ -5,6 +5,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -119,6 +121,13 @@ Rect TextLayout::ink() const
     return {ink.x, ink.y, ink.width, ink.height};
 }
 
+Rect TextLayout::inkPixels(float pixelsPerPoint) const
+{
+    const Rect points = ink();
+    return {std::floor(points.x * pixelsPerPoint) - 1, std::floor(points.y * pixelsPerPoint) - 1,
+            std::ceil(points.width * pixelsPerPoint) + 3, std::ceil(points.height * pixelsPerPoint) + 3};
+}
+
 Image TextLayout::paint(const Rect& pixels, float pixelsPerPoint) const
 {
     Image image{.width = static_cast<int>(pixels.width), .height = static_cast<int>(pixels.height)};
@@ -138,6 +147,15 @@ Image TextLayout::paint(const Rect& pixels, float pixelsPerPoint) const
     for (const std::uint32_t pixel : argb)
         image.pixels.emplace_back(pixel >> 16 & 0xff, pixel >> 8 & 0xff, pixel & 0xff, pixel >> 24);
     return image;
+}
+
+Transform snappedToPixels(Transform world, Vec2 corner, float pixelsPerPoint)
+{
+    if (world.xAxis == Vec2(1, 0) && world.yAxis == Vec2(0, 1)) {
+        const Vec2 pixel = world.apply(corner) * pixelsPerPoint;
+        world.origin += (Vec2(std::round(pixel.x), std::round(pixel.y)) - pixel) / pixelsPerPoint;
+    }
+    return world;
 }
 
 } // namespace engine

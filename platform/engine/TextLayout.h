@@ -20,6 +20,9 @@ public:
     Size size() const;
     /// The part that glyphs cover, which may reach beyond `size`.
     Rect ink() const;
+    /// What `paint` must cover at that resolution to hold the ink, with a clear rim of one pixel that keeps the edges
+    /// smooth when the text turns or scales.
+    Rect inkPixels(float pixelsPerPoint) const;
 
     /// White glyphs on clear ground. `pixels` is the part to paint, with points multiplied by `pixelsPerPoint`.
     Image paint(const Rect& pixels, float pixelsPerPoint) const;
@@ -27,5 +30,9 @@ public:
 private:
     std::unique_ptr<PangoLayout, void (*)(void*)> layout_;
 };
+
+/// Moves upright, unscaled text by less than a pixel, so that the pixels of its texture, whose corner lies at `corner`
+/// in the node, fall on the screen's.
+Transform snappedToPixels(Transform world, Vec2 corner, float pixelsPerPoint);
 
 } // namespace engine

@@ -1,10 +1,10 @@
 #include "bingo/NumberBoard.h"
 
 #include "bingo/BingoWidgets.h"
+#include "bingo/NumberSheet.h"
 #include "core/HotSoundUtil.h"
 #include "engine/Actions.h"
 #include "engine/ClippingNode.h"
-#include "engine/Label.h"
 #include "engine/Menu.h"
 
 using namespace engine;
@@ -47,15 +47,16 @@ void NumberBoard::addChainsAndWheels()
     rightWheel_ = ui::addPicture(this, "pirate_right_wheel.png", {132, 390}, 1);
 }
 
-/// Closed, the board hides its numbers below the shaft, where they are not drawn at all: each is a draw call.
+/// The numbers share one texture and so one draw call. Closed, the board hides them below the shaft, where they are
+/// not drawn at all.
 void NumberBoard::addNumbers()
 {
-    sheet_ = board_->add(Node::create());
+    sheet_ = board_->add(NumberSheet::create(bingo::plain(11)));
     sheet_->setVisible(open_);
     for (int i = 0; i < theme_.ballCount(); ++i) {
         const auto [column, row] = std::div(i, BingoTheme::kNumbersPerColumn);
         const Vec2 position = theme_.tower.firstNumber + Vec2(theme_.tower.numberStep * column, -kRowStep * row);
-        numbers_.push_back(ui::addLabel(sheet_, std::to_string(i + 1), bingo::plain(11), position));
+        numbers_.push_back(sheet_->addNumber(i + 1, position));
     }
 }
 

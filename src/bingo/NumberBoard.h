@@ -6,6 +6,7 @@
 namespace engine {
 class MenuItem;
 }
+class NumberSheet;
 
 /// The board of all the game's numbers, on which the called ones turn green. Its arrow slides it up over the tube of
 /// balls and down again; the pirates' hangs on chains. It lies at the tower's origin and has the tower's size.
@@ -33,7 +34,7 @@ private:
     engine::Node* chains_ = nullptr;
     engine::Node* leftWheel_ = nullptr;
     engine::Node* rightWheel_ = nullptr;
-    engine::Node* sheet_; ///< the numbers, on the board
+    NumberSheet* sheet_; ///< the numbers, on the board
     std::vector<engine::Node*> numbers_;
     bool open_ = false;
 };

@@ -1,8 +1,10 @@
 // Whole rounds of bingo, and what can go wrong in one.
 
 #include "bingo/BingoRooms.h"
+#include "bingo/NumberBoard.h"
 #include "bingo/WinnerTicker.h"
 #include "core/DataCenter.h"
+#include "engine/Renderer.h"
 #include "journeys/bingo/BingoJourney.h"
 #include "lobby/ZLPayDialog.h"
 #include "ui/AvatarView.h"
@@ -62,6 +64,9 @@ TEST_P(EveryBingoRoom, FourCardsAreBoughtOneWinsAndASecondRoundFollows)
     tap(named("*_number_board_up.png"));
     play(3);
     shoot("bingo");
+    EXPECT_LE(drawCallsOf(*find<NumberBoard>()), 4)
+        << "its picture, its arrow, all its numbers, and the pirates' chains";
+    EXPECT_LE(engine::Renderer::get().statistics().drawCalls, 60) << "a frame of the round with the board open";
 
     skipToTheEnd();
     play(1.5f);
