@@ -87,7 +87,9 @@ bool WheelDealScene::init()
 
 void WheelDealScene::onEnterTransitionDidFinish()
 {
-    playMusic("phase1_bg");
+    // A room entered with the wheel unlocked has started that phase's music already.
+    if (wheelState().room.gamestat.stype != WheelPhase::Unlocked)
+        playMusic("phase1_bg");
 }
 
 void WheelDealScene::replaceMachine()

@@ -209,8 +209,12 @@ TEST_F(WheelDeal, WhoeverHoldsNoWheelPlaysOnDuringTheDrawAndJoinsInTheRunningPha
     tap("to_lobby_btn.png");
     waitForRoomLobby();
 
+    sounds().clear();
     enterQuietRoom();
     EXPECT_TRUE(shows("img_msg_phase2.png"));
+    play(1);
+    EXPECT_EQ(timesPlayed("phase1_bg"), 0) << "the music is that of the running phase";
+    EXPECT_EQ(timesPlayed("phase2_bg"), 1);
     skipTime(kUnlockedSeconds);
     play(6);
     EXPECT_EQ(onServer([](WheelRoom& room, Seat&) { return room.phase(); }), WheelRoom::Phase::Drawing);
