@@ -112,6 +112,27 @@ TEST_F(RoomFrame, LinesAndEmojiGoRoundThroughTheServer)
     waitUntilGone(ofType<CCBubbleSpeech>());
 }
 
+TEST_F(RoomFrame, WhileTheReelsSpinTheChatTheEmojiAndTheShopStillOpen)
+{
+    enterQuietRoom();
+    server.replaceNextAnswer("slotswheel/spin", R"({"status": "ok"})");
+    tap("spin_btn.png");
+    waitFor("spin_btn_disable.png");
+    EXPECT_TRUE(shows("to_lobby_btn_disable.png"));
+
+    tap("chat_btn.png");
+    waitFor(ofType<ChatLayer>());
+    tap("pop_close.png");
+    waitUntilGone(ofType<ChatLayer>());
+    tap("emoji.png");
+    waitFor("emoji4_11@2x.png");
+    tapAt({700, 300});
+    play(0.4f);
+    tap("add_coins_btn.png");
+    waitFor<ZLPayDialog>();
+    EXPECT_TRUE(shows("spin_btn_disable.png"));
+}
+
 TEST_F(RoomFrame, OthersComeAndGoAndShowTheirProfile)
 {
     enterQuietRoom();
