@@ -81,7 +81,7 @@ void PowerupMeter::onPowerUpClick()
 
 void PowerupMeter::offerAgain()
 {
-    ready_ = !closed_ && !progressEnabled && !countingDown;
+    ready_ = !woundDown_ && !progressEnabled && !countingDown;
 }
 
 void PowerupMeter::setPowerUpUsed(BingoPowerupType type, int seconds)
@@ -135,7 +135,7 @@ void PowerupMeter::closeProgress()
     progressEnabled = false;
     shownLevel = targetLevel = 0;
     ready_ = false;
-    closed_ = true;
+    closed_ = woundDown_ = true;
     showClosing();
 }
 

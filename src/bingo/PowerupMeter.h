@@ -19,7 +19,8 @@ public:
     /// Fills the meter and offers this; `None` is the basket.
     virtual void showPowerup(BingoPowerupType type) = 0;
     void setPowerUpUsed(BingoPowerupType type, int seconds);
-    /// The power-up that was tapped has not been used after all.
+    /// The power-up that was tapped has not been used after all. It is offered again, unless the round has closed the
+    /// meter in the meantime.
     void offerAgain();
     /// Every card has its result, so the meter winds down for good.
     void closeProgress();
@@ -68,7 +69,8 @@ private:
     const Style style_;
     int countDownStep_ = 0;
     bool ready_ = false;
-    bool closed_ = false;
+    bool closed_ = false;    ///< no count-down may start
+    bool woundDown_ = false; ///< for the rest of the round, even once Egypt's leaves have reopened the count-down
 };
 
 /// The meter of the Pirate and Magic towers: a globe that fills and drains through seven pictures.

@@ -2,6 +2,7 @@
 #include "core/DataCenter.h"
 #include "support/LibraryTest.h"
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using Type = BingoPowerupType;
@@ -71,4 +72,54 @@ TEST_F(BingoParsers, AnAnswerReplacesOnlyTheTotalsThatItCarries)
     EXPECT_EQ(bingoData().powerupCount, 2);
     EXPECT_EQ(player.getGem(), 0);
     EXPECT_EQ(player.experience, 9'000'000'000);
+}
+
+TEST_F(BingoParsers, EveryAnswerIsReadFromItsOwnKeys)
+{
+    const auto& over = read<EgyptGetStatusParser>(R"("room": {"statffreq": 300, "gamestat": {"btype": 3,
+        "bingoready": {"bingocntdowntime": 9}, "lastbingo": {"totalbingocnt": 4, "totalusercnt": 5, "totalcardcnt": 6,
+        "end": {"user": {"lvl": 7, "exp": 8, "actchip": 9, "actgems": 10, "gamestat": {"getbingocnt": 1,
+        "addactchip": 2, "addactgems": 3, "addexp": 4}}}}}})");
+    EXPECT_EQ(std::tuple(over.pollMilliseconds, over.state, over.countDown, over.bingosLeft, over.playerCount,
+                         over.cardCount),
+              std::tuple(300, BingoGameStatus::RoundOver, 9, 4, 5, 6));
+    EXPECT_EQ(std::tuple(over.result.bingos, over.result.chips, over.result.gems, over.result.experience),
+              std::tuple(1, 2, 3, 4));
+    EXPECT_EQ(std::tuple(over.totals.level, over.totals.experience, over.totals.coins, over.totals.gems),
+              std::tuple(7, 8, 9, 10));
+    EXPECT_EQ(read<EgyptGetStatusParser>(R"("room": {})").result.bingos, 0);
+
+    const auto& offers = read<EgyptGetRoomBaseInfoParser>(R"("room": {"type": {"cardsonsale": [
+        {"id": "3card", "price": {"amount": 15, "ctype": 2}}, {"id": "9card"}]}})");
+    EXPECT_THAT(offers.cardsOnSale,
+                ElementsAre(Field(&BingoCardOnSale::cardCount, 3), Field(&BingoCardOnSale::cardCount, 0)));
+    EXPECT_EQ(std::tuple(offers.cardsOnSale[0].price, offers.cardsOnSale[0].currencyType), std::tuple(15, 2));
+
+    const auto& use = read<PirateUsePowerupParser>(R"("frztime": 6, "powup": {"totalcnt": 2}, "effects": {"cards": [
+        {"id": 4, "props": [{"pe": "add1daub", "cp": [1, 2]}]}, {"id": 5, "props": [{"pe": "get1bingopart"}]}]})");
+    EXPECT_EQ(use.usedPowerup, Type::Bag) << "the last one read, also without a place";
+    EXPECT_EQ(std::tuple(use.freezeSeconds, use.totals.powerupCount), std::tuple(6, 2));
+    EXPECT_THAT(use.getPowerupLocations(4),
+                ElementsAre(AllOf(Field(&BingoCardCell::col, 1), Field(&BingoCardCell::row, 2),
+                                  Field(&BingoCardCell::powerupType, Type::OneDaub))));
+    EXPECT_TRUE(use.getPowerupLocations(5).empty());
+
+    const std::string user = R"("user": {"actchip": 70, "gamestat": {"powups": {"totalcnt": 3, "add2daubs": 2}}})";
+    const auto& bought = read<EgyptBuyItemInGameParser>(user + R"(, "powup": {"effect": "instbingo"})");
+    EXPECT_EQ(std::tuple(bought.totals.coins, bought.totals.powerupCount, bought.loadedPowerup),
+              std::tuple(70, 3, Type::InstantBingo));
+    const auto& store = read<EgyptStoreParser>(user + R"(, "itemsonsale": [{"id": "p1", "price": {"amount": 700}}])");
+    EXPECT_THAT(store.itemsOnSale,
+                ElementsAre(AllOf(Field(&BingoItemOnSale::id, "p1"), Field(&BingoItemOnSale::price, 700))));
+    EXPECT_EQ(store.owned[2], 2) << "two daubs, the third of the store's counters";
+
+    const auto& daub = read<EgyptDaubParser>(R"("bingo": {"cardid": 4, "getcnt": 2},
+        "powup": {"cstat": 2, "fcstat": 3, "effect": "dblpayout"})");
+    EXPECT_EQ(std::tuple(daub.cardId, daub.goodBingo, daub.meterLevel, daub.fullMeterLevel, daub.earnedPowerup),
+              std::tuple(4, true, 2, 3, Type::DoublePayout));
+
+    const auto& refused =
+        *parsed<EgyptDaubParser>(R"({"status": "fail", "msg": {"code": 3101}, "bingo": {"cardid": 4}})");
+    EXPECT_EQ(std::tuple(refused.refused, refused.errorCode, refused.cardId), std::tuple(true, 3101, 0));
+    EXPECT_FALSE(parsed<EgyptDaubParser>("not json")->refused);
 }

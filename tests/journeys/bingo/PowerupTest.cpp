@@ -1,6 +1,7 @@
 // The bingo rooms' power-ups, their stores and their help.
 
 #include "bingo/BingoRooms.h"
+#include "bingo/PowerupMeter.h"
 #include "core/DataCenter.h"
 #include "journeys/bingo/BingoJourney.h"
 #include "lobby/ZLPayDialog.h"
@@ -96,6 +97,31 @@ TEST_F(BingoPowerups, AnInstantBingoPaysDoubleAfterADoublePayoutAndAFailedUseCan
     waitFor("bingo_pirate_good_bingo.png");
     const auto coins = seat()->winnings.coins;
     EXPECT_THAT((std::array{5000 * kCoin, 3000 * kCoin, 2000 * kCoin}), Contains(coins));
+}
+
+TEST_F(BingoPowerups, AUseThatFailsOffersThePowerUpAgainUntilTheRoundClosesTheMeter)
+{
+    enterShop(kEgyptBingo);
+    startRound(1);
+    PowerupMeter& meter = find<BingoNumberPowerupView>()->meter();
+    int taps = 0;
+    meter.onPressed = [&](BingoPowerupType) { ++taps; };
+    meter.showPowerup(BingoPowerupType::OneDaub);
+    play(3);
+    tapMeter();
+    tapMeter();
+    EXPECT_EQ(taps, 1);
+
+    meter.offerAgain();
+    tapMeter();
+    EXPECT_EQ(taps, 2);
+
+    // Egypt's leaves reopen the count-down once they have closed, but the offer stays closed.
+    meter.closeProgress();
+    play(1);
+    meter.offerAgain();
+    tapMeter();
+    EXPECT_EQ(taps, 2);
 }
 
 TEST_F(BingoPowerups, TheBasketSellsAPowerUpThatTakesItsPlace)
