@@ -51,9 +51,9 @@ press_escape() { xdotool windowfocus "$window" key Escape 2>/dev/null || true; }
 
 # The game lays out a 960x640 screen. A window wider than 3:2 widens that design area to its own shape, and whatever
 # does not have the shape of the design area gets black bars. Buttons keep to the left edge (l), the middle (c) or the
-# right edge (r) of a widened area.
+# right edge (r) of a widened area, or spread (s) over it between margins of 80.
 #
-# pixel [lcr]:X,Y: where the point (X, Y) of the 960x640 layout, counted from the top-left corner, lies in the window.
+# pixel [lcrs]:X,Y: where the point (X, Y) of the 960x640 layout, counted from the top-left corner, lies in the window.
 pixel() {
     local anchor=${1%%:*} point=${1#*:} width height
     eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
@@ -65,7 +65,10 @@ pixel() {
             scale = w / designWidth < h / 640 ? w / designWidth : h / 640
             shownWidth = round(designWidth * scale)
             shownHeight = round(640 * scale)
-            x += (anchor == "c" ? 0.5 : anchor == "r" ? 1 : 0) * (designWidth - 960)
+            if (anchor == "s")
+                x = 80 + (x - 80) * (designWidth - 160) / 800
+            else
+                x += (anchor == "c" ? 0.5 : anchor == "r" ? 1 : 0) * (designWidth - 960)
             printf "%d %d\n", int((w - shownWidth) / 2) + x * shownWidth / designWidth,
                 int((h - shownHeight) / 2) + y * shownHeight / 640
         }'

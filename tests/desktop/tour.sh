@@ -102,20 +102,20 @@ big_bonus=c:800,105
 collect=c:800,590
 first_price=c:727,248
 next_page=r:920,317
-tiles=(c:212,475 c:480,475 c:746,475)
+tiles=(s:213,475 s:480,475 s:747,475)
 download_ok=c:473,454
 rooms=c:385,105
 bingo=c:570,105
 hall_lobby=l:82,36
 hall_tiles=(c:171,533 c:473,533 c:772,533)
 stakes_ok=c:475,459
-spin=r:875,575
+spin=c:875,575
 machine_lobby=r:917,20
 level_ok=c:480,568
 room_spin=c:875,585
 room_lobby=r:908,30
 four_cards=c:603,500
-bingo_home=r:934,48
+bingo_home=c:934,48
 bingo_leave=c:351,449
 
 # ---- The lobby -----------------------------------------------------------------------------------------------------
@@ -276,7 +276,14 @@ room() {
     repeat enter grown "api return:quickjoin" "$count"
     sleep 3
     stop "$name"
-    spin_until_played $room_spin "api return:.*spin" ""
+    # A spin may start a race or a battle, which has buttons of its own: the first spin is what must be seen.
+    count=$(times_logged "api return:.*spin")
+    repeat "click $room_spin" grown "api return:.*spin" "$count"
+    sleep 4
+    stop "$name-spin"
+    click $room_spin
+    sleep 4
+    stop "$name-spin-again"
     # A battle that has begun is fought to its end before the room can be left.
     local patience=$((3 * patience))
     repeat "click $room_lobby" in_hall rooms-hall

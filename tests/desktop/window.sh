@@ -18,8 +18,8 @@ close_button=c:777,130
 message_ok=c:347,390
 more_coins=c:282,30
 first_price=c:727,248
-first_machine=c:210,330
-spin_button=r:875,575
+first_machine=s:210,330
+spin_button=c:875,575
 
 buy_coins() {
     click $close_button $more_coins
