@@ -112,6 +112,7 @@ stakes_ok=c:475,459
 spin=c:875,575
 machine_lobby=r:917,20
 level_ok=c:480,568
+free_start=c:480,391
 room_spin=c:875,585
 room_lobby=r:908,30
 four_cards=c:603,500
@@ -247,9 +248,10 @@ machine() {
     sleep 3
     settled game
     stop "$name"
-    # The OK of a level reached, which at other times lies on the bet's label.
-    spin_until_played "$level_ok $spin" "$spun" game
-    back_to_lobby "click $level_ok $machine_lobby"
+    # The OK of a level reached, which at other times lies on the bet's label, and the start of free spins won, which
+    # lies on the reels.
+    spin_until_played "$free_start $level_ok $spin" "$spun" game
+    back_to_lobby "click $free_start $level_ok $machine_lobby"
 }
 
 # spin_until_played BUTTONS [SPUN] PICTURE: presses the buttons until the log says SPUN, or without SPUN until the
