@@ -235,6 +235,7 @@ machine() {
             sleep 2.5
         elif [ -z "$asked" ]; then
             # Whether to download the pack, or a dialog that came by itself.
+            stop "$name-download"
             click $download_ok
             asked=1
             sleep 3
