@@ -206,7 +206,9 @@ back_to_lobby() {
     local lobbies
     lobbies=$(times_logged "api return:GetRankKing")
     repeat "$1" grown "api return:GetRankKing" "$lobbies"
+    # The special offer may come in on arrival: it has to be there before the lobby is cleared.
     sleep 1.5
+    settled arrival
     clear_lobby
     stop "lobby"
 }
