@@ -226,6 +226,8 @@ turn_to_page() {
 # until the log says SPUN (or the reels move) and goes back to the lobby.
 machine() {
     local id=$1 name=$2 played=$3 spun=${4:-} count
+    # A series of free spins, with its popups, plays for minutes before the next spin or the way out.
+    local patience=$((3 * patience))
     turn_to_page $(((id - 1) / 3 + 1))
     count=$(times_logged "$played")
     asked=
