@@ -261,6 +261,16 @@ TEST_F(GameAnswers, LobbyAnswersHoldTheGameListAndTheBonus)
         optional("poll", kInt), {"data", listOf(alert)}, {"msg_count", kInt}, {"friend_request_count", kInt}};
     for (int poll = 0; poll < 3; ++poll)
         EXPECT_THAT(differences(getAs(ann, "alerts/list"), alerts), testing::IsEmpty());
+
+    // So do they for the kinds of room, and the player record keeps what they read.
+    const Shape room = objectOf({{"name", kText},
+                                 {"root", kText},
+                                 {"open", kBool},
+                                 {"king", objectOf({{"id", kText}, {"nick", kText}, {"avatar", kText}})},
+                                 {"zip_url", kText},
+                                 {"zip_version", kInt}});
+    EXPECT_THAT(differences(getAs(ann, "social/games"), {{"slots", listOf(room)}, {"bingos", listOf(room)}}),
+                testing::IsEmpty());
 }
 
 TEST_F(GameAnswers, MachineAnswersHoldTheWalletTheBetsAndTheCollection)
