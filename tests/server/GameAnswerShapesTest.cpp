@@ -262,7 +262,7 @@ TEST_F(GameAnswers, LobbyAnswersHoldTheGameListAndTheBonus)
     for (int poll = 0; poll < 3; ++poll)
         EXPECT_THAT(differences(getAs(ann, "alerts/list"), alerts), testing::IsEmpty());
 
-    // So do they for the kinds of room, and the player record keeps what they read.
+    // The scripts also ask for the kinds of room, and read all that the answer holds.
     const Shape room = objectOf({{"name", kText},
                                  {"root", kText},
                                  {"open", kBool},
