@@ -294,12 +294,17 @@ room() {
     stop "$name"
     room_spin "$name-spin"
     room_spin "$name-spin-again"
-    local patience=$((3 * patience))
+    # Neither the room nor the hall twice running is a round, not the cross-fade out of the room: there a click on the
+    # round's OK would open another room in the hall.
+    local patience=$((3 * patience)) away=0
     leave() {
         if in_room; then
             click $room_lobby
-        elif [ -n "$dismiss" ] && ! in_hall rooms-hall; then
-            click $dismiss
+            away=0
+        elif ! in_hall rooms-hall; then
+            away=$((away + 1))
+            [ $away -ne 2 ] || stop "$name-round"
+            [ $away -lt 2 ] || [ -z "$dismiss" ] || click $dismiss
         fi
         sleep 1
     }
