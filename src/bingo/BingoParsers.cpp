@@ -4,7 +4,6 @@
 #include "net/JsonReader.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -165,7 +164,7 @@ void EgyptGetStatusParser::readEvent(const JsonReader& event)
         calledNumbers.push_back(body["num"].asInt());
         lastBallEventId = event["id"];
     } else if (event["type"] == kWinnerEvent) {
-        winners.push_back({.playerId = std::to_string(body["uid"].asInt()),
+        winners.push_back({.playerId = std::to_string(body["uid"].asDecimal()),
                            .avatar = body["avatid"],
                            .name = body["nick"],
                            .place = body["bingoplace"]});
@@ -187,9 +186,8 @@ void EgyptSelectCardsParser::parseData(const JsonReader& answer)
     cards = readCards(game["bingopreopen"]["cards"]);
     itemsOnSale = game["itemsonsale"].map(readItem);
 
-    const std::int64_t ownId = std::strtoll(dataCenter().playerId.c_str(), nullptr, 10);
     for (const JsonReader user : answer["room"]["users"]) {
-        if (user["uid"].asInt64() == ownId) {
+        if (user["uid"].asDecimal() == ownBingoUid()) {
             totals = {.coins = carriedInt64(user["actchip"]),
                       .gems = carriedInt64(user["actgems"]),
                       .powerupCount = carriedInt(user["gamestat"]["powuptotalcnt"])};

@@ -177,6 +177,17 @@ TEST_F(BingoJourney, AFalseClaimIsFinalButALostOrRefusedOneFreesItsCard)
     EXPECT_THAT(server.requests("bingoegypt/bingo").back(), HasSubstr("&n=" + to_string(line[0]) + "&"));
 }
 
+TEST_F(BingoJourney, ThePlayerKnowsHisOwnWinByTheValueOfHisId)
+{
+    enterShop(kEgyptBingo);
+    dataCenter().playerId = "00" + dataCenter().playerId;
+    startRound(1);
+    daub(0, winningNumbers(0));
+    claim(0);
+    waitFor(Target("bingo_egypt_good_bingo.png").in(view(0)));
+    waitFor("bingo_egypt_winner_mark.png");
+}
+
 TEST_F(BingoJourney, RequestsThatTimeOutAreSentAgainAndCountOnce)
 {
     enterShop(kPirateBingo);
