@@ -40,10 +40,8 @@ Json::Value Seat::daub(Card& card, int number, bool chargesMeter, Time now)
     if (cell->daubed || card.verdict != Card::Verdict::Open || round->endedAt() || !round->isCalled(number))
         return cell->receipt;
 
-    // The pirates have no button to claim with again when the sixth bag's claim was lost, so the next daub does it.
-    const bool isClaimOverdue = card.isClaimedByItself() && card.hasBingo();
     collect(*cell);
-    if (cell->prop == Powerup::InstantBingo || isClaimOverdue)
+    if (cell->prop == Powerup::InstantBingo)
         award(card, now);
     if (chargesMeter && now >= frozenUntil_)
         charge_ = std::min(charge_ + 1, kFullCharge);
