@@ -28,6 +28,12 @@ BingoTotals readAccount(const JsonReader& user)
             .level = carriedInt(user["lvl"])};
 }
 
+/// The coins and power-ups after a purchase of power-ups.
+BingoTotals readWallet(const JsonReader& user)
+{
+    return {.coins = carriedInt64(user["actchip"]), .powerupCount = carriedInt(user["gamestat"]["powups"]["totalcnt"])};
+}
+
 PowerupCounts readOwned(const JsonReader& user)
 {
     PowerupCounts counts;
@@ -246,14 +252,12 @@ void EgyptStoreParser::parseData(const JsonReader& answer)
 
 void EgyptBuyItemParser::parseData(const JsonReader& answer)
 {
-    const JsonReader user = answer["user"];
-    owned = readOwned(user);
-    totals.coins = carriedInt64(user["actchip"]);
-    totals.powerupCount = carriedInt(user["gamestat"]["powups"]["totalcnt"]);
+    totals = readWallet(answer["user"]);
+    owned = readOwned(answer["user"]);
 }
 
 void EgyptBuyItemInGameParser::parseData(const JsonReader& answer)
 {
-    EgyptBuyItemParser::parseData(answer);
+    totals = readWallet(answer["user"]);
     loadedPowerup = powerupOf(answer["powup"]["effect"]);
 }

@@ -61,7 +61,7 @@ void Seat::collect(Cell& cell)
     if (cell.prop)
         cell.receipt["getpupeffect"] = effect(*cell.prop, coins + gems + extraExperience);
     if (cell.hasBag)
-        cell.receipt["getspeffect"] = effect(Powerup::Bag, 1);
+        cell.receipt["getspeffect"] = object({{"pe", keywordOf(Powerup::Bag)}});
 }
 
 void Seat::claim(Card& card, Time now)
@@ -120,7 +120,7 @@ Json::Value Seat::usePowerup(Stock& stock, Dice& dice, Time now)
     frozenUntil_ = now + kFreeze;
     paysDouble_ |= kind == Powerup::DoublePayout;
 
-    Json::Value effects;
+    Json::Value effects = object({{"cards", Json::arrayValue}});
     const auto isCalled = std::bind_front(&Round::isCalled, round);
     for (Card& card : cards) {
         if (card.verdict == Card::Verdict::Open)
