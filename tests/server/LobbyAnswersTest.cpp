@@ -1,77 +1,33 @@
+// The answers behind the lobby's dialogs and the tournament boards, member by member as the game reads them.
+
+#include "server/AnswerShapes.h"
 #include "server/ServerTest.h"
 #include "server/services/Tournaments.h"
-
-#include <json/reader.h>
 
 namespace server {
 namespace {
 
 using testing::IsEmpty;
 
-/// Where `answer` strays from `shape`: a JSON text whose leaves name the type of each value ("text", "integer",
-/// "fraction", "bool", or two of them as in "integer|text") and whose arrays hold the shape of every element. A member
-/// the shape lacks is as wrong as a member the answer lacks, since a game may come to rely on it.
-void compare(const Json::Value& answer, const Json::Value& shape, const std::string& path,
-             std::vector<std::string>& strays)
-{
-    if (shape.isString()) {
-        const auto typeName = [&] {
-            switch (answer.type()) {
-            case Json::intValue:
-            case Json::uintValue: return "integer";
-            case Json::realValue: return "fraction";
-            case Json::stringValue: return "text";
-            case Json::booleanValue: return "bool";
-            default: return "something else";
-            }
-        };
-        const std::string allowed = '|' + shape.asString() + '|';
-        if (allowed.find('|' + std::string(typeName()) + '|') == std::string::npos)
-            strays.push_back(path + " is " + typeName() + ", not " + shape.asString());
-    } else if (shape.isArray()) {
-        if (!answer.isArray() || answer.empty())
-            strays.push_back(path + " is no list, or an empty one");
-        for (const Json::Value& element : answer)
-            compare(element, shape[0], path + "[]", strays);
-    } else if (!answer.isObject()) {
-        strays.push_back(path + " is no object");
-    } else {
-        for (const std::string& name : shape.getMemberNames()) {
-            if (!answer.isMember(name))
-                strays.push_back(path + "." + name + " is missing");
-            else
-                compare(answer[name], shape[name], path + "." + name, strays);
-        }
-        for (const std::string& name : answer.getMemberNames()) {
-            if (!shape.isMember(name))
-                strays.push_back(path + "." + name + " is not promised");
-        }
-    }
-}
-
-std::vector<std::string> straysFrom(const Json::Value& answer, const std::string& shapeText)
-{
-    Json::Value shape;
-    EXPECT_TRUE(Json::Reader().parse(shapeText, shape)) << shapeText;
-    std::vector<std::string> strays;
-    compare(answer, shape, "", strays);
-    return strays;
-}
-
 struct Case {
     std::string request;
     Json::Value answer;
-    std::string shape;
+    Members members; ///< of an answer that is "ok"; none for a refusal
+    bool refused = false;
 };
 
 void expectShapes(const std::vector<Case>& cases)
 {
-    for (const Case& one : cases)
-        EXPECT_THAT(straysFrom(one.answer, one.shape), IsEmpty()) << one.request << ": " << toText(one.answer);
+    for (const Case& one : cases) {
+        EXPECT_THAT(one.refused ? refusalDifferences(one.answer) : differences(one.answer, one.members), IsEmpty())
+            << one.request << ": " << toText(one.answer);
+    }
 }
 
-constexpr const char* kDone = R"({"status": "text"})";
-constexpr const char* kRefused = R"({"status": "text", "msg": "text"})";
+Case refusal(std::string request, Json::Value answer)
+{
+    return {std::move(request), std::move(answer), {}, true};
+}
 
 class LobbyAnswers : public ServerTest {
 protected:
@@ -79,7 +35,7 @@ protected:
     const Session bob = signIn("bob");
 };
 
-TEST_F(LobbyAnswers, ProfilesFriendsAndMessagesSayWhatTheGameReads)
+TEST_F(LobbyAnswers, ProfilesFriendsAndMessagesHoldWhatTheDialogsRead)
 {
     const std::string picture("\x89PNG\r\n\x1a\n\0\xff", 10);
     const std::string asker = getAs(ann, "user/getfriendrequests")["requests"][0]["fid"].asString();
@@ -87,57 +43,66 @@ TEST_F(LobbyAnswers, ProfilesFriendsAndMessagesSayWhatTheGameReads)
     const auto act = [&](const std::string& action, const std::string& whom) {
         return getAs(ann, "user/" + action + "friend", "/friendId/" + whom);
     };
+    const Members row = {{"fid", kInt64}, {"playerName", kText}, {"avatarId", kText}, {"level", kInt}};
+    Members friendRow = row;
+    friendRow.push_back({"online", kBool});
+
     expectShapes({
-        {"getUserInfo", getAs(ann, "user/getUserInfo", "/playerId/" + bob.id),
-         R"({"status": "text", "playerId": "integer|text", "avatar": "text", "credits": "integer",
-             "level": "integer", "name": "text", "like": "integer", "isFriend": "bool"})"},
-        {"getUserInfo of nobody", getAs(ann, "user/getUserInfo", "/playerId/99"), kRefused},
-        {"getRecords", get("user/getRecords/playerId/" + bob.id + "/token/" + ann.token),
-         R"({"status": "text", "slots": {"spins": "integer", "spinsWon": "integer", "winnings_s": "text",
-             "biggestWin_s": "text"}})"},
-        {"updateName", getAs(ann, "user/updateName", "/name/Ann"), R"({"status": "text", "name": "text"})"},
+        {"getUserInfo",
+         getAs(ann, "user/getUserInfo", "/playerId/" + bob.id),
+         {{"playerId", {Kind::IntOrText}},
+          {"avatar", kText},
+          {"credits", kInt64},
+          {"level", kInt},
+          {"name", kText},
+          {"like", kInt},
+          {"isFriend", kBool}}},
+        refusal("getUserInfo of nobody", getAs(ann, "user/getUserInfo", "/playerId/99")),
+        {"getRecords",
+         get("user/getRecords/playerId/" + bob.id + "/token/" + ann.token),
+         {{"slots", objectOf({{"spins", kInt}, {"spinsWon", kInt}, {"winnings_s", kText}, {"biggestWin_s", kText}})}}},
+        {"updateName", getAs(ann, "user/updateName", "/name/Ann"), {{"name", kText}}},
         {"avatar/upload",
          parseJson(upload("avatar/upload/playerId/" + ann.id + "/token/" + ann.token, "pic", picture).body),
-         R"({"status": "text", "avatar": "text"})"},
-        {"getfriends", getAs(ann, "user/getfriends"),
-         R"({"status": "text", "friends": [{"fid": "integer", "playerName": "text", "avatarId": "text",
-             "level": "integer", "online": "bool"}]})"},
-        {"getfriendrequests", getAs(ann, "user/getfriendrequests"),
-         R"({"status": "text", "requests": [{"fid": "integer", "playerName": "text", "avatarId": "text",
-             "level": "integer"}]})"},
-        {"requestfriend", act("request", bob.id), kDone},
-        {"requestfriend again", act("request", bob.id), kRefused},
-        {"removefriend", act("remove", friendId), kDone},
-        {"removefriend again", act("remove", friendId), kRefused},
-        {"acceptfriend", act("accept", asker), kDone},
-        {"ignorefriend", act("ignore", getAs(ann, "user/getfriendrequests")["requests"][0]["fid"].asString()), kDone},
-        {"message/list", getAs(ann, "message/list"),
-         R"({"status": "text", "messages": [{"fromId": "integer", "fromName": "text", "creatAt": "integer",
-             "msg": "text"}]})"},
-        {"verifyinvitecode", getAs(bob, "user/verifyinvitecode", "/code/" + ann.answer["invite_code"].asString()),
-         R"({"status": "text", "new_credits": "integer"})"},
-        {"verifyinvitecode again", getAs(bob, "user/verifyinvitecode", "/code/ABC"), kRefused},
+         {{"avatar", kText}}},
+        {"getfriends", getAs(ann, "user/getfriends"), {{"friends", listOf(objectOf(friendRow))}}},
+        {"getfriendrequests", getAs(ann, "user/getfriendrequests"), {{"requests", listOf(objectOf(row))}}},
+        {"requestfriend", act("request", bob.id), {}},
+        refusal("requestfriend again", act("request", bob.id)),
+        {"removefriend", act("remove", friendId), {}},
+        refusal("removefriend again", act("remove", friendId)),
+        {"acceptfriend", act("accept", asker), {}},
+        {"ignorefriend", act("ignore", getAs(ann, "user/getfriendrequests")["requests"][0]["fid"].asString()), {}},
+        {"message/list",
+         getAs(ann, "message/list"),
+         {{"messages",
+           listOf(objectOf({{"fromId", kInt64}, {"fromName", kText}, {"creatAt", kInt}, {"msg", kText}}))}}},
+        {"verifyinvitecode",
+         getAs(bob, "user/verifyinvitecode", "/code/" + ann.answer["invite_code"].asString()),
+         {{"new_credits", kInt64}}},
+        refusal("verifyinvitecode again", getAs(bob, "user/verifyinvitecode", "/code/ABC")),
     });
 }
 
-TEST_F(LobbyAnswers, RewardCentreSaysWhatTheGameReads)
+TEST_F(LobbyAnswers, RewardCentreHoldsWhatItsGamesRead)
 {
     server->player(ann.number())->tickets = 13;
     const Json::Value hats = getAs(ann, "rewardCenter/startHatGame");
-    constexpr const char* kPaid = R"({"status": "text", "win": "integer", "new_credits": "integer",
-                                      "new_tickets": "integer"})";
+    const Members paid = {{"win", kInt}, {"new_credits", kInt64}, {"new_tickets", kInt}};
+    const auto paidWith = [&](Members more) {
+        more.insert(more.end(), paid.begin(), paid.end());
+        return more;
+    };
     expectShapes({
-        {"getConfigs", getAs(ann, "rewardCenter/getConfigs"),
-         R"({"status": "text", "games": [{"name": "text", "cost": "integer"}]})"},
-        {"getWheelConfig", getAs(ann, "rewardCenter/getWheelConfig"), R"({"status": "text", "wheels": ["integer"]})"},
-        {"startHatGame", hats, R"({"status": "text", "hats": ["integer"]})"},
-        {"chooseHat", getAs(ann, "rewardCenter/chooseHat", "/hat/" + hats["hats"][0].asString()), kPaid},
-        {"wheelSpin", getAs(ann, "rewardCenter/wheelSpin"),
-         R"({"status": "text", "idx": "integer", "win": "integer", "new_credits": "integer",
-             "new_tickets": "integer"})"},
+        {"getConfigs",
+         getAs(ann, "rewardCenter/getConfigs"),
+         {{"games", listOf(objectOf({{"name", kText}, {"cost", kInt}}))}}},
+        {"getWheelConfig", getAs(ann, "rewardCenter/getWheelConfig"), {{"wheels", listOf(kInt)}}},
+        {"startHatGame", hats, {{"hats", listOf(kInt)}}},
+        {"chooseHat", getAs(ann, "rewardCenter/chooseHat", "/hat/" + hats["hats"][0].asString()), paid},
+        {"wheelSpin", getAs(ann, "rewardCenter/wheelSpin"), paidWith({{"idx", kInt}})},
         {"chooseTreasure", getAs(ann, "rewardCenter/chooseTreasure", "/chosen/2"),
-         R"({"status": "text", "chosen": "integer", "win": "integer", "new_credits": "integer",
-             "new_tickets": "integer", "candidate": ["integer"]})"},
+         paidWith({{"chosen", kInt}, {"candidate", listOf(kInt)}})},
     });
 }
 
@@ -159,62 +124,87 @@ protected:
         return get("tour/leaderboards/" + path + "/game/" + game + "/player/" + ann.id);
     }
 
-    static std::string table(const char* measure, const char* times, bool timeInside)
+    /// A machine's table holds the server's time, the battle room's stands beside it.
+    static Members table(const Shape::Member& measure, const Shape& times, bool battle)
     {
-        return std::string(R"({"status": "text", )") + (timeInside ? "" : R"("serverTime": "integer", )") +
-               R"("tournament": {"gameId": ")" + (timeInside ? "integer" : "text") + R"(", )" +
-               (timeInside ? R"("serverTime": "integer", )" : "") +
-               R"("jackpot": "integer", "ended": "bool", "ranking": [{"avatarId": "text", ")" + measure +
-               R"(": "integer", "prize": "fraction", "playerId": "text", "playerName": "text"}], "startTime": ")" +
-               times + R"(", "endTime": ")" + times + R"("}})";
+        Members tournament = {
+            {"gameId", battle ? kText : kInt},
+            {"jackpot", kInt64},
+            {"ended", kBool},
+            {"ranking",
+             listOf(objectOf(
+                 {{"avatarId", kText}, measure, {"prize", kFraction}, {"playerId", kText}, {"playerName", kText}}))},
+            {"startTime", times},
+            {"endTime", times}};
+        if (!battle)
+            tournament.push_back({"serverTime", kInt});
+        Members answer = {{"tournament", objectOf(tournament)}};
+        if (battle)
+            answer.push_back({"serverTime", kInt});
+        return answer;
     }
 
-    static std::string ownRank(const char* object, const char* measure)
+    static Members ownRank(const char* object, const Shape::Member& measure)
     {
-        return std::string(R"({"status": "text", ")") + object + R"(": {"playerId": "text", "avatarId": "text", ")" +
-               measure + R"(": "integer", "tournamentId": "integer", "playerName": "text", "rank": "integer"},
-               "next": "integer"})";
+        return {{object, objectOf({{"playerId", kText},
+                                   {"avatarId", kText},
+                                   measure,
+                                   {"tournamentId", kInt},
+                                   {"playerName", kText},
+                                   {"rank", kInt}})},
+                {"next", kInt}};
     }
 
-    static std::string lastRank(const char* measure)
+    static Members lastRank(const Shape::Member& measure)
     {
-        return std::string(R"({"status": "text", "rank": {"playerId": "text", "avatarId": "text", ")") + measure +
-               R"(": "integer", "startTime": "text", "endTime": "text", "playerName": "text", "rank": "integer",
-               "prize": "integer", "tournamentId": "integer"}})";
+        return {{"rank", objectOf({{"playerId", kText},
+                                   {"avatarId", kText},
+                                   measure,
+                                   {"startTime", kText},
+                                   {"endTime", kText},
+                                   {"playerName", kText},
+                                   {"rank", kInt},
+                                   {"prize", kInt},
+                                   {"tournamentId", kInt}})}};
     }
 };
 
-TEST_F(BoardAnswers, MachineBoardsSayWhatTheMachinesRead)
+TEST_F(BoardAnswers, MachineBoardsHoldWhatTheMachinesRead)
 {
-    constexpr const char* kNotice = R"({"status": "text", "notification": {"gameId": "integer",
-        "notificationId": "integer", "template": "text", "lastModified": "integer", "winning": "integer",
-        "playerName": "text"}, "next": "integer"})";
-    const std::string current = table("totalWinnings", "integer", true);
-    const std::string last = table("totalWinnings", "text", true);
+    const Shape::Member winnings = {"totalWinnings", kInt64};
+    const Members notice = {{"notification", objectOf({{"gameId", kInt},
+                                                       {"notificationId", kInt},
+                                                       {"template", kText},
+                                                       {"lastModified", kInt},
+                                                       {"winning", kInt},
+                                                       {"playerName", kText}})},
+                            {"next", kInt}};
     expectShapes({
-        {"tournament", get("tour/leaderboards/tournament/game/1"), current},
-        {"lasttournament", get("tour/leaderboards/lasttournament/game/1"), last},
-        {"satellitetournament", board("satellitetournament"), current},
-        {"lastsatellitetournament", board("lastsatellitetournament"), last},
-        {"rank", board("rank"), ownRank("rank", "totalWinnings")},
-        {"ranks", board("ranks"), ownRank("satelliteRank", "totalWinnings")},
-        {"lastrank", board("lastrank"), lastRank("totalWinnings")},
-        {"lastsatelliterank", board("lastsatelliterank"), lastRank("totalWinnings")},
-        {"notification", get("tour/notification/latest/game/1"), kNotice},
-        {"topranks", get("tour/leaderboards/topranks"),
-         R"({"status": "text", "ranks": [{"avatarId": "text", "playerName": "text", "gameId": "integer"}]})"},
+        {"tournament", get("tour/leaderboards/tournament/game/1"), table(winnings, kInt, false)},
+        {"lasttournament", get("tour/leaderboards/lasttournament/game/1"), table(winnings, kText, false)},
+        {"satellitetournament", board("satellitetournament"), table(winnings, kInt, false)},
+        {"lastsatellitetournament", board("lastsatellitetournament"), table(winnings, kText, false)},
+        {"rank", board("rank"), ownRank("rank", winnings)},
+        {"ranks", board("ranks"), ownRank("satelliteRank", winnings)},
+        {"lastrank", board("lastrank"), lastRank({"totalWinnings", kInt})},
+        {"lastsatelliterank", board("lastsatelliterank"), lastRank({"totalWinnings", kInt})},
+        {"notification", get("tour/notification/latest/game/1"), notice},
+        {"topranks",
+         get("tour/leaderboards/topranks"),
+         {{"ranks", listOf(objectOf({{"avatarId", kText}, {"playerName", kText}, {"gameId", kInt}}))}}},
     });
+    EXPECT_FALSE(board("lastsatellitetournament")["tournament"]["ranking"].empty());
 }
 
-TEST_F(BoardAnswers, BattleBoardsSayWhatTheBattleRoomReads)
+TEST_F(BoardAnswers, BattleBoardsHoldWhatTheBattleRoomReads)
 {
     const std::string wow = Tournaments::kBattleBoard;
+    const Shape::Member score = {"score", kInt};
     expectShapes({
-        {"socialtournament", get("tour/leaderboards/socialtournament/game/" + wow), table("score", "integer", false)},
-        {"lastsocialtournament", get("tour/leaderboards/lastsocialtournament/game/" + wow),
-         table("score", "text", false)},
-        {"socialrank", board("socialrank", wow), ownRank("rank", "score")},
-        {"lastsocialrank", board("lastsocialrank", wow), lastRank("score")},
+        {"socialtournament", get("tour/leaderboards/socialtournament/game/" + wow), table(score, kInt, true)},
+        {"lastsocialtournament", get("tour/leaderboards/lastsocialtournament/game/" + wow), table(score, kText, true)},
+        {"socialrank", board("socialrank", wow), ownRank("rank", score)},
+        {"lastsocialrank", board("lastsocialrank", wow), lastRank(score)},
     });
 }
 
