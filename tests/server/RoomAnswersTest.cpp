@@ -1,61 +1,29 @@
-#include "ServerTest.h"
+#include "server/AnswerShapes.h"
+#include "server/ServerTest.h"
 #include "server/rooms/Battles.h"
 #include "server/rooms/HorseRaces.h"
 #include "server/rooms/WheelDeal.h"
 #include "server/rooms/WheelRules.h"
 
-#include <set>
-
 namespace server {
 namespace {
 
-using namespace testing;
+using testing::IsEmpty;
 
-/// The members of a value and their types, as in "{nick:text,sid:int,gamestat:{bnstimes:int}}". An array shows each
-/// distinct shape of its elements once, in order, between "|": "[int]", "[{hp:int,uid:int}]".
-std::string shapeOf(const Json::Value& value)
+Members with(Members members, const Members& more)
 {
-    switch (value.type()) {
-    case Json::nullValue: return "null";
-    case Json::intValue:
-    case Json::uintValue: return "int";
-    case Json::realValue: return "real";
-    case Json::stringValue: return "text";
-    case Json::booleanValue: return "bool";
-    case Json::arrayValue: {
-        std::set<std::string> shapes;
-        for (const Json::Value& element : value)
-            shapes.insert(shapeOf(element));
-        std::string text = "[";
-        for (const std::string& shape : shapes)
-            text += (text.size() > 1 ? "|" : "") + shape;
-        return text + "]";
-    }
-    case Json::objectValue: {
-        std::string text = "{";
-        for (const std::string& key : value.getMemberNames())
-            text += (text.size() > 1 ? "," : "") + key + ":" + shapeOf(value[key]);
-        return text + "}";
-    }
-    }
-    return "?";
+    members.insert(members.end(), more.begin(), more.end());
+    return members;
 }
 
-/// The shape as a table writes it, without its line breaks and spaces.
-std::string shape(std::string text)
-{
-    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
-    return text;
-}
-
-/// Each answer tells the keys that the game reads of it, with their types, and nothing more. The room's "users" are
-/// shown apart: the own entry, and the others.
+/// Each answer holds the members that the game reads of it, and nothing more. The room's "users" are checked apart:
+/// the own entry, and the others, who must not carry what only the own entry tells.
 class RoomAnswersTest : public ServerTest {
 protected:
-    struct Told {
-        std::string answer; ///< without "users"
-        std::string own;
-        std::string others;
+    struct Expected {
+        Members answer; ///< without "room"."users"
+        Members own;
+        Members others;
     };
 
     Json::Value send(const std::string& action, const std::string& fields = "")
@@ -67,9 +35,9 @@ protected:
         return get(root + "status/r/1/u/" + ann.id + (root == "slotswheel/" ? "" : "/s/" + ann.token) + more);
     }
 
-    Told told(Json::Value answer) const
+    void expectShapes(Json::Value answer, const Expected& expected) const
     {
-        Json::Value own;
+        Json::Value own = object();
         Json::Value others(Json::arrayValue);
         for (const Json::Value& user : answer["room"]["users"]) {
             if (user["uid"] == ann.number())
@@ -78,7 +46,13 @@ protected:
                 others.append(user);
         }
         answer["room"].removeMember("users");
-        return {shapeOf(answer), shapeOf(own), shapeOf(others)};
+        EXPECT_THAT(differences(answer, expected.answer), IsEmpty()) << toText(answer);
+        EXPECT_THAT(differences(object({{"status", "ok"}, {"own", own}}), {{"own", objectOf(expected.own)}}), IsEmpty())
+            << toText(own);
+        EXPECT_THAT(differences(object({{"status", "ok"}, {"others", others}}),
+                                {{"others", listOf(objectOf(expected.others))}}),
+                    IsEmpty())
+            << toText(others);
     }
 
     /// A chat line and an emoji, so that a status has events to tell.
@@ -109,15 +83,41 @@ protected:
     const Session ann = signIn("ann");
 };
 
-const std::string kJoinEvent = "event:{lastchatid:int,lastemotver:int}";
-const std::string kStatusEvent = shape(R"(event:{lastchatid:int,
-    lastchats:[{lastChat:{nick:text,sid:int,txt:text,uid:int},lastChatId:int}],
-    lastemots:[{lastEmot:{eid:int,sid:int,uid:int},lastEmotVer:int}],lastemotver:int})");
-const std::string kSpin = shape(R"(lastspin:{combinations:[{lineChoose:[int],win:int,winLine:[int]}],matrix:[[int]],
-    scatterInfo:{scatterNumber:int,scatters:[int],winScatter:bool},totalWin:int,wildInfo:[[int]]})");
-/// Of a seat, before its "gamestat".
-const std::string kPlayer = "actchip:int,avatid:text";
-const std::string kSeat = "lvl:int,nick:text,sid:int,uid:int";
+const Shape kJoinEvent = objectOf({{"lastchatid", kInt}, {"lastemotver", kInt}});
+const Shape kStatusEvent = objectOf(
+    {{"lastchatid", kInt},
+     {"lastemotver", kInt},
+     {"lastchats",
+      listOf(objectOf({{"lastChatId", kInt},
+                       {"lastChat", objectOf({{"txt", kText}, {"uid", kInt}, {"sid", kInt}, {"nick", kText}})}}))},
+     {"lastemots", listOf(objectOf({{"lastEmotVer", kInt},
+                                    {"lastEmot", objectOf({{"eid", kInt}, {"uid", kInt}, {"sid", kInt}})}}))}});
+const Shape kSpin = objectOf(
+    {{"combinations", listOf(objectOf({{"lineChoose", listOf(kInt)}, {"win", kInt64}, {"winLine", listOf(kInt)}}))},
+     {"matrix", listOf(listOf(kInt))},
+     {"scatterInfo", objectOf({{"scatterNumber", kInt}, {"scatters", listOf(kInt)}, {"winScatter", kBool}})},
+     {"totalWin", kInt64},
+     {"wildInfo", listOf(listOf(kInt))}});
+/// What a seat tells of anybody; its "gamestat" is the game's.
+const Members kSeat = {{"uid", kInt},       {"nick", kText},   {"sid", kInt},
+                       {"actchip", kInt64}, {"avatid", kText}, {"lvl", kInt}};
+/// What only the own seat tells, beside its "gamestat".
+const Members kOwnInJoin = {{"betlvl", kInt}, {"exp", kInt64}, {"explvlup", kInt64}};
+const Members kOwnInStatus = with(kOwnInJoin, {{"lvlupbns", kInt}, {"lastupdate", kInt64}});
+/// Of a join's "room" and a status' "room", beside "users" and "gamestat".
+const Members kJoinRoom = {
+    {"rid", kInt}, {"statffreq", kInt}, {"paylines", listOf(listOf(kInt))}, {"event", kJoinEvent}};
+const Members kStatusRoom = {{"statffreq", kInt}, {"utimeout", kInt}, {"event", kStatusEvent}};
+
+Members joinAnswer(const Shape& game)
+{
+    return {{"room", objectOf(with(kJoinRoom, {{"gamestat", game}}))}};
+}
+
+Members statusAnswer(const Shape& game)
+{
+    return {{"srvtime", kInt64}, {"room", objectOf(with(kStatusRoom, {{"gamestat", game}}))}};
+}
 
 TEST_F(RoomAnswersTest, WheelDeal)
 {
@@ -134,28 +134,34 @@ TEST_F(RoomAnswersTest, WheelDeal)
     ASSERT_THAT(send("spin", "b=10"), IsOk());
     talk();
 
-    const std::string unlock = "lastwheelunlock:{avatid:text,nick:text,wtype:int},lastwheelunlockid:int";
-    const std::string standing = "gamestat:{bnsbankchip:int,bnstimes:int";
-    const Told join = told(send("reconnect", "t=1"));
-    EXPECT_EQ(join.answer, "{room:{" + kJoinEvent + ",gamestat:{lastwheelid:int," + unlock +
-                               ",stype:int,wtype:int},paylines:[[int]],rid:int,statffreq:int},status:text}");
-    EXPECT_EQ(join.own, "{" + kPlayer + ",betlvl:int,betrange:[int],exp:int,explvlup:int," + standing +
-                            ",lastspinid:int}," + kSeat + "}");
-    EXPECT_EQ(join.others, "[{" + kPlayer + "," + standing + "}," + kSeat + "}]");
+    const Members standing = {{"bnstimes", kInt}, {"bnsbankchip", kInt64}};
+    const Members game = {{"stype", kInt},
+                          {"wtype", kInt},
+                          {"lastwheelid", kInt},
+                          {"lastwheelunlockid", kInt},
+                          {"lastwheelunlock", objectOf({{"nick", kText}, {"avatid", kText}, {"wtype", kInt}})}};
+    const Members others = with(kSeat, {{"gamestat", objectOf(standing)}});
+    expectShapes(send("reconnect", "t=1"),
+                 {joinAnswer(objectOf(game)),
+                  with(kSeat, with(kOwnInJoin, {{"betrange", listOf(kInt)},
+                                                {"gamestat", objectOf(with(standing, {{"lastspinid", kInt}}))}})),
+                  others});
 
     advance(std::chrono::seconds(wheel_rules::kUnlockedSeconds));
     // The paid players have a multiplier and a win.
-    const std::string drawn = shape(R"(lastwheel:{data:{cdi:int,draw:[int],wtype:int},users:[
-        {actchip:int,avatid:text,gamestat:{bnsbankchip:int,bnstimes:int,isw:int,offset:int,winchip:int,wm:int},
-         lvl:int,nick:text,sid:int,uid:int}|
-        {actchip:int,avatid:text,gamestat:{bnsbankchip:int,bnstimes:int,isw:int,offset:int},
-         lvl:int,nick:text,sid:int,uid:int}]})");
-    const Told polled = told(status());
-    EXPECT_EQ(polled.answer, "{room:{" + kStatusEvent + ",gamestat:{" + drawn + ",lastwheelid:int," + unlock +
-                                 ",stype:int,wtype:int},statffreq:int,utimeout:int},srvtime:int,status:text}");
-    EXPECT_EQ(polled.own, "{" + kPlayer + ",betlvl:int,exp:int,explvlup:int," + standing + "," + kSpin +
-                              ",lastspinid:int},lastupdate:int,lvl:int,lvlupbns:int,nick:text,sid:int,uid:int}");
-    EXPECT_EQ(polled.others, join.others);
+    const Shape drawn = objectOf(
+        with(kSeat,
+             {{"gamestat",
+               objectOf(with(standing,
+                             {{"isw", kInt}, {"offset", kInt}, optional("wm", kInt), optional("winchip", kInt64)}))}}));
+    const Shape draw = objectOf(
+        {{"data", objectOf({{"wtype", kInt}, {"cdi", kInt}, {"draw", listOf(kInt)}})}, {"users", listOf(drawn)}});
+    expectShapes(
+        status(),
+        {statusAnswer(objectOf(with(game, {{"lastwheel", draw}}))),
+         with(kSeat, with(kOwnInStatus,
+                          {{"gamestat", objectOf(with(standing, {{"lastspinid", kInt}, {"lastspin", kSpin}}))}})),
+         others});
 }
 
 TEST_F(RoomAnswersTest, Battle)
@@ -172,29 +178,53 @@ TEST_F(RoomAnswersTest, Battle)
     playTheRound("fightspin");
     ASSERT_EQ(status("/f/0")["room"]["gamestat"]["lastfight"]["endid"], 1);
 
-    const auto fight = [](const std::string& named) {
-        return shape(R"(gamestat:{fightbetrange:[int],jackpotchip:int,lastfight:{end:{users:[{actchip:int,
-            avatid:text,gamestat:{attackscore:int,bnschip:int,cid:int,defendscore:int,teamid:int},nick:text,)" +
-                     named + R"(:int}],winteamid:int},endid:int,events:[{eventResultType:int,eventType:int,
-            fromUserCid:int,fromUserEid:text,fromUserId:int,id:int,
-            toUsers:[{eid:text,eventResultType:int,hp:int,hpd:int,userId:int}]}],islocked:int,
-            open:{users:[{actchip:int,avatid:text,cid:int,eid:text,fightprops:[],hp:int,nick:text,teamid:int,uid:int}|
-                         {actchip:int,avatid:text,cid:int,eid:text,fightprops:[int],hp:int,nick:text,teamid:int,uid:int}
-            ]},openid:int,users:[{hp:int,uid:int}]},stype:int})");
+    // A join names a result's player by "userId", a status by "uid".
+    const auto fight = [](const char* named) {
+        const Shape fighter = objectOf({{"eid", kText},
+                                        {"uid", kInt},
+                                        {"cid", kInt},
+                                        {"teamid", kInt},
+                                        {"hp", kInt},
+                                        {"nick", kText},
+                                        {"actchip", kInt64},
+                                        {"avatid", kText},
+                                        {"fightprops", listOf(kInt)}});
+        const Shape target =
+            objectOf({{"eid", kText}, {"userId", kInt}, {"hp", kInt}, {"hpd", kInt}, {"eventResultType", kInt}});
+        const Shape event = objectOf({{"id", kInt},
+                                      {"fromUserId", kInt},
+                                      {"fromUserEid", kText},
+                                      {"fromUserCid", kInt},
+                                      {"eventType", kInt},
+                                      {"eventResultType", kInt},
+                                      {"toUsers", listOf(target)}});
+        const Shape scores = objectOf(
+            {{"bnschip", kInt64}, {"teamid", kInt}, {"attackscore", kInt}, {"defendscore", kInt}, {"cid", kInt}});
+        const Shape result =
+            objectOf({{named, kInt}, {"avatid", kText}, {"nick", kText}, {"actchip", kInt64}, {"gamestat", scores}});
+        return objectOf(
+            {{"stype", kInt},
+             {"jackpotchip", kInt64},
+             {"fightbetrange", listOf(kInt)},
+             {"lastfight", objectOf({{"islocked", kInt},
+                                     {"openid", kInt},
+                                     {"endid", kInt},
+                                     {"open", objectOf({{"users", listOf(fighter)}})},
+                                     {"users", listOf(objectOf({{"uid", kInt}, {"hp", kInt}}))},
+                                     {"events", listOf(event)},
+                                     {"end", objectOf({{"winteamid", kInt}, {"users", listOf(result)}})}})}});
     };
-    const Told join = told(send("reconnect", "t=1"));
-    EXPECT_EQ(join.answer,
-              "{room:{" + kJoinEvent + "," + fight("userId") + ",paylines:[[int]],rid:int,statffreq:int},status:text}");
-    EXPECT_EQ(join.own, "{" + kPlayer + ",betlvl:int,betrange:[int],exp:int,explvlup:int," +
-                            "gamestat:{fightprops:[],lastspinid:int}," + kSeat + "}");
-    EXPECT_EQ(join.others, "[{" + kPlayer + "," + kSeat + "}]");
-
-    const Told polled = told(status("/f/0"));
-    EXPECT_EQ(polled.answer,
-              "{room:{" + kStatusEvent + "," + fight("uid") + ",statffreq:int,utimeout:int},srvtime:int,status:text}");
-    EXPECT_EQ(polled.own, "{" + kPlayer + ",betlvl:int,exp:int,explvlup:int,gamestat:{" + kSpin +
-                              ",lastspinid:int},lastupdate:int,lvl:int,lvlupbns:int,nick:text,sid:int,uid:int}");
-    EXPECT_EQ(polled.others, join.others);
+    expectShapes(
+        send("reconnect", "t=1"),
+        {joinAnswer(fight("userId")),
+         with(kSeat, with(kOwnInJoin, {{"betrange", listOf(kInt)},
+                                       {"gamestat", objectOf({{"lastspinid", kInt}, {"fightprops", listOf(kInt)}})}})),
+         kSeat});
+    expectShapes(
+        status("/f/0"),
+        {statusAnswer(fight("uid")),
+         with(kSeat, with(kOwnInStatus, {{"gamestat", objectOf({{"lastspinid", kInt}, {"lastspin", kSpin}})}})),
+         kSeat});
 }
 
 TEST_F(RoomAnswersTest, HorseRace)
@@ -205,22 +235,38 @@ TEST_F(RoomAnswersTest, HorseRace)
     playTheRound("horsespin");
     ASSERT_EQ(status("/f/0")["room"]["gamestat"]["lasthorse"]["endid"], 1);
 
-    const std::string race = "gamestat:{horsebetrange:[int],jackpotchip:int,lasthorse:{";
-    const std::string lap = ",islocked:int,open:{users:[{avatid:text,distance:int,hid:int,";
-    const std::string standings = "nick:text,uid:int}]},openid:int,users:[{distance:int,uid:int}]},stype:int}";
-    const Told join = told(send("reconnect", "t=1"));
-    EXPECT_EQ(join.answer, "{room:{" + kJoinEvent + "," + race + "endid:int,events:[{distance:int,id:int,userId:int}]" +
-                               lap + standings + ",paylines:[[int]],rid:int,statffreq:int},status:text}");
-    EXPECT_EQ(join.own, "{" + kPlayer + ",betlvl:int,exp:int,explvlup:int,gamestat:{lastspinid:int}," + kSeat + "}");
-    EXPECT_EQ(join.others, "[{" + kPlayer + "," + kSeat + "}]");
-
-    const Told polled = told(status("/f/0"));
-    EXPECT_EQ(polled.answer, "{room:{" + kStatusEvent + "," + race +
-                                 "end:{users:[{avatid:text,gamestat:{bnschip:int},nick:text,uid:int}]},endid:int," +
-                                 "events:[{distance:int,id:int,speeduplvl:int,uid:int}]" + lap + "istrigger:int," +
-                                 standings + ",statffreq:int,utimeout:int},srvtime:int,status:text}");
-    EXPECT_EQ(polled.own, "{" + kPlayer + ",betlvl:int,exp:int,explvlup:int,gamestat:{" + kSpin +
-                              ",lastspinid:int},lastupdate:int,lvl:int,lvlupbns:int,nick:text,sid:int,uid:int}");
+    // A join tells no speed, no starter and no end, and names an event's racer by "userId"; a status by "uid".
+    const auto race = [](const Members& racer, const Members& event, const Members& end) {
+        return objectOf(
+            {{"stype", kInt},
+             {"jackpotchip", kInt64},
+             {"horsebetrange", listOf(kInt)},
+             {"lasthorse",
+              objectOf(with(
+                  {{"islocked", kInt},
+                   {"openid", kInt},
+                   {"endid", kInt},
+                   {"open",
+                    objectOf(
+                        {{"users",
+                          listOf(objectOf(with(
+                              {{"uid", kInt}, {"nick", kText}, {"avatid", kText}, {"distance", kInt}, {"hid", kInt}},
+                              racer)))}})},
+                   {"users", listOf(objectOf({{"uid", kInt}, {"distance", kInt}}))},
+                   {"events", listOf(objectOf(with({{"id", kInt}, {"distance", kInt}}, event)))}},
+                  end))}});
+    };
+    const Shape result =
+        objectOf({{"uid", kInt}, {"nick", kText}, {"avatid", kText}, {"gamestat", objectOf({{"bnschip", kInt64}})}});
+    expectShapes(send("reconnect", "t=1"),
+                 {joinAnswer(race({}, {{"userId", kInt}}, {})),
+                  with(kSeat, with(kOwnInJoin, {{"gamestat", objectOf({{"lastspinid", kInt}})}})), kSeat});
+    expectShapes(
+        status("/f/0"),
+        {statusAnswer(race({{"istrigger", kInt}}, {{"uid", kInt}, {"speeduplvl", kInt}},
+                           {{"end", objectOf({{"users", listOf(result)}})}})),
+         with(kSeat, with(kOwnInStatus, {{"gamestat", objectOf({{"lastspinid", kInt}, {"lastspin", kSpin}})}})),
+         kSeat});
 }
 
 TEST_F(RoomAnswersTest, SmallRequestsTellOnlyTheirStatus)
@@ -229,9 +275,11 @@ TEST_F(RoomAnswersTest, SmallRequestsTellOnlyTheirStatus)
     ASSERT_THAT(send("quickjoin", "t=1"), IsOk());
     for (const auto& [action, fields] :
          {std::pair{"spin", "b=10"}, {"chat", "c=hi"}, {"emot", "e=1"}, {"syncaccount", ""}})
-        EXPECT_EQ(shapeOf(send(action, fields)), "{status:text}") << action;
-    EXPECT_EQ(shapeOf(get(root + "roomtypes/u/" + ann.id + "/s/" + ann.token)),
-              "{gamegroupid:text,status:text,types:[{id:int,maxbetchip:int,minbetchip:int}]}");
+        EXPECT_THAT(differences(send(action, fields), {}), IsEmpty()) << action;
+    const Shape type = objectOf({{"id", kInt}, {"minbetchip", kInt}, {"maxbetchip", kInt}});
+    EXPECT_THAT(differences(get(root + "roomtypes/u/" + ann.id + "/s/" + ann.token),
+                            {{"gamegroupid", kText}, {"types", listOf(type)}}),
+                IsEmpty());
 }
 
 } // namespace
