@@ -48,6 +48,7 @@ inline constexpr Rules kRules{
     .pays = kPays,
     .longestWinsFirst = true,
     .seedsCosmetics = true,
+    .chains = {.cascades = true},
 };
 
 } // namespace tollvane::slots::cowboy
