@@ -24,16 +24,26 @@ const StripTexts kRedHatPlain{"1 2 3", "1 2 3", "4 5 6", "4 5 6", "7 8 0"};
 TEST(EndlessChain, IsFoundOnlyWhereNoChainCanStop)
 {
     const ChainCase cases[] = {
-        // A cascade stops at the first window that wins nothing: FARM FARM MILK, or five wilds.
-        {cowboy::kRules, {"FARM MILK", "FARM MILK", "FARM MILK", "TRUCK", "TRUCK"}, {}, false},
+        // A cascade stops at the first window that wins nothing: here when three MILK have gathered on reel 3.
         {cowboy::kRules, {"FARM", "FARM", "FARM MILK", "FARM", "FARM"}, {}, false},
+        {cowboy::kRules, {"FARM WILD_A", "FARM", "FARM MILK MILK", "MILK", "MILK"}, {}, false},
         {cowboy::kRules, {"WILD_A", "WILD_B", "WILD_C", "WILD_A", "WILD_A"}, {}, false},
         // No name known: every cell is a character, and every step wins.
         {cowboy::kRules, {"?", "?", "?", "?", "?"}, {}, true},
-        {cowboy::kRules, {"FARM MILK", "FARM MILK", "FARM MILK", "TRUCK", "TRUCK"}, {"", "", "", "", ""}, true},
+        {cowboy::kRules, {"FARM", "FARM", "FARM MILK", "FARM", "FARM"}, {"", "", "", "", ""}, true},
         // Wilds stand in, and three wilds in front pay the fourth cell's symbol.
         {cowboy::kRules, {"FARM WILD_A", "FARM WILD_B", "FARM WILD_C", "MILK", "MILK"}, {}, true},
-        {cowboy::kRules, {"FARM WILD_A", "FARM WILD_B", "FARM WILD_C", "MILK WILD_A", "WILD_A"}, {}, false},
+        // Most stops end, but reels that stop alike refill alike, and their every row wins again.
+        {cowboy::kRules, {"FARM MILK", "FARM MILK", "FARM MILK", "TRUCK", "TRUCK"}, {}, true},
+        // Every cascade ends, after so many steps that every free spin wins more.
+        {cowboy::kRules,
+         {"FARM", "FARM", "FARM MILK", "FARM", "FARM"},
+         {"FARM", "FARM", "FARM FARM FARM FARM FARM FARM FARM FARM FARM MILK", "FARM", "FARM"},
+         true},
+        {cowboy::kRules,
+         {"FARM", "FARM", "FARM FARM FARM FARM FARM FARM FARM FARM FARM MILK", "FARM", "FARM"},
+         {"FARM", "FARM", "FARM MILK", "FARM", "FARM"},
+         false},
         {RedHat::kRules, {"?", "?", "?", "?", "?"}, kRedHatPlain, true},
         {RedHat::kRules, kRedHatPlain, kRedHatPlain, false},
         // Three rows that always show exactly one scatter on three reels: every free spin wins ten more.

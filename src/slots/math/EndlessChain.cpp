@@ -1,7 +1,12 @@
 #include "slots/math/EndlessChain.h"
 
+#include "slots/math/CascadingLogic.h"
+
 #include <algorithm>
 #include <bitset>
+#include <limits>
+#include <numeric>
+#include <set>
 
 namespace tollvane::slots {
 namespace {
@@ -112,6 +117,109 @@ bool everyWindowAwards(const ScatterRule& rule, const Strips& strips, int rowCou
     return true;
 }
 
+/// Strips that repeat themselves stop alike at every repetition: the length of the part that repeats.
+int periodOf(const std::vector<std::string>& strip)
+{
+    const int length = static_cast<int>(strip.size());
+    for (int period = 1; period < length; ++period)
+        if (length % period == 0 && std::equal(strip.begin() + period, strip.end(), strip.begin()))
+            return period;
+    return length;
+}
+
+/// Plays a cascade as the machine does, from every way in which the reels can stop, when the strips are short enough
+/// for that. Those are the strips of the longest chains: long strips that let every cascade go on are found by
+/// `everyLineMatches`.
+class CascadeTrial : private CascadingLogic {
+public:
+    static constexpr int kMostStops = 4096;
+
+    CascadeTrial(const Rules& rules, const Columns& strips) : CascadingLogic(rules, ReelSource{strips, strips, {}})
+    {
+        loadSymbol();
+        const auto wild = std::ranges::find(rules.names, SymbolType::kWild, &SymbolName::type);
+        wildId_ = wild == rules.names.end() ? -1 : wild->id;
+        for (int reel = 0; reel < kReelCount; ++reel)
+            periods_[reel] = periodOf(strips.at(reel));
+    }
+
+    /// Whether every way of stopping can be tried.
+    bool isShort() const
+    {
+        return std::accumulate(periods_.begin(), periods_.end(), 1.0, std::multiplies{}) <= kMostStops;
+    }
+
+    /// The fewest winning steps of a cascade, over all stops; nothing when some cascade never ends.
+    std::optional<int> fewestWinningSteps() const
+    {
+        int fewest = std::numeric_limits<int>::max();
+        PerReel<int> stops{};
+        do {
+            const std::optional<int> steps = winningStepsFrom(stops);
+            if (!steps)
+                return std::nullopt;
+            fewest = std::min(fewest, *steps);
+        } while (nextStops(stops));
+        return fewest;
+    }
+
+private:
+    bool nextStops(PerReel<int>& stops) const
+    {
+        for (int reel = 0; reel < kReelCount; ++reel) {
+            if (++stops[reel] < periods_[reel])
+                return true;
+            stops[reel] = 0;
+        }
+        return false;
+    }
+
+    /// A cascade that comes back to a window it showed before, with the strips where they were, goes round for ever.
+    std::optional<int> winningStepsFrom(const PerReel<int>& stops) const
+    {
+        Board board;
+        for (int reel = 0; reel < kReelCount; ++reel)
+            board[reel] = reels[reel].genSymbolResultWithIndex(rules.rowCount, stops[reel]);
+        SpinResult result;
+        show(board, result);
+        evaluate(1, board, result);
+
+        std::set<std::pair<PerReel<int>, decltype(PayLine::ids)>> seen;
+        int steps = 0;
+        for (; result.anyMatched(); ++steps) {
+            PerReel<int> positions;
+            for (int reel = 0; reel < kReelCount; ++reel)
+                positions[reel] = result.stops[reel] % periods_[reel];
+            if (!seen.emplace(positions, result.window.ids).second)
+                return std::nullopt;
+            PayLine removed{.rowCount = rules.rowCount};
+            cascade(1, result, removed, wildId_);
+        }
+        return steps;
+    }
+
+    int wildId_ = -1;
+    PerReel<int> periods_{};
+};
+
+/// Why a cascade on these strips could never stop, or could never win fewer stars than a series needs to go on.
+std::optional<std::string> endlessCascade(const Rules& rules, const Columns& columns, bool forSeries,
+                                          std::string_view strips)
+{
+    if (everyLineMatches(Combination::create(rules.pays), stripsOf(rules, columns)))
+        return "every cascade step wins again on the " + std::string(strips);
+    const CascadeTrial trial(rules, columns);
+    if (!trial.isShort())
+        return std::nullopt;
+    const std::optional<int> fewest = trial.fewestWinningSteps();
+    if (!fewest)
+        return "a cascade goes round for ever on the " + std::string(strips);
+    const int stars = rules.chains.starsForFreeSpins;
+    if (forSeries && stars > 0 && *fewest >= stars)
+        return "every cascade wins more free spins on the " + std::string(strips);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> endlessChain(const Rules& rules, const Columns& normal, const Columns& free)
@@ -121,11 +229,10 @@ std::optional<std::string> endlessChain(const Rules& rules, const Columns& norma
     const Strips freeStrips = stripsOf(rules, free);
 
     if (chains.cascades) {
-        const std::vector<Combination> pays = Combination::create(rules.pays);
-        if (everyLineMatches(pays, normalStrips))
-            return "every cascade step wins again on the base-game strips";
-        if (everyLineMatches(pays, freeStrips))
-            return "every cascade step wins again on the free-spin strips";
+        if (auto chain = endlessCascade(rules, normal, chains.seriesOnBaseStrips, "base-game strips"))
+            return chain;
+        if (auto chain = endlessCascade(rules, free, !chains.seriesOnBaseStrips, "free-spin strips"))
+            return chain;
     }
 
     const Strips& series = chains.seriesOnBaseStrips ? normalStrips : freeStrips;

@@ -95,7 +95,8 @@ struct ScatterRule {
 
 /// What goes on by itself once a spin has started it. Strips on which it could never stop are refused at loading.
 struct Chains {
-    bool cascades = false; ///< Winning cells vanish and the window pays again, until a step wins nothing.
+    bool cascades = false;     ///< Winning cells vanish and the window pays again, until a step wins nothing.
+    int starsForFreeSpins = 0; ///< A cascade of this many winning steps wins free spins, also during a series.
     std::span<const ScatterRule> renewals; ///< Scatter awards that add free spins to a running series.
     std::span<const Pays> lineRenewals;    ///< Line entries that add free spins to a running series.
     bool seriesOnBaseStrips = false;       ///< The series that renews itself is drawn from the base-game strips.
