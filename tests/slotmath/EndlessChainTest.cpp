@@ -72,15 +72,8 @@ TEST(EndlessChain, IsFoundOnlyWhereNoChainCanStop)
          {"APPLE", "APPLE", "APPLE", "APPLE", "APPLE"},
          {"CROWN APPLE APPLE APPLE", "CROWN APPLE APPLE APPLE", "CROWN APPLE", "APPLE", "APPLE"},
          false},
-        // Miner's renewing series spins on the base-game strips.
-        {Miner::kRules,
-         {"FROG", "FISH", "GOLD_SHELL GOLD_SHELL GOLD_SHELL FROG", "FROG", "FISH"},
-         {"FROG", "FISH", "FROG", "FROG", "FISH"},
-         true},
-        {Miner::kRules,
-         {"FROG", "FISH", "FROG", "FROG", "FISH"},
-         {"FROG", "FISH", "GOLD_SHELL GOLD_SHELL GOLD_SHELL FROG", "FROG", "FISH"},
-         false},
+        // Miner's series win no more free spins, however the shells fall.
+        {Miner::kRules, {"FROG", "FROG", "GOLD_SHELL GOLD_SHELL GOLD_SHELL FROG", "FROG", "FISH"}, {}, false},
         // Arthur's tall parts from the first reel win free spins on every line.
         {Arthur::kRules,
          {"PLUM", "PLUM", "PLUM", "PLUM", "PLUM"},

@@ -72,7 +72,6 @@ inline constexpr Rules kRules{
     .fallbackId = kGoldShell,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.renewals = kScatters, .seriesOnBaseStrips = true},
 };
 
 } // namespace tollvane::slots::Miner

@@ -225,21 +225,18 @@ std::optional<std::string> endlessCascade(const Rules& rules, const Columns& col
 std::optional<std::string> endlessChain(const Rules& rules, const Columns& normal, const Columns& free)
 {
     const Chains& chains = rules.chains;
-    const Strips normalStrips = stripsOf(rules, normal);
-    const Strips freeStrips = stripsOf(rules, free);
-
     if (chains.cascades) {
-        if (auto chain = endlessCascade(rules, normal, chains.seriesOnBaseStrips, "base-game strips"))
+        if (auto chain = endlessCascade(rules, normal, false, "base-game strips"))
             return chain;
-        if (auto chain = endlessCascade(rules, free, !chains.seriesOnBaseStrips, "free-spin strips"))
+        if (auto chain = endlessCascade(rules, free, true, "free-spin strips"))
             return chain;
     }
 
-    const Strips& series = chains.seriesOnBaseStrips ? normalStrips : freeStrips;
-    if (everyLineMatches(Combination::create(chains.lineRenewals), series))
+    const Strips freeStrips = stripsOf(rules, free);
+    if (everyLineMatches(Combination::create(chains.lineRenewals), freeStrips))
         return "every free spin wins more free spins on its lines";
     for (const ScatterRule& renewal : chains.renewals)
-        if (everyWindowAwards(renewal, series, rules.rowCount))
+        if (everyWindowAwards(renewal, freeStrips, rules.rowCount))
             return "every free spin wins more free spins by its scatters";
     return std::nullopt;
 }

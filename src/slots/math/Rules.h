@@ -99,7 +99,6 @@ struct Chains {
     int starsForFreeSpins = 0; ///< A cascade of this many winning steps wins free spins, also during a series.
     std::span<const ScatterRule> renewals; ///< Scatter awards that add free spins to a running series.
     std::span<const Pays> lineRenewals;    ///< Line entries that add free spins to a running series.
-    bool seriesOnBaseStrips = false;       ///< The series that renews itself is drawn from the base-game strips.
 };
 
 /// Everything about a machine's arithmetic that can be said as data.
