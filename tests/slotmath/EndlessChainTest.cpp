@@ -5,6 +5,7 @@
 #include "slots/Elf/Rules.h"
 #include "slots/Miner/Rules.h"
 #include "slots/RedHat/Rules.h"
+#include "slots/TheJurassic/Rules.h"
 #include "slots/aladdin/Rules.h"
 #include "slots/cowboy/Rules.h"
 
@@ -95,6 +96,23 @@ TEST(EndlessChain, IsFoundOnlyWhereNoChainCanStop)
         EXPECT_EQ(chain.has_value(), endless) << rules.prefix << " " << testing::PrintToString(normal) << " / "
                                               << testing::PrintToString(free) << ": " << chain.value_or("");
     }
+}
+
+TEST(EndlessChain, FindsAReelThatShowsAWildWhereverItStops)
+{
+    const struct {
+        StripTexts strips;
+        bool always;
+    } cases[] = {
+        {{"1 2 3", "4 5 6", "1 2 3", "4 5 6", "WILD 7 8"}, true},
+        {{"1 2 3", "4 5 6", "1 2 3", "4 5 6", "WILD 7 8 9"}, false},
+        {{"WILD", "4", "1", "4", "7"}, true},
+        {{"1", "4", "1", "4", "7"}, false},
+    };
+    const Rules& rules = TheJurassic::kRules;
+    for (const auto& [strips, always] : cases)
+        EXPECT_EQ(someReelAlwaysShows(rules, columnsOf(rules.prefix, strips), TheJurassic::kWild), always)
+            << testing::PrintToString(strips);
 }
 
 } // namespace

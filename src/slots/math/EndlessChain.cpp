@@ -242,3 +242,14 @@ std::optional<std::string> endlessChain(const Rules& rules, const Columns& norma
 }
 
 } // namespace tollvane::slots
+
+namespace tollvane::slots {
+
+bool someReelAlwaysShows(const Rules& rules, const Columns& columns, SymbolSet symbols)
+{
+    const Strips strips = stripsOf(rules, columns);
+    return std::ranges::any_of(
+        strips, [&](const Strip& strip) { return !countsOnReel(strip, symbols, rules.rowCount).test(0); });
+}
+
+} // namespace tollvane::slots

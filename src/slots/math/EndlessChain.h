@@ -16,4 +16,8 @@ namespace tollvane::slots {
 /// Answers what goes on for ever, for the log, or nothing.
 std::optional<std::string> endlessChain(const Rules& rules, const Columns& normal, const Columns& free);
 
+/// Whether some reel shows one of these symbols wherever it stops: for a feature of a machine's own that such a reel
+/// would set off on every spin.
+bool someReelAlwaysShows(const Rules& rules, const Columns& columns, SymbolSet symbols);
+
 } // namespace tollvane::slots

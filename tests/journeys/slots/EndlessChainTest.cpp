@@ -7,6 +7,7 @@
 #include "slots/Arthur/Rules.h"
 #include "slots/Candy/Rules.h"
 #include "slots/RedHat/Rules.h"
+#include "slots/TheJurassic/Rules.h"
 #include "slots/aladdin/Rules.h"
 #include "slots/cowboy/Rules.h"
 
@@ -97,6 +98,19 @@ TEST_F(EndlessStrips, SeriesThatWouldWinMoreFreeSpinsOnEverySpinAreRefused)
         expectRefused(gameId);
     }
 }
+TEST_F(EndlessStrips, JurassicWhoseEveryFreeSpinBreaksAnEggOfFreeSpinsIsRefused)
+{
+    // An egg after every spin, each of seven free spins, and a wild on the fifth reel of every spin to break it.
+    const Rules& rules = TheJurassic::kRules;
+    const server::Machines::Strips strips = columnsOf(rules.prefix, {"1 2 3", "4 5 6", "1 2 3", "4 5 6", "WILD 7 8"});
+    server.service<server::Machines>()->setStrips(kJurassic, strips, strips);
+    Json::Value& special = server.service<server::Machines>()->configuration(kJurassic)["special"];
+    special["egg_probability"] = 100;
+    special["eggs_in_pool"] = Json::Value(Json::arrayValue);
+    special["eggs_in_pool"].append("EGG_FREE_7");
+    expectRefused(kJurassic);
+}
+
 TEST_F(EndlessStrips, OddStripsWhoseCascadesStopStillPlay)
 {
     // Every spin wins, and goes on winning until three MILK have gathered on reel 3.
