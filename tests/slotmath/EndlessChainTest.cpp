@@ -2,10 +2,13 @@
 #include "slotmath/Rigging.h"
 #include "slots/Arthur/Rules.h"
 #include "slots/BlackKnight/Rules.h"
+#include "slots/Eismeer/Rules.h"
 #include "slots/Elf/Rules.h"
+#include "slots/FRUIT/Rules.h"
 #include "slots/Miner/Rules.h"
 #include "slots/RedHat/Rules.h"
 #include "slots/TheJurassic/Rules.h"
+#include "slots/Zombie/Rules.h"
 #include "slots/aladdin/Rules.h"
 #include "slots/cowboy/Rules.h"
 
@@ -83,6 +86,18 @@ TEST(EndlessChain, IsFoundOnlyWhereNoChainCanStop)
         {Arthur::kRules,
          {"PLUM", "PLUM", "PLUM", "PLUM", "PLUM"},
          {"CAESAR_TOP CAESAR_MIDDLE CAESAR_BOTTOM PLUM", "CLEOPATRA_TOP", "PLUM", "PLUM", "PLUM"},
+         false},
+        // FRUIT counts at least three scatters, Zombie exactly three; Eismeer pays its BONUS on lines.
+        {FRUIT::kRules, kRedHatPlain, {"SCATTER", "SCATTER", "SCATTER", "SCATTER", "SCATTER"}, true},
+        {Zombie::kRules, kRedHatPlain, {"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 8 0"}, true},
+        {Zombie::kRules, kRedHatPlain, {"SCATTER", "SCATTER", "SCATTER", "SCATTER", "SCATTER"}, false},
+        {Eismeer::kRules,
+         {"WOMAN", "JADE", "WOMAN", "JADE", "WOMAN"},
+         {"BONUS", "BONUS", "BONUS", "JADE", "WOMAN"},
+         true},
+        {Eismeer::kRules,
+         {"WOMAN", "JADE", "WOMAN", "JADE", "WOMAN"},
+         {"BONUS", "BONUS", "BONUS JADE", "JADE", "WOMAN"},
          false},
         // A machine without chains plays anything.
         {BlackKnight::kRules, {"?", "?", "?", "?", "?"}, {}, false},
