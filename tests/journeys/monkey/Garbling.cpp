@@ -4,6 +4,7 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -127,15 +128,13 @@ const std::map<std::string, Meaning, std::less<>> kMeanings = {
 };
 // clang-format on
 
-constexpr std::int64_t kWord = std::int64_t{1} << 32;
-
 /// The number a value stands for, also when the server wrote it as text.
 std::int64_t numberIn(const Json::Value& value)
 {
     if (value.isInt64())
         return value.asInt64();
     if (value.isNumeric())
-        return static_cast<std::int64_t>(value.asDouble());
+        return static_cast<std::int64_t>(std::clamp(value.asDouble(), -9e18, 9e18));
     if (value.isString())
         return std::strtoll(value.asCString(), nullptr, 10);
     return 0;
@@ -150,24 +149,32 @@ Json::Value sameForm(const Json::Value& value, std::int64_t number, Chance& chan
 
 Json::Value spoiltNumber(const Json::Value& value, Meaning meaning, Chance& chance)
 {
-    const std::int64_t v = numberIn(value);
+    // Reckoned as a careless server would, wrapping around at 64 bits.
+    const std::uint64_t v = numberIn(value);
+    const std::uint64_t word = std::uint64_t{1} << 32;
+    const auto wrapped = [](std::uint64_t number) { return static_cast<std::int64_t>(number); };
     switch (meaning) {
     case Meaning::Id: {
         // The first of these passes for the value in a reader that keeps 32 bits.
-        const std::int64_t ids[] = {
-            v + kWord, v - kWord, v + (std::int64_t{1} << 53), -v, Int64::max(), Int32::max(), Int64::min(), v + 1};
+        const std::int64_t ids[] = {wrapped(v + word), wrapped(v - word), wrapped(v + (word << 21)),
+                                    wrapped(0 - v),    Int64::max(),      Int32::max(),
+                                    Int64::min(),      wrapped(v + 1)};
         return sameForm(value, chance.oneOf(ids), chance);
     }
     case Meaning::Count: {
-        const std::int64_t counts[] = {v + 1, v - 1, -v, -1, 0, 10 * v + 7, v + kWord / 2, Int32::max(), Int32::min()};
+        const std::int64_t counts[] = {wrapped(v + 1),      wrapped(v - 1),        wrapped(0 - v), -1,          0,
+                                       wrapped(10 * v + 7), wrapped(v + word / 2), Int32::max(),   Int32::min()};
         return sameForm(value, chance.oneOf(counts), chance);
     }
     case Meaning::Money: {
-        const std::int64_t sums[] = {-v, v * 1'000'000, v + kWord, Int64::max() / 100, Int64::max(), 1, v / 3, -1};
+        const std::int64_t sums[] = {wrapped(0 - v),    wrapped(v * 1'000'000),
+                                     wrapped(v + word), Int64::max() / 100,
+                                     Int64::max(),      1,
+                                     wrapped(v) / 3,    -1};
         return sameForm(value, chance.oneOf(sums), chance);
     }
     default: {
-        const std::int64_t balls[] = {0, -1, 76, 91, v + 75, -v, 256, kWord + v};
+        const std::int64_t balls[] = {0, -1, 76, 91, wrapped(v + 75), wrapped(0 - v), 256, wrapped(v + word)};
         return sameForm(value, chance.oneOf(balls), chance);
     }
     }
