@@ -10,20 +10,19 @@ constexpr int kPackVersion = 1;
 
 struct Room {
     const char* name;
-    const char* title;
     const char* pack;
 };
 
 constexpr Room kSlotRooms[] = {
-    {"wheel", "Wheel Deal", "wheel"},
-    {"wow", "Battle Arena", "wow"},
-    {"horse", "Horse Racing", "horse_racing"},
+    {"wheel", "wheel"},
+    {"wow", "wow"},
+    {"horse", "horse_racing"},
 };
 
 constexpr Room kBingoRooms[] = {
-    {"bingo egypt", "Egypt Bingo", "egypt_bingo"},
-    {"bingo pirate", "Pirate Bingo", "pirate_bingo"},
-    {"bingo magic", "Magic Bingo", "magic_bingo"},
+    {"bingo egypt", "egypt_bingo"},
+    {"bingo pirate", "pirate_bingo"},
+    {"bingo magic", "magic_bingo"},
 };
 
 struct BonusStep {
@@ -77,12 +76,8 @@ Answer Lobby::listRooms(const Request& request)
 {
     tokenHolder(request);
     const auto entry = [this](const Room& room) {
-        return merged(packOf(room.pack), object({{"name", room.name},
-                                                 {"title", room.title},
-                                                 {"root", casino.url},
-                                                 {"pack", room.pack},
-                                                 {"open", true},
-                                                 {"king", kingOf(room.name)}}));
+        return merged(packOf(room.pack),
+                      object({{"name", room.name}, {"root", casino.url}, {"open", true}, {"king", kingOf(room.name)}}));
     };
     return object({{"slots", arrayOf(kSlotRooms, entry)}, {"bingos", arrayOf(kBingoRooms, entry)}});
 }
