@@ -100,7 +100,7 @@ const std::map<std::string, Meaning, std::less<>> kMeanings = {
     {"lastwheelunlockid", Meaning::Id}, {"hid", Meaning::Id}, {"teamid", Meaning::Id}, {"winteamid", Meaning::Id},
     {"gamegroupid", Meaning::Id},
 
-    {"sid", Meaning::Count}, {"betlvl", Meaning::Count}, {"wm", Meaning::Count}, {"wtype", Meaning::Count},
+    {"sid", Meaning::Count}, {"draw", Meaning::Count}, {"cdi", Meaning::Count}, {"isw", Meaning::Count}, {"betlvl", Meaning::Count}, {"wm", Meaning::Count}, {"wtype", Meaning::Count},
     {"stype", Meaning::Count}, {"bnstimes", Meaning::Count}, {"lastwheel", Meaning::Count},
     {"scatterNumber", Meaning::Count}, {"hp", Meaning::Count}, {"hpd", Meaning::Count}, {"distance", Meaning::Count},
     {"speeduplvl", Meaning::Count}, {"attackscore", Meaning::Count}, {"defendscore", Meaning::Count},
