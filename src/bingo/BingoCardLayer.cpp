@@ -85,8 +85,15 @@ void BingoCardLayer::refreshButtons()
 
 void BingoCardLayer::selectCell(const BingoCardCell& confirmed)
 {
-    if (Slot* slot = find(confirmed.cardId))
-        slot->card->selectNumber(confirmed);
+    Slot* slot = find(confirmed.cardId);
+    if (!slot)
+        return;
+    // A card that claims by itself has no button to claim with again after a lost or refused claim, so it does so
+    // with the next number confirmed on it.
+    const bool claimsAgain = slot->playable && slot->card->hasClaimedByItself();
+    slot->card->selectNumber(confirmed);
+    if (claimsAgain)
+        onBagEnough(confirmed.cardId);
 }
 
 void BingoCardLayer::setPowerUp(int cardId, const BingoCardCell& target)

@@ -46,6 +46,8 @@ public:
     bool haveSetBingo() const { return hasResult_; }
     /// Whether the marks, confirmed or not, look like a win. Only a hint: the server is the judge.
     bool isWinBingo() const;
+    /// Whether the card has claimed its bingo by itself, where there is no button to claim with.
+    virtual bool hasClaimedByItself() const { return false; }
 
 protected:
     static constexpr int kEffectZ = 5;

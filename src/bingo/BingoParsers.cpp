@@ -4,7 +4,6 @@
 #include "net/JsonReader.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -27,6 +26,12 @@ BingoTotals readAccount(const JsonReader& user)
             .gems = carriedInt64(user["actgems"]),
             .experience = carriedInt64(user["exp"]),
             .level = carriedInt(user["lvl"])};
+}
+
+/// The coins and power-ups after a purchase of power-ups.
+BingoTotals readWallet(const JsonReader& user)
+{
+    return {.coins = carriedInt64(user["actchip"]), .powerupCount = carriedInt(user["gamestat"]["powups"]["totalcnt"])};
 }
 
 PowerupCounts readOwned(const JsonReader& user)
@@ -165,7 +170,7 @@ void EgyptGetStatusParser::readEvent(const JsonReader& event)
         calledNumbers.push_back(body["num"].asInt());
         lastBallEventId = event["id"];
     } else if (event["type"] == kWinnerEvent) {
-        winners.push_back({.playerId = std::to_string(body["uid"].asInt()),
+        winners.push_back({.playerId = std::to_string(body["uid"].asDecimal()),
                            .avatar = body["avatid"],
                            .name = body["nick"],
                            .place = body["bingoplace"]});
@@ -187,9 +192,8 @@ void EgyptSelectCardsParser::parseData(const JsonReader& answer)
     cards = readCards(game["bingopreopen"]["cards"]);
     itemsOnSale = game["itemsonsale"].map(readItem);
 
-    const std::int64_t ownId = std::strtoll(dataCenter().playerId.c_str(), nullptr, 10);
     for (const JsonReader user : answer["room"]["users"]) {
-        if (user["uid"].asInt64() == ownId) {
+        if (user["uid"].asDecimal() == ownBingoUid()) {
             totals = {.coins = carriedInt64(user["actchip"]),
                       .gems = carriedInt64(user["actgems"]),
                       .powerupCount = carriedInt(user["gamestat"]["powuptotalcnt"])};
@@ -248,14 +252,12 @@ void EgyptStoreParser::parseData(const JsonReader& answer)
 
 void EgyptBuyItemParser::parseData(const JsonReader& answer)
 {
-    const JsonReader user = answer["user"];
-    owned = readOwned(user);
-    totals.coins = carriedInt64(user["actchip"]);
-    totals.powerupCount = carriedInt(user["gamestat"]["powups"]["totalcnt"]);
+    totals = readWallet(answer["user"]);
+    owned = readOwned(answer["user"]);
 }
 
 void EgyptBuyItemInGameParser::parseData(const JsonReader& answer)
 {
-    EgyptBuyItemParser::parseData(answer);
+    totals = readWallet(answer["user"]);
     loadedPowerup = powerupOf(answer["powup"]["effect"]);
 }

@@ -147,11 +147,12 @@ struct EgyptBuyItemParser : EgyptBingoAPIBaseParser {
     PowerupCounts owned;
     BingoTotals totals;
 
-protected:
+private:
     void parseData(const JsonReader& answer) override;
 };
 
-struct EgyptBuyItemInGameParser : EgyptBuyItemParser {
+struct EgyptBuyItemInGameParser : EgyptBingoAPIBaseParser {
+    BingoTotals totals;
     BingoPowerupType loadedPowerup = BingoPowerupType::None;
 
 private:

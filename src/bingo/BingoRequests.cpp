@@ -12,7 +12,7 @@ namespace {
 
 std::string userId()
 {
-    return to_string(std::strtoll(dataCenter().playerId.c_str(), nullptr, 10));
+    return to_string(ownBingoUid());
 }
 
 std::string playerPath()
@@ -21,6 +21,11 @@ std::string playerPath()
 }
 
 } // namespace
+
+std::int64_t ownBingoUid()
+{
+    return std::strtoll(dataCenter().playerId.c_str(), nullptr, 10);
+}
 
 std::string joinBingoNumbers(const std::vector<int>& numbers)
 {

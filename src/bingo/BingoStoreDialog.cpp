@@ -9,6 +9,9 @@
 #include "engine/Label.h"
 #include "engine/Notifications.h"
 
+#include <algorithm>
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -18,6 +21,7 @@ constexpr float kButtonStep = 176;
 constexpr float kCounterStep = 120;
 /// However many the server says were gained.
 constexpr std::int64_t kMostFlights = 100;
+constexpr std::int64_t kMostOwned = std::numeric_limits<int>::max();
 
 } // namespace
 
@@ -69,12 +73,12 @@ void BingoStoreDialog::setWaiting(bool waiting)
 
 void BingoStoreDialog::onGetStoreInfo(const std::string& answer)
 {
-    if (std::exchange(purchaseInDoubt_, false)) {
-        onBuyItemSuccess(answer);
-        return;
-    }
     setWaiting(false);
     const auto* store = parsed<EgyptStoreParser>(answer);
+    if (std::exchange(purchaseInDoubt_, false)) {
+        settlePurchaseInDoubt(*store);
+        return;
+    }
     itemsOnSale_ = store->itemsOnSale;
     for (int i = 0; i < std::min<int>(kBuyButtons, std::ssize(itemsOnSale_)); ++i)
         buyButtons_[i].price->setText(Util::formatChipsInteger(itemsOnSale_[i].price));
@@ -111,12 +115,39 @@ void BingoStoreDialog::onBuyItemSuccess(const std::string& answer)
     if (purchase->refused)
         return;
     purchase->totals.apply();
+    showGains(purchase->owned);
+    postNotification("ACCOUNT_CHANGED");
+}
+
+/// The store says only what the player owns. If that has grown, the purchase went through and cost the price that the
+/// button showed, and the power-ups owned are those of the store's counters.
+void BingoStoreDialog::settlePurchaseInDoubt(const EgyptStoreParser& store)
+{
+    if (store.refused)
+        return;
+    std::int64_t owned = 0;
+    bool hasGrown = false;
     for (int i = 0; i < std::ssize(counters_); ++i) {
-        const int count = purchase->owned[i].value_or(counters_[i].shown);
+        const int count = store.owned[i].value_or(counters_[i].shown);
+        owned += count;
+        hasGrown |= count > counters_[i].shown;
+    }
+    if (hasGrown) {
+        dataCenter().setCoin(dataCenter().getCoin() - itemsOnSale_[pressedButton_].price);
+        bingoData().powerupCount = static_cast<int>(std::clamp<std::int64_t>(owned, 0, kMostOwned));
+    }
+    showGains(store.owned);
+    if (hasGrown)
+        postNotification("ACCOUNT_CHANGED");
+}
+
+void BingoStoreDialog::showGains(const PowerupCounts& owned)
+{
+    for (int i = 0; i < std::ssize(counters_); ++i) {
+        const int count = owned[i].value_or(counters_[i].shown);
         flyToCounter(i, std::int64_t{count} - counters_[i].shown);
         counters_[i].show(count);
     }
-    postNotification("ACCOUNT_CHANGED");
 }
 
 void BingoStoreDialog::onBuyItemTimedOut()

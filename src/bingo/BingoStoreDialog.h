@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/BingoDialog.h"
+#include "bingo/BingoParsers.h"
 #include "bingo/BingoRecords.h"
 #include "bingo/SocialBingoBase.h"
 
@@ -36,6 +37,9 @@ private:
     void onBuyAction(int index);
     void onCloseAction();
     void flyToCounter(int kind, std::int64_t count);
+    /// Flies what each counter has gained to it, and shows the new counts.
+    void showGains(const PowerupCounts& owned);
+    void settlePurchaseInDoubt(const EgyptStoreParser& store);
 
     void onGetStoreInfo(const std::string& answer) override;
     void onGetStoreInfoFailed() override;
@@ -49,5 +53,5 @@ private:
     std::vector<BingoItemOnSale> itemsOnSale_;
     bingo::LoadingPanel* loadingPanel_;
     int pressedButton_ = 0;
-    bool purchaseInDoubt_ = false; ///< its answer never came, so the store is being asked what the player has now
+    bool purchaseInDoubt_ = false; ///< its answer never came, so the store is being asked what the player owns now
 };

@@ -74,6 +74,9 @@ void PirateBingoCardView::collectBag(Vec2 from, int bag)
     group->setScale(0.5f);
     group->run(sequence(scaleTo(0.5f, 1), moveTo(2, {50 + 54 * bag, 44})));
 
-    if (bag == kBagsToWin - 1 && delegate_)
+    if (bag != kBagsToWin - 1)
+        return;
+    hasClaimed_ = true;
+    if (delegate_)
         delegate_->onBagEnough(getCardID());
 }

@@ -20,6 +20,8 @@ public:
     static BingoCardView* create(const BingoCard& card, PirateBingoCardViewDelegate* delegate);
     PirateBingoCardView(const BingoCard& card, PirateBingoCardViewDelegate* delegate);
 
+    bool hasClaimedByItself() const override { return hasClaimed_; }
+
 private:
     /// Which of the six a shot turns up, if any.
     using Bag = std::optional<int>;
@@ -31,4 +33,5 @@ private:
 
     PirateBingoCardViewDelegate* delegate_;
     std::vector<Place> bagsFound_;
+    bool hasClaimed_ = false; ///< the sixth bag has landed
 };

@@ -1,12 +1,13 @@
 #include "bingo/WinnerTicker.h"
 
+#include "bingo/BingoRecords.h"
 #include "bingo/BingoWidgets.h"
-#include "core/DataCenter.h"
 #include "engine/Actions.h"
 #include "engine/Layer.h"
 #include "ui/AvatarView.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace engine;
 
@@ -125,7 +126,7 @@ Node* WinnerTicker::createBox(const PlayerInfo& winner) const
 
     auto* avatar = box->addAt(make<BingoAvatarView>(theme_), ticker.avatar);
     avatar->init(winner.avatar, ticker.avatarSize, ticker.avatarSize);
-    if (winner.playerId == dataCenter().playerId)
+    if (std::strtoll(winner.playerId.c_str(), nullptr, 10) == ownBingoUid())
         ui::addPicture(box, theme_.named("bingo_*_winner_mark.png"), ticker.avatar);
     ui::addPicture(box, theme_.file("*_bingo_rank_bg.png"), ticker.badge)->setScale(ticker.badgeScale);
     ui::addLabel(box, std::to_string(winner.place), bingo::plain(ticker.placeFontSize), ticker.badge);

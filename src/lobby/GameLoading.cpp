@@ -51,9 +51,20 @@ HttpRequest retrievePlayerRequest(const std::string& playerId, const std::string
                           Util::APP_VERSION, key.c_str())};
 }
 
+/// A text as it stands, a number as its decimal text. Empty for what no server could have given, and would lock this
+/// device out of its account if it were kept: an empty text, 0, and numbers negative, fractional or beyond 64 bits.
+std::string playerIdIn(const JsonReader& answer)
+{
+    const JsonReader id = answer["playerId"];
+    if (id.isString())
+        return id.asString();
+    std::string number = id.asWholeText();
+    return number == "0" ? std::string() : number;
+}
+
 void readPlayer(const JsonReader& answer, DataCenter& player)
 {
-    player.playerId = answer["playerId"].asString();
+    player.playerId = playerIdIn(answer);
     player.setCoin(answer["credits"]);
     player.setGem(answer["gems"]);
     player.level = answer["level"];
@@ -136,8 +147,7 @@ void GameLoading::loadUser()
 void GameLoading::onLoadedUser(const HttpResponse& response)
 {
     const auto answer = JsonReader::parse(response.body);
-    // A player id that the server could not have given would be kept, and would lock this device out of its account.
-    const bool signedIn = answer.ok() && answer["playerId"].isInt() && answer["playerId"].asInt() > 0;
+    const bool signedIn = answer.ok() && !playerIdIn(answer).empty();
     if (!response.succeeded || !answer.exists() || (answer.ok() && !signedIn))
         ZLWaitingDialog::showNetErrorOn(this);
     else if (answer.ok())

@@ -50,24 +50,19 @@ void LoadingScreen::loadResource()
 
 void LoadingScreen::onLoaded(Object*)
 {
-    if (--loadCount == 0 && !leaving_)
+    if (--loadCount == 0)
         onImagesLoaded();
 }
 
 void LoadingScreen::lobbyCallback()
 {
-    stopLoading();
+    turnBack();
     toMainScene();
 }
 
 void LoadingScreen::keyBackClicked()
 {
-    stopLoading();
-    after(0.5f, &LoadingScreen::toMainScene);
-}
-
-void LoadingScreen::stopLoading()
-{
-    leaving_ = true;
+    turnBack();
     stopAllActions();
+    after(0.5f, &LoadingScreen::toMainScene);
 }

@@ -8,7 +8,7 @@
 void addLoadingBackdrop(engine::Node* layer, const std::string& text);
 
 /// The "Loading ..." screen with its lobby button, and the count of the pictures that are still on their way. It is
-/// what `PreGameLoading` and `PreLoading` share. Once the player has turned back, nothing that completes leads on.
+/// what `PreGameLoading` and `PreLoading` share.
 class LoadingScreen : public engine::Layer {
 public:
     bool init() override;
@@ -21,11 +21,12 @@ public:
     virtual void loadResource();
     virtual void onLoadFinish() {}
     virtual void onLoaded(engine::Object* texture);
-    /// Where the lobby button and the back key lead.
+    /// Where the lobby button leads at once, and the back key half a second later.
     virtual void toMainScene() = 0;
     virtual void lobbyCallback();
 
     void onEnterTransitionDidFinish() override { loadResource(); }
+    /// Stops every action of the screen first, so that a second press within the half second leads on only once.
     void keyBackClicked() override;
 
 protected:
@@ -37,15 +38,10 @@ protected:
     }
     static engine::Scene* sceneWith(LoadingScreen* screen);
 
-    /// Whether the player has pressed the lobby button or the back key. An answer that arrives then must open nothing.
-    bool isLeaving() const { return leaving_; }
+    /// The player has pressed the lobby button or the back key, just before the screen leads on.
+    virtual void turnBack() {}
     /// The count has gone from 1 to 0.
     virtual void onImagesLoaded() = 0;
 
     int loadCount = 0;
-
-private:
-    void stopLoading();
-
-    bool leaving_ = false;
 };

@@ -59,8 +59,14 @@ void PreGameLoading::onPlayerInfo(const HttpResponse& response)
 
 void PreGameLoading::onImagesLoaded()
 {
-    if (dataReady)
+    if (dataReady && !isLeaving())
         getSlotsConfigure();
+}
+
+void PreGameLoading::turnBack()
+{
+    leaving_ = true;
+    stopAllActions();
 }
 
 void PreGameLoading::getSlotsConfigure()

@@ -44,9 +44,16 @@ protected:
     /// Calls `onLoadFinish` in half a second, unless the player turns back.
     void finishSoon();
 
+    /// Whether the player has pressed the lobby button or the back key. An answer that arrives then must open nothing.
+    bool isLeaving() const { return leaving_; }
+
     bool dataReady = false;
 
 private:
     void onPlayerInfo(const engine::HttpResponse& response);
     void onImagesLoaded() override;
+    /// Nothing that completes from now on leads on, and the opening of the game in half a second is called off.
+    void turnBack() override;
+
+    bool leaving_ = false;
 };

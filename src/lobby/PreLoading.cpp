@@ -9,7 +9,7 @@ void PreLoading::loadResource()
 void PreLoading::finishInit()
 {
     finished = true;
-    if (loadCount == 0 && !isLeaving())
+    if (loadCount == 0)
         onLoadFinish();
 }
 

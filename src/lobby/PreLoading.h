@@ -4,7 +4,8 @@
 #include "lobby/LoadingScreen.h"
 
 /// The loading screen that the scripts drive. Their listener gets a table whose `name` is "LoadResource" when it is
-/// time to add pictures, "LoadFinish" once those are loaded and `finishInit` was called, or "BackLobby".
+/// time to add pictures, "LoadFinish" once those are loaded and `finishInit` was called, or "BackLobby". Where the
+/// player goes then is for the scripts to decide; the screen loads on as before, and tells them when it is done.
 class PreLoading : public LoadingScreen {
 public:
     static PreLoading* create() { return engine::make<PreLoading>(); }

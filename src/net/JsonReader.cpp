@@ -131,6 +131,11 @@ std::int64_t JsonReader::asDecimal() const
     return toInteger<std::int64_t>(&number, 0);
 }
 
+std::string JsonReader::asWholeText() const
+{
+    return isNumber() && value_->isUInt64() ? std::to_string(value_->asUInt64()) : std::string();
+}
+
 int JsonReader::size() const
 {
     return isArray() ? static_cast<int>(value_->size()) : 0;

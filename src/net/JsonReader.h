@@ -75,6 +75,8 @@ public:
     std::string asString(std::string_view fallback = {}) const;
     /// For numbers that may come as text: a number as `asInt64` reads it, or the leading decimal digits of a text.
     std::int64_t asDecimal() const;
+    /// For ids: a whole number from 0 to 2^64 - 1 in decimal, with every digit; "" for anything else, text included.
+    std::string asWholeText() const;
 
     template <class T>
     requires json_detail::kReadable<T> T as()

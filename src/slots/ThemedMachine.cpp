@@ -247,14 +247,19 @@ void ThemedMachine::playSeriesEndSound()
 
 void ThemedMachine::restoreReels()
 {
+    uncoverAllReels();
+    for (ReelView* reel : currentReels)
+        reel->reset2(relandsAfterSeries());
+}
+
+void ThemedMachine::uncoverAllReels()
+{
     for (const ReelSet* set : {&normalReels, &freeReels}) {
         for (ReelView* reel : *set) {
             reel->clearTempItems();
             reel->setAllItemsVisible(true);
         }
     }
-    for (ReelView* reel : currentReels)
-        reel->reset2(relandsAfterSeries());
 }
 
 void ThemedMachine::switchToBaseScreen()

@@ -88,6 +88,8 @@ protected:
     virtual void playSeriesEndSound();
     /// Clears both sets of reels, and lays the restored result out on the free ones.
     virtual void restoreReels();
+    /// Both sets of reels drop what lies over their symbols, and show every symbol again.
+    void uncoverAllReels();
     /// Whether the restored result lands there again, through `onReelLanded`. A machine whose landing only plays
     /// sounds and suspense says no, or they would all come again as the series ends.
     virtual bool relandsAfterSeries() const { return true; }

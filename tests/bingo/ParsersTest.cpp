@@ -34,6 +34,19 @@ TEST_F(BingoParsers, TheStatusGivesBallsInOrderAndWinnersNewestFirst)
     }
 }
 
+TEST_F(BingoParsers, UserIdsAreReadWhole)
+{
+    const auto& status = read<EgyptGetStatusParser>(R"("room": {"gamestat": {"lastbingo": {"events": [
+        {"type": 2, "body": {"uid": 5000000000, "bingoplace": 1}}, {"type": 2, "body": {"uid": "42", "bingoplace": 2}}]}}})");
+    EXPECT_THAT(status.winners,
+                ElementsAre(Field(&PlayerInfo::playerId, "42"), Field(&PlayerInfo::playerId, "5000000000")));
+
+    dataCenter().playerId = "05000000000";
+    const auto& seat = read<PirateSelectCardsParser>(R"("room": {"users": [{"uid": 705032704, "actchip": 1},
+        {"uid": 5000000000, "actchip": 2, "gamestat": {"powuptotalcnt": 3}}]})");
+    EXPECT_EQ(std::tuple(seat.totals.coins, seat.totals.powerupCount), std::tuple(2, 3));
+}
+
 TEST_F(BingoParsers, OnlyThePiratesKeywordsKnowBags)
 {
     const std::string dealt = R"("room": {"gamestat": {"bingopreopen": {"cards": [{"id": 3, "data": [[1, 2], [16]],

@@ -38,6 +38,26 @@ TEST(JsonReader, WhatDoesNotConvertReadsAsTheFallback)
     EXPECT_FALSE(JsonReader::parse(R"("true")").asBool());
 }
 
+TEST(JsonReader, AWholeNumberIsWrittenOutWithEveryDigit)
+{
+    const struct {
+        const char *json, *text;
+    } cases[] = {
+        {"18446744073709551615", "18446744073709551615"},
+        {"2147483648", "2147483648"},
+        {"10234.0", "10234"},
+        {"0", "0"},
+        {"-1", ""},
+        {"1.5", ""},
+        {"1e30", ""},
+        {R"("10234")", ""},
+        {"true", ""},
+        {"null", ""},
+    };
+    for (const auto& [json, text] : cases)
+        EXPECT_EQ(JsonReader::parse(json).asWholeText(), text) << json;
+}
+
 TEST(JsonReader, NoTextAndNoPathThrows)
 {
     for (const std::string& text :

@@ -1,10 +1,52 @@
 #include "server/bingo/Bingo.h"
 #include "server/ServerTest.h"
 
+#include <set>
+
 namespace server::bingo {
 namespace {
 
 using std::to_string;
+using Shape = std::set<std::string>;
+
+/// Each value of an answer as "path:type", with "[]" for the elements of an array, so that answers of one build have
+/// one shape. Empty lists and objects carry no keys and leave nothing.
+void addShape(const Json::Value& value, const std::string& path, Shape& shape)
+{
+    switch (value.type()) {
+    case Json::objectValue:
+        for (const std::string& key : value.getMemberNames())
+            addShape(value[key], path.empty() ? key : path + "." + key, shape);
+        return;
+    case Json::arrayValue:
+        for (const Json::Value& element : value)
+            addShape(element, path + "[]", shape);
+        return;
+    case Json::intValue:
+    case Json::uintValue: shape.insert(path + ":int"); return;
+    case Json::stringValue: shape.insert(path + ":text"); return;
+    default: shape.insert(path + ":other"); return;
+    }
+}
+
+Shape with(Shape shape, const Shape& more)
+{
+    shape.insert(more.begin(), more.end());
+    return shape;
+}
+
+// What the game is promised of each answer, beside "status":
+const Shape kCard = {"id:int", "data[][]:int", "initprops[].cp[]:int", "initprops[].pe:text"};
+const Shape kItem = {"id:text", "price.ctype:int", "price.amount:int"};
+const Shape kOwned = {"addchips:int", "add1daub:int", "add1gem:int", "dblpayout:int", "add2daubs:int", "instbingo:int"};
+
+Shape under(const std::string& path, const Shape& shape)
+{
+    Shape placed;
+    for (const std::string& each : shape)
+        placed.insert(path + each);
+    return placed;
+}
 
 class BingoTest : public ServerTest {
 protected:
@@ -38,6 +80,19 @@ protected:
     Json::Value daub(int number) { return send(me, "daub", "&f=0&c=" + cardId + "&n=" + to_string(number)); }
     int claim() { return send(me, "bingo", "&c=" + cardId)["bingo"].get("getcnt", -1).asInt(); }
 
+    Locked<Seat> seat()
+    {
+        const Player player = *server->player();
+        const auto bingo = std::make_shared<Locked<Bingo>>(server->service<Bingo>());
+        return {bingo, (*bingo)->seatOf(player, root)};
+    }
+
+    void setStock(const Stock& stock)
+    {
+        const Player player = *server->player();
+        server->service<Bingo>()->setStock(player, stock);
+    }
+
     Session me = signIn();
     std::string root = "bingoegypt/";
     std::string room = "1";
@@ -69,6 +124,84 @@ TEST_F(BingoTest, ClaimsAreJudgedByTheCalledNumbersThatWereDaubed)
         EXPECT_EQ(verdict["bingo"]["getcnt"], each.bingos) << root << testing::PrintToString(each.cells);
         advance(5min);
     }
+}
+
+TEST_F(BingoTest, EachAnswerCarriesTheKeysThatTheGameReadsAndNoOthers)
+{
+    std::map<std::string, Shape> shapes;
+    const auto answer = [&](const std::string& name, const std::string& fields = "") {
+        const Json::Value answer = send(me, name, fields);
+        EXPECT_EQ(answer["status"], "ok") << name;
+        addShape(answer, "", shapes[name]);
+        return answer;
+    };
+
+    root = "bingopira/";
+    answer("roombaseinfo");
+    setStock(Stock{0, 1, 0, 0, 0, 0});
+    const Json::Value seated = answer("selectcards", "&c=1")["room"];
+    const Json::Value card = seated["gamestat"]["bingopreopen"]["cards"][0];
+    room = seated["rid"].asString();
+    cardId = to_string(card["id"].asInt());
+    std::vector<int> numbers;
+    for (const Json::Value& column : card["data"]) {
+        for (const Json::Value& number : column)
+            numbers.push_back(number.asInt());
+    }
+    seat()->round->callNext(numbers);
+    advance(11s + 3s * numbers.size());
+    answer("status");
+    for (int i = 0; i < std::ssize(numbers); ++i) {
+        answer("daub", "&f=0&c=" + cardId + "&n=" + to_string(numbers[i]));
+        if (i == 2) // with the meter full, and cells left for the power-up
+            answer("usepowerup");
+    }
+    answer("bingo", "&c=" + cardId);
+    answer("status", "&f=0");
+    answer("store");
+    answer("buypropsitem", "&i=pouch");
+    setStock({});
+    answer("buyandtryusepropsitemingame", "&i=single");
+    answer("syncaccount");
+    advance(5min);
+    answer("status");
+
+    const Shape kGame = {"btype:int", "bingoready.bingocntdowntime:int"};
+    const std::string round = "room.gamestat.lastbingo.";
+    const Shape kWinner = {"nick:text", "avatid:text", "uid:int", "bingoplace:int"};
+    const Shape kEnd = {"getbingocnt:int", "addactchip:int", "addactgems:int", "addexp:int"};
+    const Shape kAccount = {"lvl:int", "exp:int", "actchip:int", "actgems:int"};
+    const Shape kEffect = {"pe:text", "val:int"};
+    const std::map<std::string, Shape> promised = {
+        {"roombaseinfo", under("room.type.cardsonsale[].", kItem)},
+        {"selectcards", with(under("room.gamestat.", with(kGame, {"lastbingo.totalbingocnt:int"})),
+                             with(under("room.gamestat.bingopreopen.cards[].", kCard),
+                                  with(under("room.gamestat.itemsonsale[].", kItem),
+                                       {"room.rid:int", "room.users[].uid:int", "room.users[].actchip:int",
+                                        "room.users[].actgems:int", "room.users[].gamestat.powuptotalcnt:int"})))},
+        {"status", with(with(under("room.gamestat.", kGame), under(round + "open.cards[].", kCard)),
+                        with(with(under(round + "events[].body.", kWinner), under(round + "end.user.gamestat.", kEnd)),
+                             with(under(round + "end.user.", kAccount),
+                                  {"room.statffreq:int", round + "totalbingocnt:int", round + "totalusercnt:int",
+                                   round + "totalcardcnt:int", round + "events[].type:int", round + "events[].id:int",
+                                   round + "events[].body.num:int"})))},
+        {"daub",
+         with(with(under("user.", kAccount), under("oknums[].getpupeffect.", kEffect)),
+              with(under("oknums[].getexteffect.", kEffect),
+                   {"cardid:int", "bingo.cardid:int", "bingo.getcnt:int", "oknums[].num:int",
+                    "oknums[].getspeffect.pe:text", "powup.cstat:int", "powup.fcstat:int", "powup.effect:text"}))},
+        {"usepowerup",
+         {"effects.cards[].id:int", "effects.cards[].props[].cp[]:int", "effects.cards[].props[].pe:text",
+          "frztime:int", "powup.totalcnt:int"}},
+        {"bingo", {"bingo.cardid:int", "bingo.getcnt:int"}},
+        {"store", with(under("itemsonsale[].", kItem), under("user.gamestat.powups.", kOwned))},
+        {"buypropsitem",
+         with(under("user.gamestat.powups.", kOwned), {"user.actchip:int", "user.gamestat.powups.totalcnt:int"})},
+        {"buyandtryusepropsitemingame", {"user.actchip:int", "user.gamestat.powups.totalcnt:int", "powup.effect:text"}},
+        {"syncaccount", {}},
+    };
+    for (const auto& [name, shape] : promised)
+        EXPECT_THAT(shapes[name], testing::ContainerEq(with(shape, {"status:text"}))) << name;
 }
 
 TEST_F(BingoTest, ARepeatedRequestChangesNothing)

@@ -1,6 +1,7 @@
 // The game's answers hold the members that the game reads, of the types it reads them as, and nothing more: a member
 // that only this server sends would let the game come to rely on it, and then fail against any other.
 
+#include "server/AnswerShapes.h"
 #include "server/ServerTest.h"
 #include "server/base/Crypto.h"
 #include "server/circus/Circus.h"
@@ -8,94 +9,6 @@
 
 namespace server {
 namespace {
-
-/// What a member of an answer holds. A list's elements, and an object's members, are described in turn.
-struct Shape {
-    enum class Kind { Int, Int64, Bool, Text, IntOrText, IntOrList, Object, List } kind;
-    struct Member;
-    std::vector<Member> members = {};
-    std::vector<Shape> element = {}; ///< of a list, or of the list form of `IntOrList`
-};
-
-struct Shape::Member {
-    std::string name;
-    Shape shape;
-    bool optional = false;
-};
-
-using Kind = Shape::Kind;
-using Members = std::vector<Shape::Member>;
-
-const Shape kInt{Kind::Int};
-const Shape kInt64{Kind::Int64};
-const Shape kBool{Kind::Bool};
-const Shape kText{Kind::Text};
-
-Shape objectOf(Members members)
-{
-    return {Kind::Object, std::move(members)};
-}
-
-Shape listOf(const Shape& element)
-{
-    return {Kind::List, {}, {element}};
-}
-
-Shape::Member optional(std::string name, Shape shape)
-{
-    return {std::move(name), std::move(shape), true};
-}
-
-bool holds(const Json::Value& value, const Shape& shape)
-{
-    switch (shape.kind) {
-    case Kind::Int: return value.isInt();
-    case Kind::Int64: return value.isInt64();
-    case Kind::Bool: return value.isBool();
-    case Kind::Text: return value.isString();
-    case Kind::IntOrText: return value.isInt() || value.isString();
-    case Kind::IntOrList: return value.isInt() || value.isArray();
-    case Kind::Object: return value.isObject();
-    case Kind::List: return value.isArray();
-    }
-    return false;
-}
-
-/// Every way in which `value` differs from `shape`, each as "where: what".
-void compare(const Json::Value& value, const Shape& shape, const std::string& where, std::vector<std::string>& found)
-{
-    if (!holds(value, shape)) {
-        found.push_back(where + ": " + value.toStyledString());
-        return;
-    }
-    if (value.isArray() && !shape.element.empty()) {
-        for (const Json::Value& element : value)
-            compare(element, shape.element.front(), where + "[]", found);
-    }
-    if (!value.isObject())
-        return;
-    for (const std::string& name : value.getMemberNames()) {
-        if (std::ranges::none_of(shape.members, [&](const auto& member) { return member.name == name; }))
-            found.push_back(where + "." + name + ": not the game's");
-    }
-    for (const Shape::Member& member : shape.members) {
-        if (value.isMember(member.name))
-            compare(value[member.name], member.shape, where + "." + member.name, found);
-        else if (!member.optional)
-            found.push_back(where + "." + member.name + ": missing");
-    }
-}
-
-/// An answer with "status" "ok" and the members given.
-std::vector<std::string> differences(const Json::Value& answer, Members members)
-{
-    members.push_back({"status", kText});
-    std::vector<std::string> found;
-    compare(answer, objectOf(std::move(members)), "", found);
-    if (answer["status"] != "ok")
-        found.push_back("status: " + answer["status"].asString());
-    return found;
-}
 
 // ---- What the game reads of each answer ----------------------------------------------------------------------------
 

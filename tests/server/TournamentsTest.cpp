@@ -24,7 +24,8 @@ TEST_F(Rankings, SpinEntersBothLeaguesAndTakesTheLead)
     EXPECT_EQ(board("rank")["rank"]["totalWinnings"].asInt64(), 3'000'000'005);
     EXPECT_EQ(board("ranks")["satelliteRank"]["rank"], 1);
     EXPECT_EQ(board("tournament")["tournament"]["ranking"][0]["prize"], 0.25);
-    EXPECT_EQ(get("tour/leaderboards/topranks")["ranks"][0]["playerId"], ann.id);
+    const std::string name = server->player(ann.number())->name;
+    EXPECT_EQ(get("tour/leaderboards/topranks")["ranks"][0]["playerName"], name);
     EXPECT_EQ(board("rank", "3")["rank"]["rank"], 0);
     EXPECT_THAT(board("rank", "2"), IsRefused());
 }

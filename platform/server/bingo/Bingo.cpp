@@ -57,6 +57,28 @@ std::vector<int> numbersOf(const Request& request)
     return numbers;
 }
 
+/// The player's balances, as the daub and the end of a round tell them.
+Json::Value describeAccount(const Player& player)
+{
+    return object(
+        {{"lvl", player.level}, {"exp", player.experience}, {"actchip", player.coins}, {"actgems", player.gems}});
+}
+
+/// How many the player owns of each kind, under the names of the kinds.
+Json::Value describeOwned(const Stock& stock)
+{
+    Json::Value owned(Json::objectValue);
+    for (int kind = 0; kind < kOwnedKinds; ++kind)
+        owned[kKeywords[kind]] = stock[kind];
+    return owned;
+}
+
+/// The coins after a purchase of power-ups, with what the player owns of them.
+Json::Value describeWallet(const Player& player, const Json::Value& owned)
+{
+    return object({{"actchip", player.coins}, {"gamestat", object({{"powups", owned}})}});
+}
+
 Json::Value describeVerdict(const Card& card)
 {
     return object({{"cardid", card.id}, {"getcnt", card.verdict == Card::Verdict::Won ? 1 : 0}});
@@ -167,10 +189,16 @@ Json::Value Bingo::selectCards(const Visit& visit)
     }
 
     Json::Value game = describeGame(visit.hall, seat, std::numeric_limits<int>::max());
+    game["lastbingo"] = object({{"totalbingocnt", game["lastbingo"]["totalbingocnt"]}});
     game["bingopreopen"]["cards"] = arrayOf(seat.cards, &Card::describe);
     game["itemsonsale"] = describePacks(kRoundPacks);
-    const Json::Value users = arrayOf(std::array{describeUser(visit.player)});
-    return object({{"room", object({{"rid", visit.hall.id}, {"gamestat", game}, {"users", users}})}});
+    const Player& buyer = visit.player;
+    const Json::Value user = object({{"uid", buyer.id},
+                                     {"actchip", buyer.coins},
+                                     {"actgems", buyer.gems},
+                                     {"gamestat", object({{"powuptotalcnt", total(stockOf(buyer))}})}});
+    return object(
+        {{"room", object({{"rid", visit.hall.id}, {"gamestat", game}, {"users", arrayOf(std::array{user})}})}});
 }
 
 Json::Value Bingo::describeGame(const Hall& hall, Seat& seat, int lastEventId)
@@ -183,9 +211,12 @@ Json::Value Bingo::describeGame(const Hall& hall, Seat& seat, int lastEventId)
         phase = Phase::CountDown;
 
     const int newestKnown = phase < Phase::Running ? std::numeric_limits<int>::max() : lastEventId;
+    Json::Value round = shown.describe(newestKnown);
+    const std::span<const Card> ownCards = watches ? std::span<const Card>() : seat.cards;
+    round["open"]["cards"] = arrayOf(ownCards, &Card::describe);
     return object({{"btype", static_cast<int>(phase)},
                    {"bingoready", object({{"bingocntdowntime", secondsOf(shown.timeToStart(now()))}})},
-                   {"lastbingo", shown.describe(newestKnown)}});
+                   {"lastbingo", round}});
 }
 
 Json::Value Bingo::status(const Visit& visit)
@@ -194,13 +225,13 @@ Json::Value Bingo::status(const Visit& visit)
     Json::Value game = describeGame(visit.hall, seat, visit.request.has("f") ? visit.request.integer("f") : 0);
     if (game["btype"] == static_cast<int>(Phase::Over)) {
         const Seat::Winnings& won = seat.winnings;
-        Json::Value& user = game["lastbingo"]["end"]["user"] = describeUser(visit.player);
+        Json::Value& user = game["lastbingo"]["end"]["user"] = describeAccount(visit.player);
         user["gamestat"] = object({{"getbingocnt", won.bingos},
                                    {"addactchip", won.coins},
                                    {"addactgems", won.gems},
                                    {"addexp", won.experience}});
     }
-    return object({{"room", object({{"rid", visit.hall.id}, {"statffreq", kPollMilliseconds}, {"gamestat", game}})}});
+    return object({{"room", object({{"statffreq", kPollMilliseconds}, {"gamestat", game}})}});
 }
 
 Json::Value Bingo::daub(const Visit& visit)
@@ -218,7 +249,7 @@ Json::Value Bingo::daub(const Visit& visit)
                    {"oknums", confirmed},
                    {"bingo", describeVerdict(card)},
                    {"powup", seat.describeMeter(stockOf(visit.player), dice)},
-                   {"user", describeUser(visit.player)}});
+                   {"user", describeAccount(visit.player)}});
 }
 
 Json::Value Bingo::claim(const Visit& visit)
@@ -241,7 +272,9 @@ Json::Value Bingo::usePowerup(const Visit& visit)
 
 Json::Value Bingo::store(const Visit& visit)
 {
-    return object({{"itemsonsale", describePacks(kStorePacks)}, {"user", describeUser(visit.player)}});
+    const Json::Value owned = describeOwned(stockOf(visit.player));
+    return object(
+        {{"itemsonsale", describePacks(kStorePacks)}, {"user", object({{"gamestat", object({{"powups", owned}})}})}});
 }
 
 Json::Value Bingo::buyPack(const Visit& visit)
@@ -251,7 +284,9 @@ Json::Value Bingo::buyPack(const Visit& visit)
     for (int& count : stock)
         count += pack.powerups / kOwnedKinds;
     setStock(visit.player, stock);
-    return object({{"user", describeUser(visit.player)}});
+    Json::Value owned = describeOwned(stock);
+    owned["totalcnt"] = total(stock);
+    return object({{"user", describeWallet(visit.player, owned)}});
 }
 
 Json::Value Bingo::buyPackInRound(const Visit& visit)
@@ -265,27 +300,15 @@ Json::Value Bingo::buyPackInRound(const Visit& visit)
             ++dice.pick(stock);
         setStock(visit.player, stock);
     }
-    return object({{"user", describeUser(visit.player)}, {"powup", seat.describeMeter(stock, dice)}});
+    const Json::Value loaded = seat.describeMeter(stock, dice)["effect"];
+    const Json::Value owned = object({{"totalcnt", total(stock)}});
+    return object({{"user", describeWallet(visit.player, owned)}, {"powup", object({{"effect", loaded}})}});
 }
 
 Json::Value Bingo::syncAccount(const Visit& visit)
 {
     visit.seat();
-    return object({{"user", describeUser(visit.player)}});
-}
-
-Json::Value Bingo::describeUser(const Player& player)
-{
-    const Stock stock = stockOf(player);
-    Json::Value owned = object({{"totalcnt", total(stock)}});
-    for (int kind = 0; kind < kOwnedKinds; ++kind)
-        owned[kKeywords[kind]] = stock[kind];
-    return object({{"uid", player.id},
-                   {"lvl", player.level},
-                   {"exp", player.experience},
-                   {"actchip", player.coins},
-                   {"actgems", player.gems},
-                   {"gamestat", object({{"powuptotalcnt", total(stock)}, {"powups", owned}})}});
+    return object();
 }
 
 Stock Bingo::stockOf(const Player& player)

@@ -52,7 +52,6 @@ private:
 
     Seat& sellCards(const Visit& visit, int count);
     Json::Value describeGame(const Hall& hall, Seat& seat, int lastEventId);
-    Json::Value describeUser(const Player& player);
 
     std::array<Hall, std::size(kGames)> halls_;
     int rounds_ = 0;

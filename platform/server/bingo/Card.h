@@ -35,8 +35,6 @@ public:
 
     Cell* find(int number);
     bool hasBingo() const;
-    /// Whether the game claims it without a button.
-    bool isClaimedByItself() const { return game_->goal == Goal::Bags; }
     /// Lets a power-up fall on the card, and answers the "props" that tell the game where.
     Json::Value receive(Powerup kind, const IsCalled& isCalled, Dice& dice);
     /// As dealt, for the game.

@@ -40,10 +40,8 @@ Json::Value Seat::daub(Card& card, int number, bool chargesMeter, Time now)
     if (cell->daubed || card.verdict != Card::Verdict::Open || round->endedAt() || !round->isCalled(number))
         return cell->receipt;
 
-    // The pirates have no button to claim with again when the sixth bag's claim was lost, so the next daub does it.
-    const bool isClaimOverdue = card.isClaimedByItself() && card.hasBingo();
     collect(*cell);
-    if (cell->prop == Powerup::InstantBingo || isClaimOverdue)
+    if (cell->prop == Powerup::InstantBingo)
         award(card, now);
     if (chargesMeter && now >= frozenUntil_)
         charge_ = std::min(charge_ + 1, kFullCharge);
@@ -63,7 +61,7 @@ void Seat::collect(Cell& cell)
     if (cell.prop)
         cell.receipt["getpupeffect"] = effect(*cell.prop, coins + gems + extraExperience);
     if (cell.hasBag)
-        cell.receipt["getspeffect"] = effect(Powerup::Bag, 1);
+        cell.receipt["getspeffect"] = object({{"pe", keywordOf(Powerup::Bag)}});
 }
 
 void Seat::claim(Card& card, Time now)
@@ -122,7 +120,7 @@ Json::Value Seat::usePowerup(Stock& stock, Dice& dice, Time now)
     frozenUntil_ = now + kFreeze;
     paysDouble_ |= kind == Powerup::DoublePayout;
 
-    Json::Value effects;
+    Json::Value effects = object({{"cards", Json::arrayValue}});
     const auto isCalled = std::bind_front(&Round::isCalled, round);
     for (Card& card : cards) {
         if (card.verdict == Card::Verdict::Open)

@@ -152,12 +152,12 @@ std::vector<const Player*> Friends::linkedTo(const Player& player, Link kind)
 
 Json::Value Friends::list(const Player& player, Link kind)
 {
-    return arrayOf(linkedTo(player, kind), [this](const Player* other) {
-        return object({{"fid", other->id},
-                       {"playerName", other->name},
-                       {"avatarId", other->avatar},
-                       {"level", other->level},
-                       {"online", isOnline(*other)}});
+    return arrayOf(linkedTo(player, kind), [this, kind](const Player* other) {
+        Json::Value row = object(
+            {{"fid", other->id}, {"playerName", other->name}, {"avatarId", other->avatar}, {"level", other->level}});
+        if (kind == Link::Friend)
+            row["online"] = isOnline(*other);
+        return row;
     });
 }
 

@@ -25,10 +25,25 @@ constexpr PagePaths kPages[] = {
     {"lasttournament",          "lastrank",          {Global,    true}},
     {"satellitetournament",     "ranks",             {Satellite, false}},
     {"lastsatellitetournament", "lastsatelliterank", {Satellite, true}},
-    {"socialtournament",        "socialrank",        {Global,    false}},
-    {"lastsocialtournament",    "lastsocialrank",    {Global,    true}},
+    {"socialtournament",        "socialrank",        {Global,    false, true}},
+    {"lastsocialtournament",    "lastsocialrank",    {Global,    true,  true}},
 };
 // clang-format on
+
+/// How a family of boards words its answers: a machine's players are ranked by their winnings and a table tells the
+/// server's time inside itself; the battle room's by their score, and the time stands beside the table.
+struct Wording {
+    const char* measure;
+    bool timeBesideTable;
+};
+
+constexpr Wording kMachineWording{"totalWinnings", false};
+constexpr Wording kBattleWording{"score", true};
+
+const Wording& wordingOf(Leaderboards::Page page)
+{
+    return page.battle ? kBattleWording : kMachineWording;
+}
 
 constexpr const char* kNoticeTemplates[] = {
     "$player just won $coins on this machine!",
@@ -48,21 +63,18 @@ Json::Value timeOf(Time time, bool asText)
 
 Json::Value periodOf(int round, bool over)
 {
-    return object({{"tournamentId", round},
-                   {"startTime", timeOf(Tournaments::startOf(round), over)},
+    return object({{"startTime", timeOf(Tournaments::startOf(round), over)},
                    {"endTime", timeOf(Tournaments::startOf(round + 1), over)}});
 }
 
-Json::Value nameOf(const Player& player)
+/// A player as the tables and the ranks name them.
+Json::Value entryOf(const Tournaments::Place& place, const Wording& wording)
 {
-    return object({{"playerId", std::to_string(player.id)}, {"playerName", player.name}, {"avatarId", player.avatar}});
-}
-
-Json::Value entryOf(const Tournaments::Place& place, bool asShare)
-{
-    return merged(nameOf(*place.player), object({{"totalWinnings", place.score},
-                                                 {"score", place.score},
-                                                 {"prize", asShare ? Json::Value(place.share) : place.prize}}));
+    Json::Value entry = object({{"playerId", std::to_string(place.player->id)},
+                                {"playerName", place.player->name},
+                                {"avatarId", place.player->avatar}});
+    entry[wording.measure] = place.score;
+    return entry;
 }
 
 const std::string& boardOf(const Request& request)
@@ -92,17 +104,24 @@ Leaderboards::Leaderboards(Casino& casino) : Service(casino, "leaderboards")
 
 Answer Leaderboards::table(Page page, const Request& request)
 {
+    const Wording& wording = wordingOf(page);
     const Tournaments::Standings standings = standingsOf(page, request);
     const bool asShares = page.league == Global && !page.previous;
-    const auto entry = [asShares](const Tournaments::Place& place) { return entryOf(place, asShares); };
-    const Json::Value tournament =
-        object({{"gameId", gameIdOf(request)},
-                {"serverTime", secondsOf(now())},
-                {"jackpot", standings.jackpot},
-                {"ended", page.previous},
-                {"ranking", arrayOf(standings.places | std::views::take(kListedPlaces), entry)}});
-    return object(
-        {{"serverTime", secondsOf(now())}, {"tournament", merged(tournament, periodOf(roundOf(page), page.previous))}});
+    const auto entry = [&](const Tournaments::Place& place) {
+        // Whole hundredths of a coin or a share, a prize is always told as a fraction.
+        return merged(entryOf(place, wording),
+                      object({{"prize", asShares ? place.share : static_cast<double>(place.prize)}}));
+    };
+    Json::Value tournament =
+        merged(object({{"gameId", gameIdOf(request)},
+                       {"jackpot", standings.jackpot},
+                       {"ended", page.previous},
+                       {"ranking", arrayOf(standings.places | std::views::take(kListedPlaces), entry)}}),
+               periodOf(roundOf(page), page.previous));
+    if (wording.timeBesideTable)
+        return object({{"serverTime", secondsOf(now())}, {"tournament", tournament}});
+    tournament["serverTime"] = secondsOf(now());
+    return object({{"tournament", tournament}});
 }
 
 Answer Leaderboards::rank(Page page, const Request& request)
@@ -110,12 +129,17 @@ Answer Leaderboards::rank(Page page, const Request& request)
     const Player& player = casino.players.get(request.integer("player"));
     const Tournaments::Standings standings = standingsOf(page, request);
     const int rank = standings.rankOf(player.id);
+    const Tournaments::Place place = rank > 0 ? standings.places[rank - 1] : Tournaments::Place{&player, 0};
 
-    Json::Value entry = entryOf(rank > 0 ? standings.places[rank - 1] : Tournaments::Place{&player, 0}, false);
+    Json::Value entry = entryOf(place, wordingOf(page));
     entry["rank"] = rank;
-    return object({{page.league == Satellite && !page.previous ? "satelliteRank" : "rank",
-                    merged(entry, periodOf(roundOf(page), page.previous))},
-                   {"next", kPollSeconds}});
+    entry["tournamentId"] = roundOf(page);
+    if (page.previous) {
+        entry = merged(entry, periodOf(roundOf(page), true));
+        entry["prize"] = place.prize;
+        return object({{"rank", entry}});
+    }
+    return object({{page.league == Satellite ? "satelliteRank" : "rank", entry}, {"next", kPollSeconds}});
 }
 
 Answer Leaderboards::leaders(const Request&)
@@ -125,7 +149,7 @@ Answer Leaderboards::leaders(const Request&)
         if (game.contest == Contest::None)
             continue;
         const Player& leader = casino.service<Tournaments>().leaderOf(std::to_string(game.id));
-        ranks.append(merged(nameOf(leader), object({{"gameId", game.id}})));
+        ranks.append(object({{"avatarId", leader.avatar}, {"playerName", leader.name}, {"gameId", game.id}}));
     }
     return object({{"ranks", ranks}});
 }

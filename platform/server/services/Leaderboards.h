@@ -4,8 +4,8 @@
 
 namespace server {
 
-/// The leaderboard server: it tells anybody who asks how the tournaments stand, and changes nothing. The machines read
-/// a score as "totalWinnings" and the battle room as "score", so both are sent.
+/// The leaderboard server: it tells anybody who asks how the tournaments stand, and changes nothing. The machines and
+/// the battle room word their answers apart: see `Wording`.
 class Leaderboards : public Service {
 public:
     explicit Leaderboards(Casino& casino);
@@ -14,6 +14,7 @@ public:
     struct Page {
         Tournaments::League league;
         bool previous;
+        bool battle = false;
     };
 
 private:

@@ -124,7 +124,7 @@ void FriendsDlg::getRequestsCallback(const HttpResponse& response)
     const JsonReader answer = CasinoApi::readAnswer(response);
     if (!endWait(requestsTab_) || !answer.ok())
         return;
-    const std::vector<PlayerInfo> askers = answer["requests"].map(PlayerInfo::fromFriendRow);
+    const std::vector<PlayerInfo> askers = answer["requests"].map(PlayerInfo::fromRequestRow);
     requests_.assign(askers.begin(), askers.end());
     showRows();
     publishRequestCount();

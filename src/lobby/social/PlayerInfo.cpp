@@ -27,9 +27,12 @@ PlayerInfo PlayerInfo::fromUserInfo(const JsonReader& answer)
 
 PlayerInfo PlayerInfo::fromFriendRow(const JsonReader& row)
 {
-    return {.playerId = row["fid"],
-            .level = row["level"],
-            .avatar = row["avatarId"],
-            .name = row["playerName"],
-            .online = row["online"]};
+    PlayerInfo player = fromRequestRow(row);
+    player.online = row["online"];
+    return player;
+}
+
+PlayerInfo PlayerInfo::fromRequestRow(const JsonReader& row)
+{
+    return {.playerId = row["fid"], .level = row["level"], .avatar = row["avatarId"], .name = row["playerName"]};
 }

@@ -21,6 +21,7 @@ struct PlayerInfo {
     /// The player at this device.
     static PlayerInfo mine();
     static PlayerInfo fromUserInfo(const JsonReader& answer);
-    /// From a row of the friends or of the requests.
     static PlayerInfo fromFriendRow(const JsonReader& row);
+    /// A row of the friend requests, which tells nothing of being online.
+    static PlayerInfo fromRequestRow(const JsonReader& row);
 };

@@ -158,9 +158,17 @@ void TheJurassicMachine::checkWinEgg()
             if (cell.column == egg.column)
                 breakEgg(egg, cell);
         }
-        if (egg.kind == EGG_W)
-            turnReelWild(egg.column);
     }
+    // Only once every egg has broken, since a wild reel lays out all the reels again, the cells of the others too.
+    bool wildReel = false;
+    for (const Hatching& egg : hatchings_) {
+        if (egg.kind == EGG_W) {
+            turnReelWild(egg.column);
+            wildReel = true;
+        }
+    }
+    if (wildReel)
+        showWildReels();
 
     if (hatchings_.empty())
         ThemedMachine::onReelsStopped();
@@ -202,8 +210,15 @@ void TheJurassicMachine::turnReelWild(int column)
 {
     for (int row = 0; row < kRules.rowCount; ++row)
         lastResult.window.at(row, column) = kWild;
-    currentReels[column]->setAllItemsVisible(true);
-    currentReels[column]->reset();
+}
+
+/// The reels not in play are uncovered but keep their board: in free spins, those of the base game still show the spin
+/// that began the series, to which they return at its end.
+void TheJurassicMachine::showWildReels()
+{
+    uncoverAllReels();
+    for (ReelView* reel : currentReels)
+        reel->reset();
 }
 
 // ---- Lines -----------------------------------------------------------------------------------------------------

@@ -42,7 +42,9 @@ private:
     void checkWinEgg();
     void breakEgg(const Hatching& egg, const Cell& cell);
     void showPrize(const std::string& picture, engine::Vec2 cell);
+    /// In the last result only; `showWildReels` brings it to the screen.
     void turnReelWild(int column);
+    void showWildReels();
 
     void animLine(const Outcome& outcome) override;
     void lightCell(const Cell& cell);

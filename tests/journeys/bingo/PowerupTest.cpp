@@ -6,6 +6,8 @@
 #include "journeys/bingo/BingoJourney.h"
 #include "lobby/ZLPayDialog.h"
 
+#include <numeric>
+
 using namespace std::chrono_literals;
 using server::kCoin;
 using testing::Contains;
@@ -175,6 +177,9 @@ TEST_F(BingoPowerups, AStorePurchaseThatTimesOutIsChargedOnceAndStillShows)
     EXPECT_EQ(server.coins(), coins - 6600 * kCoin);
     EXPECT_EQ(count(Target("3").in(ofType<BingoStoreDialog>())), 6);
     expectTopBarShowsTheWallet();
+    const server::Player player = *server.player();
+    const auto owned = server.service<server::bingo::Bingo>()->stockOf(player);
+    EXPECT_EQ(bingoData().powerupCount, std::reduce(owned.begin(), owned.end()));
 }
 
 class EveryBingoShop : public BingoJourney, public testing::WithParamInterface<const BingoTheme*> {};

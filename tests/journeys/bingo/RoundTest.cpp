@@ -177,6 +177,36 @@ TEST_F(BingoJourney, AFalseClaimIsFinalButALostOrRefusedOneFreesItsCard)
     EXPECT_THAT(server.requests("bingoegypt/bingo").back(), HasSubstr("&n=" + to_string(line[0]) + "&"));
 }
 
+TEST_F(BingoJourney, APirateCardWhoseClaimIsLostOrRefusedClaimsAgainWithItsNextNumber)
+{
+    enterShop(kPirateBingo);
+    startRound(1);
+    server.dropNextRequest("bingopira/bingo");
+    server.refuseNextRequest("bingopira/bingo");
+    daub(0, winningNumbers(0));
+    play(2);
+    EXPECT_EQ(count("pirate_bingo_bag.png"), 6);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_FALSE(shows("bingo_pirate_good_bingo.png"));
+        daub(0, plainNumbers(0, 1));
+        play(0.5f);
+    }
+    waitFor(Target("bingo_pirate_good_bingo.png").in(view(0)));
+    EXPECT_EQ(seat()->winnings.bingos, 1);
+    EXPECT_EQ(server.requests("bingopira/bingo").size(), 3u);
+}
+
+TEST_F(BingoJourney, ThePlayerKnowsHisOwnWinByTheValueOfHisId)
+{
+    enterShop(kEgyptBingo);
+    dataCenter().playerId = "00" + dataCenter().playerId;
+    startRound(1);
+    daub(0, winningNumbers(0));
+    claim(0);
+    waitFor(Target("bingo_egypt_good_bingo.png").in(view(0)));
+    waitFor("bingo_egypt_winner_mark.png");
+}
+
 TEST_F(BingoJourney, RequestsThatTimeOutAreSentAgainAndCountOnce)
 {
     enterShop(kPirateBingo);

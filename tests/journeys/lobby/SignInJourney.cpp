@@ -15,6 +15,16 @@ class SignIn : public Journey {
 protected:
     auto accounts() { return server.service<server::Accounts>(); }
 
+    void rewriteNextPlayerId(const Json::Value& id)
+    {
+        server.rewriteNextAnswer("player/retrive", [id](const std::string& body) {
+            Json::Value answer;
+            Json::Reader().parse(body, answer);
+            answer["playerId"] = id;
+            return answer.toStyledString();
+        });
+    }
+
     void expectBoxThatEndsTheGame(const std::string& text)
     {
         restart();
@@ -57,13 +67,9 @@ TEST_F(SignIn, AnAnswerWithABrokenPlayerIdIsNotKept)
 {
     startInLobby();
     const std::string playerId = dataCenter().playerId;
-    for (const Json::Value& broken : {Json::Value(1e30), Json::Value("text"), Json::Value(-1), Json::Value(0)}) {
-        server.rewriteNextAnswer("player/retrive", [&](const std::string& body) {
-            Json::Value answer;
-            Json::Reader().parse(body, answer);
-            answer["playerId"] = broken;
-            return answer.toStyledString();
-        });
+    for (const Json::Value& broken : {Json::Value(1e30), Json::Value(""), Json::Value(-1), Json::Value(0),
+                                      Json::Value(10234.5), Json::Value(Json::nullValue)}) {
+        rewriteNextPlayerId(broken);
         expectBoxThatEndsTheGame(kNetworkError);
         EXPECT_EQ(dataCenter().playerId, playerId) << broken;
     }
@@ -71,6 +77,33 @@ TEST_F(SignIn, AnAnswerWithABrokenPlayerIdIsNotKept)
     waitForLobby();
     EXPECT_EQ(dataCenter().playerId, playerId);
     EXPECT_EQ(shownCoins(), server.coins());
+}
+
+TEST_F(SignIn, APlayerIdAsTextOrBeyondThirtyTwoBitsIsKeptAndSentBackInFull)
+{
+    startInLobby();
+    const std::string playerId = dataCenter().playerId;
+    server.recordRequests();
+    rewriteNextPlayerId(Json::Value(playerId));
+    restart();
+    waitForLobby();
+    EXPECT_EQ(dataCenter().playerId, playerId);
+    EXPECT_EQ(shownCoins(), server.coins());
+
+    // This server knows no such players, and says so at the next start; what matters is what the game asked.
+    for (const Json::Value& large : {Json::Value(Json::UInt64{1} << 31), Json::Value(Json::UInt64(-1))}) {
+        const std::string text = large.asString();
+        dataCenter().playerId = playerId;
+        dataCenter().saveData();
+        rewriteNextPlayerId(large);
+        restart();
+        waitUntil("the new id", [&] { return dataCenter().playerId == text; });
+        restart();
+        waitUntil("the next sign-in, by that id", [&] {
+            const auto signIns = server.requests("player/retrive");
+            return signIns.back().starts_with("player/retrive?playerId=" + text + "&");
+        });
+    }
 }
 
 TEST_F(SignIn, EveryRefusalShowsABoxThatEndsTheGame)

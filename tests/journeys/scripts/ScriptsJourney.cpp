@@ -96,6 +96,31 @@ TEST_F(ScriptsJourney, ABingoDownloadCanBeAbandonedAndOtherwiseLeadsStraightIn)
     EXPECT_TRUE(find<PreLoading>());
 }
 
+TEST_F(ScriptsJourney, ALoadingScreenThatTheScriptsKeepAfterTurningBackStillFinishes)
+{
+    startInLobby();
+    for (const bool byKey : {false, true}) {
+        engine::Lua::get().runString(R"(
+            local screen = PreLoading:create()
+            screen:setListener(function(event)
+                print('loading', event.name)
+                if event.name == "BackLobby" then
+                    screen:addLoadCount(1)
+                    screen:addImageAsync("ui/images/main_bg.png")
+                    screen:finishInit()
+                end
+            end)
+            Util:replaceScene(Scene:create(screen))
+        )");
+        waitFor<PreLoading>();
+        play(0.5f);
+        byKey ? pressBack() : tap("lobby.png");
+        play(1);
+        EXPECT_EQ(timesLogged("loading\tBackLobby"), 1 + byKey);
+        EXPECT_EQ(timesLogged("loading\tLoadFinish"), 1 + byKey) << (byKey ? "back key" : "lobby button");
+    }
+}
+
 TEST_F(ScriptsJourney, AListThatFailsIsAskedAgainAndOddEntriesAreClosed)
 {
     server.dropNextRequest("social/games");

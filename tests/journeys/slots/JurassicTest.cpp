@@ -21,6 +21,7 @@ const Rows kLastWild = {{0, 3, 6, 1, 4}, {1, 4, 7, 2, W}, {2, 5, 8, 3, 9}};
 const Rows kOneWild  = {{0, 3, 6, 1, 4}, {1, 4, 7, W, 5}, {2, 5, 8, 3, 9}};
 const Rows kTwoWilds = {{0, 3, 6, W, 4}, {1, 4, 7, W, 5}, {2, 5, 8, 3, 9}};
 const Rows kNearMiss = {{0, 3, 6, W, 4}, {7, 7, 7, 2, 5}, {2, 5, 8, 3, 9}}; // 20.00, and 120.00 on a wild fourth reel
+const Rows kNextDoor = {{0, 3, W, W, 4}, {1, 4, 7, 2, 5}, {2, 5, 8, 3, 9}};
 // clang-format on
 
 /// The rolls that place each egg of the pool below, and one that places none.
@@ -35,7 +36,7 @@ protected:
         special["eggs_in_pool"].clear();
         for (const char* name : {"EGG_COIN_200", "EGG_FRIED", "EGG_FREE_7", "EGG_W", "EGG_RANDOM"})
             special["eggs_in_pool"].append(name);
-        open(kJurassic, TheJurassic::kRules, {kLoss, kLastWild, kOneWild, kTwoWilds, kNearMiss});
+        open(kJurassic, TheJurassic::kRules, {kLoss, kLastWild, kOneWild, kTwoWilds, kNearMiss, kNextDoor});
     }
 
     /// The reel above which the egg lies, from 0.
@@ -95,6 +96,21 @@ TEST_F(DinoIsland, CoinEggsAndWildEggsPayWithTheirSpin)
 
     EXPECT_THAT(reports(),
                 ElementsAre(Report{kStake, 0}, Report{kStake, 40000}, Report{kStake, 12000}, Report{kStake, 200000}));
+    expectCoinsSettled();
+}
+
+TEST_F(DinoIsland, AWildEggLeavesNoBlankCellUnderTheEggBesideIt)
+{
+    openJurassic();
+    spinTo(kLoss, kCoinEgg);
+    spinTo(kLoss, kWildEgg);
+    land(kNextDoor, kNoEgg);
+    tapSpin();
+    waitFor("jurassic_bet_x_200.png");
+    waitUntilIdle();
+    expectBoard({{0, 3, W, W, 4}, {1, 4, 7, W, 5}, {2, 5, 8, W, 9}});
+    EXPECT_EQ(count("jurassic_item_wild.png"), 4);
+    EXPECT_EQ(reports().back(), (Report{kStake, 20000}));
     expectCoinsSettled();
 }
 
