@@ -85,7 +85,7 @@ BattleStage::BattleStage(const WowFightInfo& battle)
     }
 }
 
-WOWBattlePlayer* BattleStage::characterOf(int uid) const
+WOWBattlePlayer* BattleStage::characterOf(Uid uid) const
 {
     const auto found = fighters_.find(uid);
     return found == fighters_.end() ? nullptr : found->second.character;

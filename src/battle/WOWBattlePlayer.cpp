@@ -15,7 +15,7 @@ using namespace engine;
 using namespace contest;
 using spells::kFlightTime;
 
-WOWBattlePlayer::WOWBattlePlayer(std::string eid, int cid, std::string avatid, std::string nick, int uid)
+WOWBattlePlayer::WOWBattlePlayer(std::string eid, int cid, std::string avatid, std::string nick, Uid uid)
     : eid(std::move(eid)), cid(cid), avatid(std::move(avatid)), nick(std::move(nick)), uid(uid)
 {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Sprite.h"
+#include "rooms/RoomRecords.h"
 
 namespace engine {
 class ProgressBar;
@@ -12,11 +13,11 @@ class WOWBattlePlayer : public engine::Sprite {
 public:
     static constexpr int kAttackTypes = 9;
 
-    static WOWBattlePlayer* create(std::string eid, int cid, std::string avatid, std::string nick, int uid)
+    static WOWBattlePlayer* create(std::string eid, int cid, std::string avatid, std::string nick, Uid uid)
     {
         return engine::make<WOWBattlePlayer>(std::move(eid), cid, std::move(avatid), std::move(nick), uid);
     }
-    WOWBattlePlayer(std::string eid, int cid, std::string avatid, std::string nick, int uid);
+    WOWBattlePlayer(std::string eid, int cid, std::string avatid, std::string nick, Uid uid);
     bool init() override;
 
     /// Cut to a whole number from 0 to 100; 0 when the total is not above 0.
@@ -39,7 +40,7 @@ public:
     const int cid;
     const std::string avatid;
     const std::string nick;
-    const int uid;
+    const Uid uid;
 
 private:
     void addCard();

@@ -248,7 +248,7 @@ void WowFightScene::playOnTarget(const WowAttackUser& target, Vec2 from)
     showEquipmentLight(target.hpd < 0 ? WowEquipmentType::Defence : WowEquipmentType::Evasion);
 }
 
-bool WowFightScene::hasFallen(int uid) const
+bool WowFightScene::hasFallen(Uid uid) const
 {
     return containUser(uid, fightInfo.bloods) && getUserByID(uid, fightInfo.bloods).hp <= 0;
 }

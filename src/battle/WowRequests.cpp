@@ -5,7 +5,7 @@ namespace {
 WowFightUserInfo readFighter(const JsonReader& json)
 {
     return {.eid = json["eid"],
-            .uid = json["uid"],
+            .uid = readUid(json["uid"]),
             .cid = json["cid"],
             .teamid = json["teamid"],
             .hp = json["hp"],
@@ -17,13 +17,13 @@ WowFightUserInfo readFighter(const JsonReader& json)
 
 WowFightUserBlood readBlood(const JsonReader& json)
 {
-    return {.uid = json["uid"], .hp = json["hp"]};
+    return {.uid = readUid(json["uid"]), .hp = json["hp"]};
 }
 
 WowAttackUser readTarget(const JsonReader& json)
 {
     return {.eid = json["eid"],
-            .userId = json["userId"],
+            .userId = readUid(json["userId"]),
             .hp = json["hp"],
             .hpd = json["hpd"],
             .eventResultType = json["eventResultType"]};
@@ -32,7 +32,7 @@ WowAttackUser readTarget(const JsonReader& json)
 WowAttackEvent readEvent(const JsonReader& json)
 {
     return {.id = json["id"],
-            .fromUserId = json["fromUserId"],
+            .fromUserId = readUid(json["fromUserId"]),
             .fromUserEid = json["fromUserEid"],
             .eventType = json["eventType"],
             .eventResultType = json["eventResultType"],
@@ -42,7 +42,7 @@ WowAttackEvent readEvent(const JsonReader& json)
 WowFightResult readResult(const JsonReader& json, const char* idKey)
 {
     const JsonReader scores = json["gamestat"];
-    return {.userId = json[idKey],
+    return {.userId = readUid(json[idKey]),
             .avatid = json["avatid"],
             .nick = json["nick"],
             .actchip = json["actchip"],

@@ -171,7 +171,7 @@ void WowSlotsScene::replaceTournamentViews()
     replace(kLastResultTag, WowLastTournamentView::create(kTournamentKind));
 }
 
-void WowSlotsScene::onUserClick(int uid)
+void WowSlotsScene::onUserClick(Uid uid)
 {
     WowTopRankView::hideTopRank();
     ContestSlotsScene::onUserClick(uid);

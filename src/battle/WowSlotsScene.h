@@ -34,7 +34,7 @@ public:
     void onTapLobby() override;
 
     // Each of these closes the leaderboard first.
-    void onUserClick(int uid) override;
+    void onUserClick(Uid uid) override;
     void onTapPaytable() override;
     void onTapIncBet() override;
     void onTapDecBet() override;

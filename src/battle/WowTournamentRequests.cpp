@@ -14,8 +14,10 @@ WowGetTopRankAPI* WowGetTopRankAPI::create(ZLHTTPRequestDelegate* delegate, cons
 void WowGetTopRankAPI::decode(const JsonReader& answer)
 {
     RankTableAPI::decode(answer);
-    if (success)
-        serverTime = answer["serverTime"]; // a machine's answer has it inside "tournament"
+    if (!success)
+        return;
+    serverTime = answer["serverTime"]; // a machine's answer has it inside "tournament"
+    game = answer["tournament"]["gameId"].asString();
 }
 
 WowGetPlayerRankAPI* WowGetPlayerRankAPI::create(ZLHTTPRequestDelegate* delegate, const std::string& kind)

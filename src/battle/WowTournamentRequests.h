@@ -11,6 +11,8 @@ class WowGetTopRankAPI : public RankTableAPI {
 public:
     static WowGetTopRankAPI* create(ZLHTTPRequestDelegate* delegate, const std::string& kind, bool previous);
 
+    std::string game; ///< the kind of room, as "tournament"."gameId" names it
+
 protected:
     void decode(const JsonReader& answer) override;
 };

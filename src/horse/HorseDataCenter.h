@@ -9,7 +9,7 @@ using HorseCombination = combination;
 
 /// A racer at the start, or a line of the result.
 struct RacingUserInfo {
-    int uid = 0;
+    Uid uid = 0;
     int distance = 0; ///< of the whole race
     std::string nick;
     std::string avatid;
@@ -20,13 +20,13 @@ struct RacingUserInfo {
 
 /// How far a racer has come.
 struct RacingUserStatus {
-    int uid = 0;
+    Uid uid = 0;
     int distance = 0;
 };
 
 /// A racer's move to a new distance.
 struct RacingEvent {
-    int uid = 0;
+    Uid uid = 0;
     int distance = 0;
     int speeduplvl = 0;
 };

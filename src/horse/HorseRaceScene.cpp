@@ -105,7 +105,7 @@ Sprite* HorseRaceScene::createHighlight(const std::string& symbol, Color) const
     return asLight(Sprite::fromFrame(symbol));
 }
 
-const HorseRaceScene::Racer* HorseRaceScene::racerOf(int uid) const
+const HorseRaceScene::Racer* HorseRaceScene::racerOf(Uid uid) const
 {
     const auto found = racers_.find(uid);
     return found == racers_.end() ? nullptr : &found->second;

@@ -2,38 +2,54 @@
 
 namespace {
 
-RacingUserInfo readRacer(const JsonReader& json)
+/// A racer at the start; only a status tells who started the race.
+RacingUserInfo readRacer(const JsonReader& json, RoomAnswer answer)
 {
-    return {.uid = json["uid"],
+    return {.uid = readUid(json["uid"]),
             .distance = json["distance"],
             .nick = json["nick"],
             .avatid = json["avatid"],
             .hid = json["hid"],
-            .bnschip = json["gamestat"]["bnschip"],
-            .istrigger = json["istrigger"] == 1};
+            .istrigger = answer == RoomAnswer::Status && json["istrigger"] == 1};
+}
+
+RacingUserInfo readResult(const JsonReader& json)
+{
+    return {.uid = readUid(json["uid"]),
+            .nick = json["nick"],
+            .avatid = json["avatid"],
+            .bnschip = json["gamestat"]["bnschip"]};
 }
 
 RacingUserStatus readStanding(const JsonReader& json)
 {
-    return {.uid = json["uid"], .distance = json["distance"]};
+    return {.uid = readUid(json["uid"]), .distance = json["distance"]};
 }
 
-/// Joins and statuses differ in the key under which an event names its racer.
-HorseRacingInfo readRace(const JsonReader& gamestat, const char* eventRacerKey)
+/// A join names an event's racer as "userId" and tells no speed; a status names him as "uid".
+RacingEvent readEvent(const JsonReader& json, RoomAnswer answer)
 {
-    const auto readEvent = [eventRacerKey](const JsonReader& json) {
-        return RacingEvent{.uid = json[eventRacerKey], .distance = json["distance"], .speeduplvl = json["speeduplvl"]};
-    };
+    if (answer == RoomAnswer::Join)
+        return {.uid = readUid(json["userId"]), .distance = json["distance"]};
+    return {.uid = readUid(json["uid"]), .distance = json["distance"], .speeduplvl = json["speeduplvl"]};
+}
+
+/// Only a status tells how the race ended.
+HorseRacingInfo readRace(const JsonReader& gamestat, RoomAnswer answer)
+{
     const JsonReader race = gamestat["lasthorse"];
-    return {.horsebetrange = gamestat["horsebetrange"],
-            .islocked = race["islocked"],
-            .openid = race["openid"],
-            .jackpotchip = gamestat["jackpotchip"],
-            .lastEventId = lastEventIdOf(race["events"]),
-            .racers = race["open"]["users"].map(readRacer),
-            .statuses = race["users"].map(readStanding),
-            .events = race["events"].map(readEvent),
-            .results = race["end"]["users"].map(readRacer)};
+    HorseRacingInfo info{
+        .horsebetrange = gamestat["horsebetrange"],
+        .islocked = race["islocked"],
+        .openid = race["openid"],
+        .jackpotchip = gamestat["jackpotchip"],
+        .lastEventId = lastEventIdOf(race["events"]),
+        .racers = race["open"]["users"].map([answer](const JsonReader& racer) { return readRacer(racer, answer); }),
+        .statuses = race["users"].map(readStanding),
+        .events = race["events"].map([answer](const JsonReader& event) { return readEvent(event, answer); })};
+    if (answer == RoomAnswer::Status)
+        info.results = race["end"]["users"].map(readResult);
+    return info;
 }
 
 } // namespace
@@ -48,7 +64,7 @@ HorseQuickJoinAPI* HorseQuickJoinAPI::create(ZLHTTPRequestDelegate* delegate, bo
 void HorseQuickJoinAPI::decodeGame(const JsonReader& gamestat, const JsonReader&)
 {
     HorseDataCenter* center = HorseDataCenter::shardCenter();
-    center->raceInfo = readRace(gamestat, "userId");
+    center->raceInfo = readRace(gamestat, RoomAnswer::Join);
     center->lastEndId = gamestat["lasthorse"]["endid"];
     center->offerBets(center->raceInfo.horsebetrange);
 }
@@ -62,5 +78,5 @@ HorseStatusAPI* HorseStatusAPI::create(ZLHTTPRequestDelegate* delegate, int race
 
 HorseRacingInfo HorseStatusAPI::getRacingInfo() const
 {
-    return readRace(gamestat, "uid");
+    return readRace(gamestat, RoomAnswer::Status);
 }

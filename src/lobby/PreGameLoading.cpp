@@ -89,12 +89,17 @@ bool PreGameLoading::readColumns(const HttpResponse& response)
     const DataCenter::Columns normal = answer["normal_columns"];
     DataCenter::Columns free = normal;
     answer["free_spin_columns"].readInto(free);
-    if (!isPlayable(normal) || !isPlayable(free)) {
+    if (!isPlayable(normal) || !isPlayable(free) || !isPlayableOn(normal, free)) {
         ZLWaitingDialog::showNetErrorOn(this);
         return false;
     }
     dataCenter().normal_columns = normal;
     dataCenter().free_spin_columns = free;
+    return true;
+}
+
+bool PreGameLoading::isPlayableOn(const DataCenter::Columns&, const DataCenter::Columns&) const
+{
     return true;
 }
 

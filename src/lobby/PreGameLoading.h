@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DataCenter.h"
 #include "lobby/LoadingScreen.h"
 
 #include <initializer_list>
@@ -41,6 +42,8 @@ protected:
 
     /// Puts the answer's strips into `DataCenter`. When they are unfit to play, shows the error box and answers false.
     bool readColumns(const engine::HttpResponse& response);
+    /// Whether the machine can be played on strips that have five columns with a name in each.
+    virtual bool isPlayableOn(const DataCenter::Columns& normal, const DataCenter::Columns& free) const;
     /// Calls `onLoadFinish` in half a second, unless the player turns back.
     void finishSoon();
 

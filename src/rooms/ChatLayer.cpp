@@ -36,12 +36,12 @@ TableCell* createRow()
 
 } // namespace
 
-ChatLayer* ChatLayer::create(ChatLayerDelegate* delegate, std::vector<Message> messages, int ownUid)
+ChatLayer* ChatLayer::create(ChatLayerDelegate* delegate, std::vector<Message> messages, Uid ownUid)
 {
     return make<ChatLayer>(delegate, std::move(messages), ownUid);
 }
 
-ChatLayer::ChatLayer(ChatLayerDelegate* delegate, std::vector<Message> messages, int ownUid)
+ChatLayer::ChatLayer(ChatLayerDelegate* delegate, std::vector<Message> messages, Uid ownUid)
     : delegate(delegate), messages(std::move(messages)), ownUid_(ownUid)
 {
     loadSheet(kSocialSheet);

@@ -5,28 +5,44 @@
 
 #include <charconv>
 
-int ownUid()
+Uid ownUid()
 {
     const std::string& id = dataCenter().playerId;
-    int uid = 0;
+    Uid uid = 0;
     std::from_chars(id.data(), id.data() + id.size(), uid);
     return uid;
 }
 
-SocialUser readSocialUser(const JsonReader& json)
+Uid readUid(const JsonReader& id)
 {
-    SocialUser user{.uid = json["uid"],
-                    .nick = json["nick"],
-                    .sid = json["sid"],
-                    .actchip = json["actchip"],
-                    .avatid = json["avatid"],
-                    .lvl = json["lvl"]};
-    if (user.uid == ownUid()) {
-        user.betlvl = json["betlvl"];
-        user.exp = json["exp"];
-        user.explvlup = json["explvlup"];
+    return id.asDecimal();
+}
+
+bool isOwn(const JsonReader& user)
+{
+    return readUid(user["uid"]) == ownUid();
+}
+
+SocialUser readSeatedUser(const JsonReader& json)
+{
+    return {.uid = readUid(json["uid"]),
+            .nick = json["nick"],
+            .sid = json["sid"],
+            .actchip = json["actchip"],
+            .avatid = json["avatid"],
+            .lvl = json["lvl"]};
+}
+
+SocialUser readSocialUser(const JsonReader& json, RoomAnswer answer)
+{
+    SocialUser user = readSeatedUser(json);
+    if (user.uid != ownUid())
+        return user;
+    user.betlvl = json["betlvl"];
+    user.exp = json["exp"];
+    user.explvlup = json["explvlup"];
+    if (answer == RoomAnswer::Status)
         user.lvlupbns = json["lvlupbns"];
-    }
     return user;
 }
 

@@ -9,12 +9,15 @@ class JsonReader;
 
 // The plain records of the multiplayer slot rooms, and their readers. Money counts hundredths of a shown chip.
 
+/// A player's id as the rooms compare it: by value, and wide enough for any id that the game server gives.
+using Uid = std::int64_t;
+
 /// A slot spin costs this many times the bet per line.
 inline constexpr int kRoomLineCount = 30;
 
 /// A player seated in a room. Each game derives a record with its own fields from this one.
 struct SocialUser {
-    int uid = 0;
+    Uid uid = 0;
     std::string nick;
     int sid = 0; ///< the seat, 0 to 6
     std::int64_t actchip = 0;
@@ -33,16 +36,16 @@ struct SocialUser {
 
 /// One chat line.
 struct Message {
-    static constexpr int kSystemUid = -1;
+    static constexpr Uid kSystemUid = -1;
 
-    int uid = 0;
+    Uid uid = 0;
     int sid = 0;
     std::string nick;
     std::string txt;
 };
 
 struct MessageEmoji {
-    int uid = 0;
+    Uid uid = 0;
     int sid = 0;
     int eid = 0;
 };
@@ -72,11 +75,23 @@ struct spin_data {
     std::int64_t totalWin = 0;
 };
 
-/// The signed-in player's id as the rooms know it; 0 when it is no number.
-int ownUid();
+/// The signed-in player's id as the rooms know it: its leading digits, and 0 when there are none.
+Uid ownUid();
+/// An id of an answer: a number, or the digits that a text begins with; 0 for anything else.
+Uid readUid(const JsonReader& id);
+/// Whether an element of "users" is the own player's.
+bool isOwn(const JsonReader& user);
 
-/// An element of "users".
-SocialUser readSocialUser(const JsonReader& json);
+/// The two answers that describe a room: a join ("quickjoin", "reconnect") and a status. They tell the own player
+/// differently.
+enum class RoomAnswer { Join, Status };
+
+/// A player of a list that tells no more of him than the room's seats: "uid", "nick", "sid", "actchip", "avatid" and
+/// "lvl".
+SocialUser readSeatedUser(const JsonReader& json);
+/// An element of a room's "users": the own player's also tells "betlvl", "exp" and "explvlup", and in a status
+/// "lvlupbns".
+SocialUser readSocialUser(const JsonReader& json, RoomAnswer answer);
 /// A player's "lastspin".
 spin_data readSpinData(const JsonReader& json);
 
@@ -88,14 +103,14 @@ typename List::value_type entryAt(const List& list, int index, typename List::va
 }
 
 template <class User>
-bool containUser(int uid, const std::vector<User>& users)
+bool containUser(Uid uid, const std::vector<User>& users)
 {
     return std::ranges::any_of(users, [uid](const User& user) { return user.uid == uid; });
 }
 
 /// The last record with that uid, or an empty one.
 template <class User>
-User getUserByID(int uid, const std::vector<User>& users)
+User getUserByID(Uid uid, const std::vector<User>& users)
 {
     const auto found = std::find_if(users.rbegin(), users.rend(), [uid](const User& user) { return user.uid == uid; });
     return found == users.rend() ? User() : *found;

@@ -72,7 +72,7 @@ void SocialSlotsQuickJoinAPI::decode(const JsonReader& answer)
     if (!success)
         return;
     const JsonReader room = answer["room"];
-    users = room["users"].map(readSocialUser);
+    users = room["users"].map([](const JsonReader& user) { return readSocialUser(user, RoomAnswer::Join); });
     adoptOwnSeat(users);
 
     SocialSlotsDataCenter& state = roomState();
@@ -104,10 +104,10 @@ void SocialSlotsStatusAPI::decode(const JsonReader& answer)
     lastemots = event["lastemots"];
 
     roomState().myUser.uid = ownUid();
-    users = room["users"].map(readSocialUser);
+    users = room["users"].map([](const JsonReader& user) { return readSocialUser(user, RoomAnswer::Status); });
     adoptOwnSeat(users);
     for (const JsonReader user : room["users"]) {
-        if (user["uid"] == ownUid())
+        if (isOwn(user))
             lastupdate = user["lastupdate"];
     }
 }
@@ -119,7 +119,8 @@ std::vector<Message> SocialSlotsStatusAPI::getChatData()
     for (const JsonReader event : lastchats) {
         const JsonReader line = event["lastChat"];
         if (event["lastChatId"].asInt() > state.lastChatId)
-            lines.push_back({.uid = line["uid"], .sid = line["sid"], .nick = line["nick"], .txt = line["txt"]});
+            lines.push_back(
+                {.uid = readUid(line["uid"]), .sid = line["sid"], .nick = line["nick"], .txt = line["txt"]});
     }
     state.chatHistory.insert(state.chatHistory.end(), lines.begin(), lines.end());
     state.lastChatId = lastchatid;
@@ -132,7 +133,7 @@ std::vector<MessageEmoji> SocialSlotsStatusAPI::getEmojiData()
     for (const JsonReader event : lastemots) {
         const JsonReader emoji = event["lastEmot"];
         if (event["lastEmotVer"].asInt() > roomState().lastEmotVer)
-            events.push_back({.uid = emoji["uid"], .sid = emoji["sid"], .eid = emoji["eid"]});
+            events.push_back({.uid = readUid(emoji["uid"]), .sid = emoji["sid"], .eid = emoji["eid"]});
     }
     roomState().lastEmotVer = lastemotver;
     return events;

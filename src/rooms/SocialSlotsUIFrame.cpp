@@ -220,7 +220,7 @@ void SocialSlotsUIFrame::_onKickMyself()
     cancelStatusAPI();
 }
 
-void SocialSlotsUIFrame::onUserClick(int uid)
+void SocialSlotsUIFrame::onUserClick(Uid uid)
 {
     addAt(PersonalDlg::create(), dialogCorner(), kProfileZ, kProfileTag)->showPlayerInfo(std::to_string(uid));
 }
@@ -361,7 +361,7 @@ void SocialSlotsUIFrame::onTapChat()
     showChatLayer(roomState().chatHistory, roomState().myUser.uid);
 }
 
-void SocialSlotsUIFrame::showChatLayer(std::vector<Message> history, int ownUid)
+void SocialSlotsUIFrame::showChatLayer(std::vector<Message> history, Uid ownUid)
 {
     add(ChatLayer::create(this, std::move(history), ownUid), kChatZ, kChatTag);
 }

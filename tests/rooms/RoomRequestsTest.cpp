@@ -1,3 +1,4 @@
+#include "battle/WowRequests.h"
 #include "core/DataCenter.h"
 #include "core/Util.h"
 #include "engine/Actions.h"
@@ -5,6 +6,7 @@
 #include "engine/Lua.h"
 #include "engine/Notifications.h"
 #include "engine/Values.h"
+#include "horse/HorseRequests.h"
 #include "net/SocialSlotsNetworkFrame.h"
 #include "rooms/CCNodeUser.h"
 #include "rooms/SocialSlotsDataCenter.h"
@@ -110,6 +112,77 @@ TEST_F(RoomRequests, LargeFiguresKeepAllTheirBits)
     EXPECT_EQ(status->getWheelData().users.at(0).bnsbankchip, 5000000004);
     EXPECT_TRUE(status->isIdleForLong());
     EXPECT_FALSE(poll(R"({"utimeout": 100, "users": [{"uid": 7, "lastupdate": 1}]})", "35")->isIdleForLong());
+}
+
+TEST_F(RoomRequests, AnIdBeyondThirtyTwoBitsOrSentAsTextIsStillTheOwnPlayers)
+{
+    // 705032704 is what the first id keeps of its low 32 bits.
+    for (const auto& [playerId, sentAs] :
+         {std::pair{"5000000000", "5000000000"}, {"5000000000", R"("5000000000")"}, {"7", R"("7")"}}) {
+        SCOPED_TRACE(sentAs);
+        dataCenter().playerId = playerId;
+        const std::string room = R"({"status": "ok", "room": {"rid": 3, "users": [{"uid": 705032704, "actchip": 1},
+            {"uid": )" + std::string(sentAs) +
+                                 R"(, "actchip": 900, "lvl": 4}]}})";
+        exchange(QuickJoinAPI::create(this, false, 3), "quickjoin", room);
+        EXPECT_EQ(dataCenter().getCoin(), 900);
+        EXPECT_EQ(std::to_string(roomState().myUser.uid), playerId);
+        EXPECT_EQ(std::to_string(wheelState().myUser.uid), playerId);
+
+        exchange(QuickJoinAPI::create(this, true, 0), "reconnect", room);
+        sendRequest(StatusAPI::create(this));
+        settle();
+        std::vector<std::string> sent;
+        for (const StubServer::Request& request : server().requests())
+            sent.push_back(request.target + " " + request.body);
+        EXPECT_THAT(sent, Contains("/reconnect r=3&s=secret&t=3&u=" + std::string(playerId) + "&"));
+        EXPECT_THAT(sent, Contains("/status/r/3/u/" + std::string(playerId) + " "));
+
+        const auto status =
+            exchange(StatusAPI::create(this), "status/r/3/u/" + std::string(playerId),
+                     R"({"status": "ok", "room": {"event": {"lastchats": [{"lastChatId": 1,
+                                         "lastChat": {"txt": "mine", "uid": )" +
+                         std::string(sentAs) + R"(}}]}, "users": [{"uid": )" + sentAs + R"(, "actchip": 800}]}})");
+        EXPECT_EQ(dataCenter().getCoin(), 800);
+        EXPECT_THAT(status->getChatData(), ElementsAre(Field(&::Message::uid, ownUid())));
+        SocialSlotsDataCenter::destoryInstance();
+        WheelDealDataCenter::release();
+    }
+}
+
+TEST_F(RoomRequests, ARoundIsReadAsEachAnswerTellsIt)
+{
+    dataCenter().playerId = "5000000000";
+    const std::string room = R"({"status": "ok", "room": {"rid": 2, "users": [{"uid": 5000000000}], "gamestat": {
+        "stype": 1, "lasthorse": {"open": {"users": [{"uid": 5000000000, "hid": 3, "istrigger": 1}]},
+                                  "events": [{"id": 4, "uid": 9, "userId": 5000000000, "distance": 40, "speeduplvl": 2}],
+                                  "end": {"users": [{"uid": 5000000000, "gamestat": {"bnschip": 70}}]}},
+        "lastfight": {"open": {"users": [{"uid": 5000000000, "teamid": 2}]},
+                      "end": {"users": [{"uid": 5000000000, "userId": 9, "gamestat": {"bnschip": 60}}]}}}}})";
+
+    // A join names an event's racer by "userId" and tells no speed, no starter and no end.
+    exchange(HorseQuickJoinAPI::create(this, false, 1), "quickjoin", room);
+    const HorseRacingInfo joined = HorseDataCenter::shardCenter()->raceInfo;
+    EXPECT_THAT(joined.events,
+                ElementsAre(AllOf(Field(&RacingEvent::uid, 5000000000), Field(&RacingEvent::speeduplvl, 0))));
+    EXPECT_THAT(joined.racers,
+                ElementsAre(AllOf(Field(&RacingUserInfo::uid, 5000000000), Field(&RacingUserInfo::istrigger, false))));
+    EXPECT_THAT(joined.results, IsEmpty());
+
+    const auto race = exchange(HorseStatusAPI::create(this, -1), "status/r/2/u/5000000000/s/secret", room);
+    const HorseRacingInfo polled = race->getRacingInfo();
+    EXPECT_THAT(polled.events, ElementsAre(AllOf(Field(&RacingEvent::uid, 9), Field(&RacingEvent::speeduplvl, 2))));
+    EXPECT_THAT(polled.racers, ElementsAre(Field(&RacingUserInfo::istrigger, true)));
+    EXPECT_THAT(polled.results,
+                ElementsAre(AllOf(Field(&RacingUserInfo::uid, 5000000000), Field(&RacingUserInfo::bnschip, 70))));
+
+    // A battle's result line is named by "userId" in a join and by "uid" in a status.
+    exchange(WowQuickJoinAPI::create(this, false, 1), "quickjoin", room);
+    const WowFightInfo fight = WowBattleDataCenter::shardCenter()->fightInfo;
+    EXPECT_EQ(fight.myTeamId, 2);
+    EXPECT_THAT(fight.results, ElementsAre(Field(&WowFightResult::userId, 9)));
+    const auto battle = exchange(WowStatusAPI::create(this, -1), "status/r/2/u/5000000000/s/secret", room);
+    EXPECT_THAT(battle->getFightInfo().results, ElementsAre(Field(&WowFightResult::userId, 5000000000)));
 }
 
 TEST_F(RoomRequests, NewsIsReportedOnceAndAMissingOwnSeatChangesNothing)

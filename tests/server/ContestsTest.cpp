@@ -93,7 +93,7 @@ TEST_F(ContestsTest, ARaceIsToldInStandingsOrderAndStaysOnRecord)
         distances.push_back(racer["distance"].asInt());
     EXPECT_TRUE(std::ranges::is_sorted(distances, std::greater()));
     EXPECT_EQ(events.back()["distance"], race["open"]["users"][0]["distance"]);
-    EXPECT_EQ(events.back()["userId"], race["end"]["users"][0]["uid"]);
+    EXPECT_EQ(events.back()["uid"], race["end"]["users"][0]["uid"]);
     EXPECT_NEAR(prizesIn(race["end"]), game["jackpotchip"].asInt64(), 2);
 
     advance(16s);
@@ -178,8 +178,10 @@ TEST_F(ContestsTest, OneSpinIdCountsSlotAndRoundSpinsAndEveryJoinTellsTheBetsAnd
     advance(4min);
     const Json::Value ended = status(ann, "/f/0");
     EXPECT_EQ(ended["room"]["gamestat"]["stype"], 0) << "the end id grows as the round closes";
-    for (const Json::Value& result : ended["room"]["gamestat"]["lastfight"]["end"]["users"])
-        EXPECT_EQ(result["uid"], result["userId"]);
+    for (const Json::Value& result : ended["room"]["gamestat"]["lastfight"]["end"]["users"]) {
+        EXPECT_TRUE(result["uid"].isInt()) << "a status names a result's player by uid";
+        EXPECT_FALSE(result.isMember("userId"));
+    }
     expectBetsAndEnd(send(ann, "reconnect"), 1);
 }
 

@@ -79,8 +79,11 @@ void BattleRoom::hideChest(Seat& seat, SlotSpin& spin)
     chestsOf(seat).push_back(gear);
 }
 
-Json::Value BattleRoom::describeStanding(const Seat& seat) const
+Json::Value BattleRoom::describeStanding(const Seat& seat, bool isViewer, Telling telling) const
 {
+    // Only a join tells the own chests; the game keeps them until its next join.
+    if (!isViewer || telling != Telling::Join)
+        return object();
     return object({{"fightprops", arrayOf(chests_[seat.number])}});
 }
 
@@ -99,7 +102,8 @@ Json::Value BattleRoom::begin(const std::vector<const Seat*>& seats, const Seat&
             {&seats[i]->player, 1 + i % 2, characters[i], std::exchange(chestsOf(*seats[i]), {}), kHitPoints});
 
     const auto describe = [](const Fighter& fighter) {
-        return merged(describeEntrant(*fighter.player), object({{"eid", eidOf(fighter)},
+        return merged(describeEntrant(*fighter.player), object({{"actchip", fighter.player->coins},
+                                                                {"eid", eidOf(fighter)},
                                                                 {"cid", fighter.character},
                                                                 {"teamid", fighter.team},
                                                                 {"hp", fighter.hp},
@@ -206,13 +210,23 @@ Json::Value BattleRoom::settle(Money prize)
         if (const int score = fighter.attackScore + fighter.defendScore; score > 0 && !fighter.player->computer)
             casino.service<Tournaments>().addScore(*fighter.player, Tournaments::kBattleBoard, score);
 
-        results.append(describeEntrant(*fighter.player))["gamestat"] = object({{"bnschip", share},
-                                                                               {"teamid", fighter.team},
-                                                                               {"attackscore", fighter.attackScore},
-                                                                               {"defendscore", fighter.defendScore},
-                                                                               {"cid", fighter.character}});
+        Json::Value& line = results.append(describeEntrant(*fighter.player));
+        line["userId"] = fighter.player->id;
+        line["actchip"] = fighter.player->coins;
+        line["gamestat"] = object({{"bnschip", share},
+                                   {"teamid", fighter.team},
+                                   {"attackscore", fighter.attackScore},
+                                   {"defendscore", fighter.defendScore},
+                                   {"cid", fighter.character}});
     }
     return object({{"winteamid", winners}, {"users", results}});
+}
+
+void BattleRoom::tailor(Json::Value& round, Telling telling) const
+{
+    // A join reads who a result line names from "userId", a status from "uid".
+    if (round["end"].isMember("users"))
+        leaveOut(round["end"]["users"], {telling == Telling::Join ? "uid" : "userId"});
 }
 
 } // namespace server

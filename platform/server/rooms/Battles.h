@@ -34,7 +34,8 @@ private:
     bool isDecided() const override { return hitPointsOf(1) == 0 || hitPointsOf(2) == 0; }
     Json::Value settle(Money prize) override;
     Json::Value describeProgress() const override;
-    Json::Value describeStanding(const Seat& seat) const override;
+    void tailor(Json::Value& round, Telling telling) const override;
+    Json::Value describeStanding(const Seat& seat, bool isViewer, Telling telling) const override;
     void onSeated(Seat& seat) override { chestsOf(seat).clear(); }
     void onSpin(Seat& seat, SlotSpin& spin) override;
 

@@ -19,15 +19,10 @@ constexpr Duration kLongestRound = 3min;
 constexpr Duration kRest = 20s;
 constexpr Duration kSeatKeptAtResult = 1h;
 
-/// Only a round's own screen asks for events, and only a join names a room type.
+/// Only a round's own screen asks for events.
 bool isFromRound(const Request& request)
 {
     return request.has("f");
-}
-
-bool isJoin(const Request& request)
-{
-    return request.has("t");
 }
 
 } // namespace
@@ -93,7 +88,7 @@ void ContestRoom::openRound(const Seat& starter)
     running_ = true;
     ++openId_;
     events_.clear();
-    end_ = {};
+    end_ = Json::objectValue;
     open_ = begin(seatsReady(), starter);
     holdUntil(now() + introduction());
     deadline_ = now() + introduction() + kLongestRound;
@@ -143,8 +138,8 @@ void ContestRoom::closeRound()
         if (!seat.player.computer && takesPart(seat.player.id))
             atResult_[seat.player.id] = now() + kSeatKeptAtResult;
     }
-    const Money prize = std::exchange(jackpot, jackpotSeed());
-    end_ = merged(settle(prize), object({{"jackpotchip", prize}}));
+    lastPrize_ = std::exchange(jackpot, jackpotSeed());
+    end_ = settle(lastPrize_);
     running_ = false;
     ++endId_;
     lastEnd_ = now();
@@ -153,7 +148,7 @@ void ContestRoom::closeRound()
 
 // ---- Answers -------------------------------------------------------------------------------------------------------
 
-Json::Value ContestRoom::describeGame(const Seat& viewer, const Request& request) const
+Json::Value ContestRoom::describeGame(const Seat& viewer, const Request& request, Telling telling) const
 {
     // Any other screen needs only the newest event, to go on from.
     const int seen = isFromRound(request) ? request.integer("f") : lastEventId_ - 1;
@@ -164,28 +159,38 @@ Json::Value ContestRoom::describeGame(const Seat& viewer, const Request& request
     }
 
     // A game that joins during a round goes straight into it, where an onlooker could do nothing.
-    const bool showsRound = isJoin(request) ? isInRound(viewer) : running_;
-    Json::Value game = object({{"stype", showsRound ? 1 : 0}, {"jackpotchip", jackpot}});
-    if (isFromRound(request) && !running_)
-        game["jackpotchip"] = end_["jackpotchip"];
+    const bool showsRound = telling == Telling::Join ? isInRound(viewer) : running_;
+    const bool showsPrize = isFromRound(request) && !running_;
+    Json::Value game = object({{"stype", showsRound ? 1 : 0}, {"jackpotchip", showsPrize ? lastPrize_ : jackpot}});
     game[name_ + "betrange"] = arrayOf(type.bets);
-    game["last" + name_] = object({{"islocked", running_ ? 1 : 0},
-                                   {"openid", openId_},
-                                   {"endid", endId_},
-                                   {"open", open_},
-                                   {"users", describeProgress()},
-                                   {"events", events},
-                                   {"end", end_}});
+    Json::Value round = object({{"islocked", running_ ? 1 : 0},
+                                {"openid", openId_},
+                                {"endid", endId_},
+                                {"open", open_},
+                                {"users", describeProgress()},
+                                {"events", events},
+                                {"end", end_}});
+    tailor(round, telling);
+    game["last" + name_] = round;
     return game;
 }
 
 Json::Value ContestRoom::describeEntrant(const Player& player)
 {
-    return object({{"uid", player.id},
-                   {"userId", player.id},
-                   {"nick", player.name},
-                   {"avatid", player.avatar},
-                   {"actchip", player.coins}});
+    return object({{"uid", player.id}, {"nick", player.name}, {"avatid", player.avatar}});
+}
+
+Json::Value ContestRoom::without(Json::Value value, std::initializer_list<const char*> keys)
+{
+    for (const char* key : keys)
+        value.removeMember(key);
+    return value;
+}
+
+void ContestRoom::leaveOut(Json::Value& array, std::initializer_list<const char*> keys)
+{
+    for (Json::Value& element : array)
+        element = without(std::move(element), keys);
 }
 
 ContestService::ContestService(Casino& casino, const std::string& root, std::string gameGroup,

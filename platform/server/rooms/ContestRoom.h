@@ -44,11 +44,18 @@ protected:
     void onSpin(Seat& seat, SlotSpin& spin) override;
     void onLeaving(Seat& seat) override;
 
-    /// "uid", "userId", "nick", "avatid" and "actchip".
+    /// "uid", "nick" and "avatid".
     static Json::Value describeEntrant(const Player& player);
+    /// Leaves out of the round's record ("lastfight", "lasthorse") what the answer does not tell. The record holds
+    /// "islocked", "openid", "endid", "open", "users", "events" and "end".
+    virtual void tailor(Json::Value& /*round*/, Telling) const {}
+    /// `value` without the members named.
+    static Json::Value without(Json::Value value, std::initializer_list<const char*> keys);
+    /// Each element of `array` without the members named.
+    static void leaveOut(Json::Value& array, std::initializer_list<const char*> keys);
 
 private:
-    Json::Value describeGame(const Seat& viewer, const Request& request) const override;
+    Json::Value describeGame(const Seat& viewer, const Request& request, Telling telling) const override;
     void advance() override;
     void computerPlays(Seat& seat) override;
     bool mayLeave(const Seat& seat) const override;
@@ -70,8 +77,9 @@ private:
     std::map<PlayerId, Time> atResult_;
 
     // Of the running round, or else of the last.
-    Json::Value open_;
-    Json::Value end_;
+    Json::Value open_{Json::objectValue};
+    Json::Value end_{Json::objectValue};
+    Money lastPrize_ = 0; ///< the jackpot that the last round paid out
     std::vector<Json::Value> events_;
 };
 

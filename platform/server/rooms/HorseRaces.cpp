@@ -65,9 +65,22 @@ Json::Value HorseRoom::settle(Money prize)
     for (std::size_t place = 0; place < racers.size(); ++place) {
         const Money share = place < std::size(kPrizePercents) ? prize * kPrizePercents[place] / 100 : 0;
         racers[place].player->win(share);
-        results.append(describeEntrant(*racers[place].player))["gamestat"]["bnschip"] = share;
+        results.append(describeEntrant(*racers[place].player))["gamestat"] = object({{"bnschip", share}});
     }
     return object({{"users", results}});
+}
+
+void HorseRoom::tailor(Json::Value& round, Telling telling) const
+{
+    // A join reads an event's racer from "userId" and no speed, nor who started the race, nor how it ended.
+    if (telling == Telling::Join) {
+        round.removeMember("end");
+        leaveOut(round["events"], {"uid", "speeduplvl"});
+        if (round["open"].isMember("users"))
+            leaveOut(round["open"]["users"], {"istrigger"});
+    } else {
+        leaveOut(round["events"], {"userId"});
+    }
 }
 
 } // namespace server

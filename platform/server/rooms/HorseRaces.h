@@ -14,7 +14,7 @@ public:
         int distance = 0;
     };
 
-    explicit HorseRoom(const Setup& setup) : ContestRoom(setup, "horse") {}
+    explicit HorseRoom(const Setup& setup) : ContestRoom(setup, "horse") { tellsBetsOfSeat = false; }
 
     std::vector<Racer> racers; ///< of the running race, or else of the last; the leader first
 
@@ -26,6 +26,7 @@ private:
     bool isDecided() const override;
     Json::Value settle(Money prize) override;
     Json::Value describeProgress() const override;
+    void tailor(Json::Value& round, Telling telling) const override;
 };
 
 /// The horse rooms, below "slotshorse/".

@@ -228,16 +228,21 @@ void Room::publish(Seat& seat, Json::Value result)
 
 // ---- Answers -------------------------------------------------------------------------------------------------------
 
-Json::Value Room::describe(const Seat& viewer, const Request& request) const
+Json::Value Room::describe(const Seat& viewer, const Request& request, Telling telling) const
 {
     const auto rowsOf = [](const tollvane::slots::LineData& line) { return arrayOf(line.rows); };
-    return object({{"rid", id},
-                   {"statffreq", static_cast<int>(kPollInterval.count())},
-                   {"utimeout", secondsOf(kIdleLimit)},
-                   {"paylines", arrayOf(game_.lines, rowsOf)},
-                   {"event", talk.toJson()},
-                   {"users", arrayOf(seats, [&](const Seat& seat) { return describeSeat(seat, &seat == &viewer); })},
-                   {"gamestat", describeGame(viewer, request)}});
+    Json::Value room = object(
+        {{"statffreq", static_cast<int>(kPollInterval.count())},
+         {"event", talk.toJson(telling == Telling::Status)},
+         {"users", arrayOf(seats, [&](const Seat& seat) { return describeSeat(seat, &seat == &viewer, telling); })},
+         {"gamestat", describeGame(viewer, request, telling)}});
+    if (telling == Telling::Join) {
+        room["rid"] = id;
+        room["paylines"] = arrayOf(game_.lines, rowsOf);
+    } else {
+        room["utimeout"] = secondsOf(kIdleLimit);
+    }
+    return room;
 }
 
 Json::Value Room::describePlayer(const Seat& seat)
@@ -251,20 +256,29 @@ Json::Value Room::describePlayer(const Seat& seat)
                    {"lvl", player.level}});
 }
 
-Json::Value Room::describeSeat(const Seat& seat, bool isViewer) const
+Json::Value Room::describeSeat(const Seat& seat, bool isViewer, Telling telling) const
 {
     Json::Value user = describePlayer(seat);
-    user["gamestat"] = describeStanding(seat);
-    if (!isViewer)
+    Json::Value standing = describeStanding(seat, isViewer, telling);
+    if (!isViewer) {
+        if (!standing.empty())
+            user["gamestat"] = standing;
         return user;
-    user["gamestat"]["lastspinid"] = seat.lastSpinId;
-    user["gamestat"]["lastspin"] = seat.lastSpin;
-    return merged(user, object({{"betlvl", type.id},
-                                {"betrange", arrayOf(type.bets)},
-                                {"exp", seat.player.experience},
-                                {"explvlup", seat.player.levelLimit()},
-                                {"lvlupbns", seat.levelBonus},
-                                {"lastupdate", secondsOf(seat.lastAction)}}));
+    }
+    standing["lastspinid"] = seat.lastSpinId;
+    user["betlvl"] = type.id;
+    user["exp"] = seat.player.experience;
+    user["explvlup"] = seat.player.levelLimit();
+    if (telling == Telling::Join) {
+        if (tellsBetsOfSeat)
+            user["betrange"] = arrayOf(type.bets);
+    } else {
+        standing["lastspin"] = seat.lastSpin;
+        user["lvlupbns"] = seat.levelBonus;
+        user["lastupdate"] = secondsOf(seat.lastAction);
+    }
+    user["gamestat"] = standing;
+    return user;
 }
 
 } // namespace server

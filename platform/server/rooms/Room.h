@@ -23,6 +23,9 @@ inline constexpr RoomType kRoomTypes[] = {
 };
 // clang-format on
 
+/// The two answers that describe a room. A join tells what a game needs to set up, and a status what has changed.
+enum class Telling { Join, Status };
+
 /// A taken seat. It stays where it is in memory until its player leaves.
 struct Seat {
     Player& player;
@@ -31,7 +34,7 @@ struct Seat {
     Time nextMove;   ///< of a computer player
     int bet = 0;     ///< per line, of the last slot spin
     int lastSpinId = 0;
-    Json::Value lastSpin;
+    Json::Value lastSpin{Json::objectValue};
     Money levelBonus = 0; ///< paid with the last stake
 };
 
@@ -68,7 +71,7 @@ public:
     /// The seat's game is about to be told of the room, after a join or for a status.
     virtual void onReport(Seat&, const Request&) {}
     /// The "room" of a join's or a status' answer.
-    Json::Value describe(const Seat& viewer, const Request& request) const;
+    Json::Value describe(const Seat& viewer, const Request& request, Telling telling) const;
 
     const int id;
     const RoomType& type;
@@ -99,12 +102,15 @@ protected:
     /// "uid", "nick", "sid", "actchip", "avatid" and "lvl".
     static Json::Value describePlayer(const Seat& seat);
 
+    /// Whether a join tells the viewer the bets on offer as "betrange"; a game that tells them otherwise clears it.
+    bool tellsBetsOfSeat = true;
+
     // ---- What a game adds ----
 
     /// The room's "gamestat". The request is a join or a status, with whatever values the game's client adds.
-    virtual Json::Value describeGame(const Seat& viewer, const Request& request) const = 0;
-    /// A player's "gamestat"; the viewer's own gains "lastspinid" and "lastspin".
-    virtual Json::Value describeStanding(const Seat&) const { return object(); }
+    virtual Json::Value describeGame(const Seat& viewer, const Request& request, Telling telling) const = 0;
+    /// A player's "gamestat"; the viewer's own gains "lastspinid", and in a status "lastspin".
+    virtual Json::Value describeStanding(const Seat&, bool /*isViewer*/, Telling) const { return object(); }
     /// A slot spin has been paid for and drawn. Its win is paid and its result published after this.
     virtual void onSpin(Seat&, SlotSpin&) {}
     /// The game's own timed steps; runs before each request to the room.
@@ -128,7 +134,7 @@ private:
     void chatter(const Seat& seat);
     void comeOrGo();
     void removeIdlers();
-    Json::Value describeSeat(const Seat& seat, bool isViewer) const;
+    Json::Value describeSeat(const Seat& seat, bool isViewer, Telling telling) const;
 
     SlotGame game_;
     Time heldUntil_;

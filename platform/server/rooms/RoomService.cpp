@@ -72,7 +72,7 @@ Answer RoomService::enter(Room& room, Player& player, const Request& request)
     if (Room* earlier = findRoomOf(player.id); earlier && earlier != &room)
         earlier->leave(player.id);
     room.join(player);
-    return report(visit(room.id, player.id), request);
+    return report(visit(room.id, player.id), request, Telling::Join);
 }
 
 Answer RoomService::leave(const Request& request)
@@ -118,14 +118,17 @@ RoomService::Visit RoomService::visit(int roomId, PlayerId player)
 Answer RoomService::status(const Request& request)
 {
     if (statusAccess_ == StatusAccess::WithToken)
-        return report(seatedAt(request), request);
-    return report(visit(request.integer("r"), request.integer("u")), request);
+        return report(seatedAt(request), request, Telling::Status);
+    return report(visit(request.integer("r"), request.integer("u")), request, Telling::Status);
 }
 
-Answer RoomService::report(const Visit& visit, const Request& request) const
+Answer RoomService::report(const Visit& visit, const Request& request, Telling telling) const
 {
     visit.room.onReport(visit.seat, request);
-    return object({{"srvtime", secondsOf(now())}, {"room", visit.room.describe(visit.seat, request)}});
+    Json::Value answer = object({{"room", visit.room.describe(visit.seat, request, telling)}});
+    if (telling == Telling::Status)
+        answer["srvtime"] = secondsOf(now());
+    return answer;
 }
 
 Answer RoomService::spin(const Request& request)
@@ -154,8 +157,10 @@ Answer RoomService::emote(const Request& request)
 
 Answer RoomService::syncAccount(const Request& request)
 {
-    // Rooms play from the account's own wallet, so a purchase is already there.
-    return object({{"actchip", seatedAt(request).seat.player.coins}});
+    // Rooms play from the account's own wallet, so a purchase is already there: the game learns the new coins from
+    // its next status.
+    seatedAt(request);
+    return object();
 }
 
 } // namespace server

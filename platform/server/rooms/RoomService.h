@@ -51,7 +51,7 @@ private:
     Room& roomFor(const Player& player, const Request& request);
     Visit visit(int roomId, PlayerId player);
     Answer enter(Room& room, Player& player, const Request& request);
-    Answer report(const Visit& visit, const Request& request) const;
+    Answer report(const Visit& visit, const Request& request, Telling telling) const;
 
     std::string gameGroup_;
     StatusAccess statusAccess_;

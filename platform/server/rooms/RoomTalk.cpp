@@ -29,10 +29,14 @@ void RoomTalk::emote(const Player& sender, int seat, int emoji)
     appendEvent(emoji_, object({{"lastEmotVer", ++lastEmojiId_}, {"lastEmot", face}}));
 }
 
-Json::Value RoomTalk::toJson() const
+Json::Value RoomTalk::toJson(bool withEvents) const
 {
-    return object(
-        {{"lastchatid", lastChatId_}, {"lastchats", chats_}, {"lastemotver", lastEmojiId_}, {"lastemots", emoji_}});
+    Json::Value event = object({{"lastchatid", lastChatId_}, {"lastemotver", lastEmojiId_}});
+    if (withEvents) {
+        event["lastchats"] = chats_;
+        event["lastemots"] = emoji_;
+    }
+    return event;
 }
 
 } // namespace server

@@ -14,8 +14,8 @@ public:
     void say(const Player& speaker, int seat, const std::string& text);
     void emote(const Player& sender, int seat, int emoji);
 
-    /// As a room's "event".
-    Json::Value toJson() const;
+    /// As a room's "event": the newest ids, and with `withEvents` the events themselves.
+    Json::Value toJson(bool withEvents) const;
 
 private:
     Json::Value chats_{Json::arrayValue};

@@ -103,7 +103,7 @@ void WheelRoom::drawWheel()
         const bool isWinner = rank == 0;
         Collection& collection = collectionOf(*seat);
         Json::Value standing =
-            merged(describeStanding(*seat), object({{"offset", placeOf(seat)}, {"isw", isWinner ? 1 : 0}}));
+            merged(standingOf(*seat), object({{"offset", placeOf(seat)}, {"isw", isWinner ? 1 : 0}}));
         if (rank < paidCount) {
             const Money win = std::exchange(collection.bank, 0) * (isWinner ? allMultipliers : multiplierOf(seat));
             seat->player.win(win);
@@ -122,17 +122,24 @@ void WheelRoom::drawWheel()
     holdUntil(phaseEnd_);
 }
 
-Json::Value WheelRoom::describeGame(const Seat&, const Request&) const
+Json::Value WheelRoom::describeGame(const Seat&, const Request&, Telling telling) const
 {
-    return object({{"stype", static_cast<int>(phase_)},
-                   {"wtype", wheelType_},
-                   {"lastwheelunlockid", lastUnlockId_},
-                   {"lastwheelunlock", lastUnlock_},
-                   {"lastwheelid", lastDrawId_},
-                   {"lastwheel", lastDraw_}});
+    Json::Value game = object({{"stype", static_cast<int>(phase_)},
+                               {"wtype", wheelType_},
+                               {"lastwheelunlockid", lastUnlockId_},
+                               {"lastwheelunlock", lastUnlock_},
+                               {"lastwheelid", lastDrawId_}});
+    if (telling == Telling::Status)
+        game["lastwheel"] = lastDraw_;
+    return game;
 }
 
-Json::Value WheelRoom::describeStanding(const Seat& seat) const
+Json::Value WheelRoom::describeStanding(const Seat& seat, bool, Telling) const
+{
+    return standingOf(seat);
+}
+
+Json::Value WheelRoom::standingOf(const Seat& seat) const
 {
     const Collection& collection = collections_[seat.number];
     return object({{"bnstimes", collection.wheels}, {"bnsbankchip", collection.bank}});

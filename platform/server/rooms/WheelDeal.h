@@ -25,8 +25,10 @@ public:
     const Json::Value& lastDraw() const { return lastDraw_; }
 
 private:
-    Json::Value describeGame(const Seat& viewer, const Request& request) const override;
-    Json::Value describeStanding(const Seat& seat) const override;
+    Json::Value describeGame(const Seat& viewer, const Request& request, Telling telling) const override;
+    Json::Value describeStanding(const Seat& seat, bool isViewer, Telling telling) const override;
+    /// "bnstimes" and "bnsbankchip".
+    Json::Value standingOf(const Seat& seat) const;
     void onSeated(Seat& seat) override;
     void onSpin(Seat& seat, SlotSpin& spin) override;
     void advance() override;
@@ -43,8 +45,8 @@ private:
     int wheelType_ = 0;
     int lastUnlockId_ = 0;
     int lastDrawId_ = 0;
-    Json::Value lastUnlock_;
-    Json::Value lastDraw_;
+    Json::Value lastUnlock_{Json::objectValue};
+    Json::Value lastDraw_{Json::objectValue};
 };
 
 /// The wheel-deal rooms, below "slotswheel/".

@@ -9,22 +9,22 @@ bool showsRound(const JsonReader& gamestat)
     return gamestat["stype"] == 1;
 }
 
-ContestUser readUser(const JsonReader& json)
+ContestUser readUser(const JsonReader& json, RoomAnswer answer)
 {
-    ContestUser user{readSocialUser(json)};
+    ContestUser user{readSocialUser(json, answer)};
     if (user.uid == ownUid())
         user.lastspinid = json["gamestat"]["lastspinid"];
     return user;
 }
 
 /// Takes what both kinds of answer tell, and answers the own player's entry, which may be missing.
-JsonReader readRoom(const JsonReader& json, ContestRoomInfo& room)
+JsonReader readRoom(const JsonReader& json, ContestRoomInfo& room, RoomAnswer answer)
 {
     json["statffreq"].readInto(room.statffreq);
-    room.users = json["users"].map(readUser);
+    room.users = json["users"].map([answer](const JsonReader& user) { return readUser(user, answer); });
     JsonReader own;
     for (const JsonReader user : json["users"]) {
-        if (user["uid"] == ownUid())
+        if (isOwn(user))
             own = user;
     }
     return own;
@@ -45,7 +45,7 @@ void ContestJoinAPI::decode(const JsonReader& answer)
         return;
     const JsonReader room = answer["room"];
     ContestState& kept = state();
-    const JsonReader own = readRoom(room, kept.room);
+    const JsonReader own = readRoom(room, kept.room, RoomAnswer::Join);
     kept.room.rid = room["rid"];
     kept.paylines = room["paylines"].as<decltype(kept.paylines)>();
     kept.owner = getUserByID(ownUid(), kept.room.users);
@@ -66,11 +66,11 @@ void ContestStatusAPI::decode(const JsonReader& answer)
         return;
     gamestat = answer["room"]["gamestat"];
     ContestState& kept = state();
-    const JsonReader own = readRoom(answer["room"], kept.room);
+    const JsonReader own = readRoom(answer["room"], kept.room, RoomAnswer::Status);
     if (!own.exists())
         return;
     oldSpinId = kept.owner.lastspinid;
-    kept.owner = readUser(own);
+    kept.owner = readUser(own, RoomAnswer::Status);
     newSpinId = kept.owner.lastspinid;
     lastspin = own["gamestat"]["lastspin"];
 }

@@ -215,7 +215,7 @@ void RollScene::orderUsers()
     orderedUsers.push_back(winner);
 }
 
-CCNodeUser* RollScene::seatOf(int uid) const
+CCNodeUser* RollScene::seatOf(Uid uid) const
 {
     const auto seat = std::ranges::find(seats, uid, &CCNodeUser::uid);
     return seat == seats.end() ? nullptr : *seat;

@@ -44,7 +44,7 @@ private:
     void addPS();
     void addButtons();
     void orderUsers();
-    CCNodeUser* seatOf(int uid) const;
+    CCNodeUser* seatOf(Uid uid) const;
 
     // The show, in its order
     void findWinner();
@@ -75,7 +75,7 @@ private:
 
     const wheel_data wheelData;
     std::vector<WheelDealUser> orderedUsers; ///< the winner last
-    int winnerUid = -1;
+    Uid winnerUid = -1;
     int m_wheelCenterCount = 0; ///< those who are paid beside the winner
     int animIndex = 0;          ///< the next of `orderedUsers` to be counted out
     float startAngle = 0;

@@ -4,19 +4,33 @@
 
 namespace {
 
-WheelDealUser readUser(const JsonReader& json)
+/// The wheels and the bank of a player, which his seat shows.
+WheelDealUser withStanding(SocialUser player, const JsonReader& standing)
+{
+    WheelDealUser user{std::move(player), {.bnstimes = standing["bnstimes"], .bnsbankchip = standing["bnsbankchip"]}};
+    user.commonData = std::to_string(user.bnstimes);
+    return user;
+}
+
+/// A player of the room; the own player's tells his last spin's id too.
+WheelDealUser readRoomUser(const JsonReader& json, RoomAnswer answer)
+{
+    WheelDealUser user = withStanding(readSocialUser(json, answer), json["gamestat"]);
+    if (user.uid == ownUid())
+        user.lastspinid = json["gamestat"]["lastspinid"];
+    return user;
+}
+
+/// A player of a wheel draw, with his place, and when he is paid his multiplier and his win.
+WheelDealUser readDrawnUser(const JsonReader& json)
 {
     const JsonReader standing = json["gamestat"];
-    WheelDealUser user{readSocialUser(json),
-                       {.bnstimes = standing["bnstimes"],
-                        .lastspinid = standing["lastspinid"],
-                        .bnsbankchip = standing["bnsbankchip"],
-                        .winchip = standing["winchip"],
-                        .wm = standing["wm"],
-                        .isw = standing["isw"],
-                        .offset = standing["offset"],
-                        .hasWm = standing.has("wm")}};
-    user.commonData = std::to_string(user.bnstimes);
+    WheelDealUser user = withStanding(readSeatedUser(json), standing);
+    user.winchip = standing["winchip"];
+    user.wm = standing["wm"];
+    user.isw = standing["isw"];
+    user.offset = standing["offset"];
+    user.hasWm = standing.has("wm");
     return user;
 }
 
@@ -39,7 +53,7 @@ JsonReader ownEntryOf(const JsonReader& users)
 {
     JsonReader own;
     for (const JsonReader user : users) {
-        if (user["uid"] == ownUid())
+        if (isOwn(user))
             own = user;
     }
     return own;
@@ -67,7 +81,7 @@ void QuickJoinAPI::decode(const JsonReader& answer)
     room = {.rid = json["rid"],
             .statffreq = json["statffreq"],
             .betrange = ownEntryOf(json["users"])["betrange"],
-            .users = json["users"].map(readUser),
+            .users = json["users"].map([](const JsonReader& user) { return readRoomUser(user, RoomAnswer::Join); }),
             .gamestat = readGameState(json["gamestat"])};
     lastwheelunlock = json["gamestat"]["lastwheelunlock"];
     paylines = json["paylines"];
@@ -99,7 +113,7 @@ void StatusAPI::decode(const JsonReader& answer)
         return;
     const JsonReader json = answer["room"];
     const JsonReader own = ownEntryOf(json["users"]);
-    roomUsers = json["users"].map(readUser);
+    roomUsers = json["users"].map([](const JsonReader& user) { return readRoomUser(user, RoomAnswer::Status); });
     lastspin = own["gamestat"]["lastspin"];
     lastwheel = json["gamestat"]["lastwheel"];
     lastwheelunlock = json["gamestat"]["lastwheelunlock"];
@@ -115,7 +129,7 @@ void StatusAPI::decode(const JsonReader& answer)
     state.room.users = roomUsers;
     state.room.statffreq = json["statffreq"];
     if (own.exists())
-        state.myUser = readUser(own);
+        state.myUser = readRoomUser(own, RoomAnswer::Status);
 
     lastwheelunlockid = game.lastwheelunlockid;
     lastwheelid = game.lastwheelid;
@@ -129,7 +143,7 @@ wheelunlock_data StatusAPI::getUnlockInfo() const
 
 wheel_data StatusAPI::getWheelData()
 {
-    wheelUsers = lastwheel["users"].map(readUser);
+    wheelUsers = lastwheel["users"].map(readDrawnUser);
     wheelState().myUser.uid = ownUid();
     if (containUser(ownUid(), wheelUsers))
         dataCenter().setCoin(getUserByID(ownUid(), wheelUsers).actchip);

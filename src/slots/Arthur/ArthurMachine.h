@@ -1,5 +1,6 @@
 #pragma once
 
+#include "slots/Arthur/Rules.h"
 #include "slots/MachineLoading.h"
 #include "slots/ThemedMachine.h"
 
@@ -26,7 +27,7 @@ private:
     void coverCell(const Cell& cell) override;
 };
 
-class ArthurLoading : public LoadingOf<ArthurLoading, ArthurMachine> {
+class ArthurLoading : public LoadingOf<ArthurLoading, ArthurMachine, kRules> {
 public:
     ArthurLoading();
 };

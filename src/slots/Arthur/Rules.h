@@ -80,6 +80,7 @@ inline constexpr Rules kRules{
     .fallbackId = kColosseum,
     .pays = kPays,
     .lineBonuses = kLineBonuses,
+    .chains = {.lineRenewals = kLineBonuses},
 };
 
 } // namespace tollvane::slots::Arthur

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "slots/BlackKnight/Rules.h"
 #include "slots/HotMachine.h"
 #include "slots/MachineLoading.h"
 
@@ -39,7 +40,7 @@ private:
     PerReel<bool> wildReels_{};  ///< the reels that a knight holds
 };
 
-class BlackKnightLoading : public LoadingOf<BlackKnightLoading, HotSlotMachine> {
+class BlackKnightLoading : public LoadingOf<BlackKnightLoading, HotSlotMachine, kRules> {
 public:
     BlackKnightLoading();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "slots/Candy/Rules.h"
 #include "slots/HeldWildMachine.h"
 #include "slots/MachineLoading.h"
 
@@ -49,7 +50,7 @@ private:
     int pendingFreeSpins_ = 0; ///< won in the base game, and granted when the re-spins have ended
 };
 
-class CandyLoading : public LoadingOf<CandyLoading, CandyMachine> {
+class CandyLoading : public LoadingOf<CandyLoading, CandyMachine, kRules> {
 public:
     CandyLoading();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "slots/Egypt/Rules.h"
 #include "slots/MachineLoading.h"
 #include "slots/ThemedMachine.h"
 
@@ -43,7 +44,7 @@ private:
     SlotLine* freeRightLine_ = nullptr;
 };
 
-class EgyptLoading : public LoadingOf<EgyptLoading, EgyptMachine> {
+class EgyptLoading : public LoadingOf<EgyptLoading, EgyptMachine, kRules> {
 public:
     EgyptLoading();
 

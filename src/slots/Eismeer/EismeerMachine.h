@@ -1,5 +1,6 @@
 #pragma once
 
+#include "slots/Eismeer/Rules.h"
 #include "slots/MachineLoading.h"
 #include "slots/ThemedMachine.h"
 
@@ -34,7 +35,7 @@ private:
     engine::Node* freeWildLayer = nullptr;
 };
 
-class EismeerLoading : public LoadingOf<EismeerLoading, EismeerMachine> {
+class EismeerLoading : public LoadingOf<EismeerLoading, EismeerMachine, kRules> {
 public:
     EismeerLoading();
 };

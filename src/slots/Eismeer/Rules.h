@@ -45,6 +45,7 @@ inline constexpr Rules kRules{
     .pays = kPays,
     .lineBonuses = kLineBonuses,
     .seedsCosmetics = true,
+    .chains = {.lineRenewals = kLineBonuses},
 };
 
 } // namespace tollvane::slots::Eismeer

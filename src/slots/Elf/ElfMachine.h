@@ -1,5 +1,6 @@
 #pragma once
 
+#include "slots/Elf/Rules.h"
 #include "slots/MachineLoading.h"
 #include "slots/ThemedMachine.h"
 
@@ -29,7 +30,7 @@ private:
     void addTripleBadge(const Cell& cell);
 };
 
-class ElfLoading : public LoadingOf<ElfLoading, ElfMachine> {
+class ElfLoading : public LoadingOf<ElfLoading, ElfMachine, kRules> {
 public:
     ElfLoading();
 };

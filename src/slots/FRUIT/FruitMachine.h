@@ -1,5 +1,6 @@
 #pragma once
 
+#include "slots/FRUIT/Rules.h"
 #include "slots/MachineLoading.h"
 #include "slots/ThemedMachine.h"
 
@@ -24,7 +25,7 @@ private:
     float showAward() override;
 };
 
-class FruitLoading : public LoadingOf<FruitLoading, FruitMachine> {
+class FruitLoading : public LoadingOf<FruitLoading, FruitMachine, kRules> {
 public:
     FruitLoading();
 };

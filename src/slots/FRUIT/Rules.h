@@ -41,6 +41,7 @@ inline constexpr Rules kRules{
     .names = kNames,
     .pays = kPays,
     .scatters = kScatters,
+    .chains = {.renewals = kScatters},
 };
 
 } // namespace tollvane::slots::FRUIT

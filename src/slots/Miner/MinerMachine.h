@@ -1,6 +1,7 @@
 #pragma once
 
 #include "slots/MachineLoading.h"
+#include "slots/Miner/Rules.h"
 #include "slots/Miner/SlotLogic.h"
 #include "slots/ThemedMachine.h"
 
@@ -68,7 +69,7 @@ private:
     WildLand wildLand_; ///< of the free spin that is being played
 };
 
-class MinerLoading : public LoadingOf<MinerLoading, MinerMachine> {
+class MinerLoading : public LoadingOf<MinerLoading, MinerMachine, kRules> {
 public:
     MinerLoading();
 };

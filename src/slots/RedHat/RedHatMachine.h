@@ -2,6 +2,7 @@
 
 #include "slots/CascadeMachine.h"
 #include "slots/MachineLoading.h"
+#include "slots/RedHat/Rules.h"
 
 namespace tollvane::slots::RedHat {
 
@@ -52,7 +53,7 @@ private:
     int freeSpinsPending_ = 0; ///< the chain's latest scatter award, which is granted when it ends
 };
 
-class RedHatLoading : public LoadingOf<RedHatLoading, RedHatMachine> {
+class RedHatLoading : public LoadingOf<RedHatLoading, RedHatMachine, kRules> {
 public:
     RedHatLoading();
 };

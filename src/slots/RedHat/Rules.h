@@ -47,6 +47,7 @@ inline constexpr Rules kRules{
     .scatters = kScatters,
     .longestWinsFirst = true,
     .seedsCosmetics = true,
+    .chains = {.cascades = true, .renewals = kScatters},
 };
 
 } // namespace tollvane::slots::RedHat

@@ -64,6 +64,7 @@ inline constexpr Rules kRules{
     .names = kNames,
     .pays = kPays,
     .scatters = kScatters,
+    .chains = {.renewals = kScatters},
 };
 
 } // namespace tollvane::slots::UFO

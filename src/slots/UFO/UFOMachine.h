@@ -2,6 +2,7 @@
 
 #include "slots/MachineLoading.h"
 #include "slots/ThemedMachine.h"
+#include "slots/UFO/Rules.h"
 
 namespace tollvane::slots::UFO {
 
@@ -53,7 +54,7 @@ private:
     ContentLayer* freeContent = nullptr;
 };
 
-class UFOLoading : public LoadingOf<UFOLoading, UFOMachine> {
+class UFOLoading : public LoadingOf<UFOLoading, UFOMachine, kRules> {
 public:
     UFOLoading();
 };

@@ -50,6 +50,7 @@ inline constexpr Rules kRules{
     .fallbackId = kTiger,
     .pays = kPays,
     .scatters = kScatters,
+    .chains = {.renewals = kScatters},
 };
 
 } // namespace tollvane::slots::Viking

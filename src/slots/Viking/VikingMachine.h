@@ -2,6 +2,7 @@
 
 #include "slots/MachineLoading.h"
 #include "slots/ThemedMachine.h"
+#include "slots/Viking/Rules.h"
 
 namespace tollvane::slots::Viking {
 
@@ -38,7 +39,7 @@ private:
     engine::Sprite* rightCloud_ = nullptr;
 };
 
-class VikingLoading : public LoadingOf<VikingLoading, VikingMachine> {
+class VikingLoading : public LoadingOf<VikingLoading, VikingMachine, kRules> {
 public:
     VikingLoading();
 };

@@ -2,6 +2,7 @@
 
 #include "slots/HeldWildMachine.h"
 #include "slots/MachineLoading.h"
+#include "slots/Zombie/Rules.h"
 
 namespace tollvane::slots {
 class ChangeBetDialog;
@@ -65,7 +66,7 @@ private:
     ChangeBetDialog* changeBetDialog_ = nullptr;
 };
 
-class ZombieLoading : public LoadingOf<ZombieLoading, ZombieMachine> {
+class ZombieLoading : public LoadingOf<ZombieLoading, ZombieMachine, kRules> {
 public:
     ZombieLoading();
 };

@@ -2,6 +2,7 @@
 
 #include "slots/HotMachine.h"
 #include "slots/MachineLoading.h"
+#include "slots/aladdin/Rules.h"
 
 namespace tollvane::slots {
 
@@ -75,7 +76,7 @@ private:
     bool collectionDue_ = false; ///< `delayShowCollection` will run by itself
 };
 
-class HotLoading : public LoadingOf<HotLoading, HotSlotMachine> {
+class HotLoading : public LoadingOf<HotLoading, HotSlotMachine, aladdin::kRules> {
 public:
     HotLoading();
 };

@@ -70,6 +70,7 @@ inline constexpr Rules kRules{
     .scatters = kScatters,
     .longestWinsFirst = true,
     .seedsCosmetics = true,
+    .chains = {.renewals = kScatters},
 };
 
 } // namespace tollvane::slots::aladdin

@@ -2,6 +2,7 @@
 
 #include "slots/CascadeMachine.h"
 #include "slots/MachineLoading.h"
+#include "slots/cowboy/Rules.h"
 
 namespace tollvane::slots::cowboy {
 
@@ -42,7 +43,7 @@ private:
     int freeSpinStars_ = 0;                  ///< lit in all the spins of this series
 };
 
-class CowboyLoading : public LoadingOf<CowboyLoading, HotSlotMachine> {
+class CowboyLoading : public LoadingOf<CowboyLoading, HotSlotMachine, kRules> {
 public:
     CowboyLoading();
 };

@@ -48,6 +48,7 @@ inline constexpr Rules kRules{
     .pays = kPays,
     .longestWinsFirst = true,
     .seedsCosmetics = true,
+    .chains = {.cascades = true, .starsForFreeSpins = 4},
 };
 
 } // namespace tollvane::slots::cowboy

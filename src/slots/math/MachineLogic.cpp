@@ -49,6 +49,11 @@ void putLongestWinsFirst(std::vector<Outcome>& outcomes)
 
 } // namespace
 
+Symbol symbolNamed(const Rules& rules, std::string_view name)
+{
+    return findSymbol(rules, name).value_or(Symbol{rules.fallbackId, SymbolType::kNormal});
+}
+
 MachineLogic::MachineLogic(const Rules& machineRules, ReelSource source)
     : rules(machineRules), source_(std::move(source)), bonusCombinations_(Combination::create(rules.lineBonuses)),
       windowCombinations_(WindowCombination::create(rules.scatters))

@@ -12,6 +12,9 @@ namespace tollvane::slots {
 /// Reel strips as the server sends them: for each reel, its symbols' names.
 using Columns = std::vector<std::vector<std::string>>;
 
+/// The symbol that a strip name stands for; an unknown name stands for the machine's fallback.
+Symbol symbolNamed(const Rules& rules, std::string_view name);
+
 /// Where a logic gets its strips from. Whoever fills it in has checked that every strip is there and none is empty.
 struct ReelSource {
     Columns normalColumns;

@@ -93,6 +93,14 @@ struct ScatterRule {
     AwardField field = AwardField::kFreeSpins;
 };
 
+/// What goes on by itself once a spin has started it. Strips on which it could never stop are refused at loading.
+struct Chains {
+    bool cascades = false;     ///< Winning cells vanish and the window pays again, until a step wins nothing.
+    int starsForFreeSpins = 0; ///< A cascade of this many winning steps wins free spins, also during a series.
+    std::span<const ScatterRule> renewals; ///< Scatter awards that add free spins to a running series.
+    std::span<const Pays> lineRenewals;    ///< Line entries that add free spins to a running series.
+};
+
 /// Everything about a machine's arithmetic that can be said as data.
 struct Rules {
     int rowCount = 3;
@@ -111,6 +119,7 @@ struct Rules {
 
     bool longestWinsFirst = false; ///< Otherwise the outcomes stay in line order.
     bool seedsCosmetics = false;
+    Chains chains;
 };
 
 } // namespace tollvane::slots

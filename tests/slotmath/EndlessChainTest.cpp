@@ -1,0 +1,134 @@
+#include "slots/math/EndlessChain.h"
+#include "slotmath/Rigging.h"
+#include "slots/Arthur/Rules.h"
+#include "slots/BlackKnight/Rules.h"
+#include "slots/Eismeer/Rules.h"
+#include "slots/Elf/Rules.h"
+#include "slots/FRUIT/Rules.h"
+#include "slots/Miner/Rules.h"
+#include "slots/RedHat/Rules.h"
+#include "slots/TheJurassic/Rules.h"
+#include "slots/Zombie/Rules.h"
+#include "slots/aladdin/Rules.h"
+#include "slots/cowboy/Rules.h"
+
+namespace tollvane::slots {
+namespace {
+
+/// Strips for the base game and for free spins, and whether a chain on them could never stop.
+struct ChainCase {
+    const Rules& rules;
+    StripTexts normal;
+    StripTexts free;
+    bool endless;
+};
+
+const StripTexts kRedHatPlain{"1 2 3", "1 2 3", "4 5 6", "4 5 6", "7 8 0"};
+
+TEST(EndlessChain, IsFoundOnlyWhereNoChainCanStop)
+{
+    const ChainCase cases[] = {
+        // A cascade stops at the first window that wins nothing: here when three MILK have gathered on reel 3.
+        {cowboy::kRules, {"FARM", "FARM", "FARM MILK", "FARM", "FARM"}, {}, false},
+        {cowboy::kRules, {"FARM WILD_A", "FARM", "FARM MILK MILK", "MILK", "MILK"}, {}, false},
+        {cowboy::kRules, {"WILD_A", "WILD_B", "WILD_C", "WILD_A", "WILD_A"}, {}, false},
+        // No name known: every cell is a character, and every step wins.
+        {cowboy::kRules, {"?", "?", "?", "?", "?"}, {}, true},
+        {cowboy::kRules, {"FARM", "FARM", "FARM MILK", "FARM", "FARM"}, {"", "", "", "", ""}, true},
+        // Wilds stand in, and three wilds in front pay the fourth cell's symbol.
+        {cowboy::kRules, {"FARM WILD_A", "FARM WILD_B", "FARM WILD_C", "MILK", "MILK"}, {}, true},
+        // Most stops end, but reels that stop alike refill alike, and their every row wins again.
+        {cowboy::kRules, {"FARM MILK", "FARM MILK", "FARM MILK", "TRUCK", "TRUCK"}, {}, true},
+        // Every cascade ends, after so many steps that every free spin wins more.
+        {cowboy::kRules,
+         {"FARM", "FARM", "FARM MILK", "FARM", "FARM"},
+         {"FARM", "FARM", "FARM FARM FARM FARM FARM FARM FARM FARM FARM MILK", "FARM", "FARM"},
+         true},
+        {cowboy::kRules,
+         {"FARM", "FARM", "FARM FARM FARM FARM FARM FARM FARM FARM FARM MILK", "FARM", "FARM"},
+         {"FARM", "FARM", "FARM MILK", "FARM", "FARM"},
+         false},
+        {RedHat::kRules, {"?", "?", "?", "?", "?"}, kRedHatPlain, true},
+        {RedHat::kRules, kRedHatPlain, kRedHatPlain, false},
+        // Three rows that always show exactly one scatter on three reels: every free spin wins ten more.
+        {RedHat::kRules, kRedHatPlain, {"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 8 0"}, true},
+        {RedHat::kRules, kRedHatPlain, {"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5 6", "4 5 6", "7 8 0"}, false},
+        {RedHat::kRules, kRedHatPlain, {"SCATTER", "SCATTER", "SCATTER", "SCATTER", "SCATTER"}, false},
+        // aladdin wants exactly three BONUS in its four rows.
+        {aladdin::kRules,
+         {"HARP", "VASE", "HARP", "VASE", "HARP"},
+         {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"},
+         true},
+        {aladdin::kRules,
+         {"HARP", "VASE", "HARP", "VASE", "HARP"},
+         {"BONUS HARP", "VASE", "HARP", "VASE", "HARP"},
+         false},
+        {aladdin::kRules,
+         {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"},
+         {"HARP", "VASE", "HARP", "VASE", "HARP"},
+         false},
+        // Elf wants at least three crowns.
+        {Elf::kRules,
+         {"APPLE", "APPLE", "APPLE", "APPLE", "APPLE"},
+         {"CROWN", "APPLE", "APPLE", "APPLE", "APPLE"},
+         true},
+        {Elf::kRules,
+         {"APPLE", "APPLE", "APPLE", "APPLE", "APPLE"},
+         {"CROWN APPLE APPLE APPLE", "CROWN APPLE APPLE APPLE", "CROWN APPLE", "APPLE", "APPLE"},
+         false},
+        // Miner's series win no more free spins, however the shells fall.
+        {Miner::kRules, {"FROG", "FROG", "GOLD_SHELL GOLD_SHELL GOLD_SHELL FROG", "FROG", "FISH"}, {}, false},
+        // Arthur's tall parts from the first reel win free spins on every line.
+        {Arthur::kRules,
+         {"PLUM", "PLUM", "PLUM", "PLUM", "PLUM"},
+         {"CAESAR_TOP CAESAR_MIDDLE CAESAR_BOTTOM", "CLEOPATRA_TOP", "PLUM", "PLUM", "PLUM"},
+         true},
+        {Arthur::kRules,
+         {"PLUM", "PLUM", "PLUM", "PLUM", "PLUM"},
+         {"CAESAR_TOP CAESAR_MIDDLE CAESAR_BOTTOM PLUM", "CLEOPATRA_TOP", "PLUM", "PLUM", "PLUM"},
+         false},
+        // FRUIT counts at least three scatters, Zombie exactly three; Eismeer pays its BONUS on lines.
+        {FRUIT::kRules, kRedHatPlain, {"SCATTER", "SCATTER", "SCATTER", "SCATTER", "SCATTER"}, true},
+        {Zombie::kRules, kRedHatPlain, {"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 8 0"}, true},
+        {Zombie::kRules, kRedHatPlain, {"SCATTER", "SCATTER", "SCATTER", "SCATTER", "SCATTER"}, false},
+        {Eismeer::kRules,
+         {"WOMAN", "JADE", "WOMAN", "JADE", "WOMAN"},
+         {"BONUS", "BONUS", "BONUS", "JADE", "WOMAN"},
+         true},
+        {Eismeer::kRules,
+         {"WOMAN", "JADE", "WOMAN", "JADE", "WOMAN"},
+         {"BONUS", "BONUS", "BONUS JADE", "JADE", "WOMAN"},
+         false},
+        // A machine without chains plays anything.
+        {BlackKnight::kRules, {"?", "?", "?", "?", "?"}, {}, false},
+    };
+    for (const auto& [rules, normal, free, endless] : cases) {
+        const Columns normalColumns = columnsOf(rules.prefix, normal);
+        const bool freeGiven = !free.empty();
+        const std::string_view freePrefix = rules.freePrefix.empty() ? rules.prefix : rules.freePrefix;
+        const Columns freeColumns = freeGiven ? columnsOf(freePrefix, free) : normalColumns;
+        const auto chain = endlessChain(rules, normalColumns, freeColumns);
+        EXPECT_EQ(chain.has_value(), endless) << rules.prefix << " " << testing::PrintToString(normal) << " / "
+                                              << testing::PrintToString(free) << ": " << chain.value_or("");
+    }
+}
+
+TEST(EndlessChain, FindsAReelThatShowsAWildWhereverItStops)
+{
+    const struct {
+        StripTexts strips;
+        bool always;
+    } cases[] = {
+        {{"1 2 3", "4 5 6", "1 2 3", "4 5 6", "WILD 7 8"}, true},
+        {{"1 2 3", "4 5 6", "1 2 3", "4 5 6", "WILD 7 8 9"}, false},
+        {{"WILD", "4", "1", "4", "7"}, true},
+        {{"1", "4", "1", "4", "7"}, false},
+    };
+    const Rules& rules = TheJurassic::kRules;
+    for (const auto& [strips, always] : cases)
+        EXPECT_EQ(someReelAlwaysShows(rules, columnsOf(rules.prefix, strips), TheJurassic::kWild), always)
+            << testing::PrintToString(strips);
+}
+
+} // namespace
+} // namespace tollvane::slots
