@@ -2,6 +2,7 @@
 #include "slotmath/Rigging.h"
 #include "slots/Arthur/Rules.h"
 #include "slots/BlackKnight/Rules.h"
+#include "slots/Egypt/Rules.h"
 #include "slots/Eismeer/Rules.h"
 #include "slots/Elf/Rules.h"
 #include "slots/FRUIT/Rules.h"
@@ -24,6 +25,19 @@ struct ChainCase {
 };
 
 const StripTexts kRedHatPlain{"1 2 3", "1 2 3", "4 5 6", "4 5 6", "7 8 0"};
+
+/// Five of Egypt's strips without a scatter.
+const StripTexts kEgyptPlain{"1 2", "3 4", "5 6", "7 8", "1 3"};
+/// Right strips of ten cells that end in a whole scatter: a window of nine shows it at all positions but two.
+const StripTexts kEgyptScatterLast{"1 1 1 1 1 1 1 1 SCATTER_0 SCATTER_1", "3 3 3 3 3 3 3 3 SCATTER_0 SCATTER_1",
+                                   "5 5 5 5 5 5 5 5 SCATTER_0 SCATTER_1", "7 8", "1 3"};
+
+/// Egypt's base game: five strips for the left window, then five for the right one, which free spins keep.
+StripTexts egyptStrips(StripTexts left, const StripTexts& right = kEgyptPlain)
+{
+    left.insert(left.end(), right.begin(), right.end());
+    return left;
+}
 
 TEST(EndlessChain, IsFoundOnlyWhereNoChainCanStop)
 {
@@ -98,6 +112,37 @@ TEST(EndlessChain, IsFoundOnlyWhereNoChainCanStop)
         {Eismeer::kRules,
          {"WOMAN", "JADE", "WOMAN", "JADE", "WOMAN"},
          {"BONUS", "BONUS", "BONUS JADE", "JADE", "WOMAN"},
+         false},
+        // Egypt's scatter is its top half directly above its bottom half, also across the join of its windows, and
+        // at least three of them win free spins. Free spins keep the base game's right window.
+        {Egypt::kRules, egyptStrips(kEgyptPlain, {"SCATTER_0 SCATTER_1", "3 4", "5 6", "7 8", "1 3"}), {}, true},
+        {Egypt::kRules,
+         egyptStrips(kEgyptPlain),
+         {"SCATTER_0 SCATTER_1", "SCATTER_0 SCATTER_1", "SCATTER_0 SCATTER_1", "7 8", "1 3"},
+         true},
+        {Egypt::kRules,
+         egyptStrips(kEgyptPlain, {"SCATTER_1", "SCATTER_1", "SCATTER_1", "7 8", "1 3"}),
+         {"SCATTER_0", "SCATTER_0", "SCATTER_0", "7 8", "1 3"},
+         true},
+        // Reels of one stop show the same nine cells of their right strips on every spin: one whole scatter each.
+        {Egypt::kRules, egyptStrips({"1", "3", "5", "7 8", "1 3"}, kEgyptScatterLast), {}, true},
+        // Halves that never make a whole: bottoms above tops, and tops alone.
+        {Egypt::kRules,
+         egyptStrips(kEgyptPlain, {"SCATTER_0", "SCATTER_0", "SCATTER_0", "SCATTER_0", "SCATTER_0"}),
+         {"SCATTER_1", "SCATTER_1", "SCATTER_1", "SCATTER_1", "SCATTER_1"},
+         false},
+        // A first reel of seven stops, two of which cut its right window's scatter in half.
+        {Egypt::kRules, egyptStrips({"1 2 3 4 5 6 7", "3", "5", "7 8", "1 3"}, kEgyptScatterLast), {}, false},
+        // Two reels of scatters, but only in their left windows' four rows: one or two whole ones each.
+        {Egypt::kRules,
+         egyptStrips(kEgyptPlain),
+         {"SCATTER_0 SCATTER_1", "SCATTER_0 SCATTER_1", "7 8", "1 3", "1 3"},
+         false},
+        // Without its right window's strips the machine does not play at all.
+        {Egypt::kRules,
+         kEgyptPlain,
+         {"SCATTER_0 SCATTER_1", "SCATTER_0 SCATTER_1", "SCATTER_0 SCATTER_1", "SCATTER_0 SCATTER_1",
+          "SCATTER_0 SCATTER_1"},
          false},
         // A machine without chains plays anything.
         {BlackKnight::kRules, {"?", "?", "?", "?", "?"}, {}, false},

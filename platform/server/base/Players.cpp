@@ -5,6 +5,8 @@
 #include "server/base/Database.h"
 #include "server/base/Request.h"
 
+#include <charconv>
+
 namespace server {
 namespace {
 
@@ -94,6 +96,13 @@ Player& Players::get(PlayerId id)
     if (Player* player = find(id))
         return *player;
     throw Refusal("user not found");
+}
+
+Player& Players::get(std::string_view id)
+{
+    PlayerId number = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+    return get(error == std::errc() && end == id.data() + id.size() ? number : PlayerId{0});
 }
 
 void Players::save()

@@ -25,6 +25,8 @@ public:
     Player* findByDevice(std::string_view device);
     /// Refuses the request with "user not found" for an unknown id.
     Player& get(PlayerId id);
+    /// The same for an id as a request gives it, where text that is no id of this server's is an unknown id too.
+    Player& get(std::string_view id);
 
     std::span<Player> computers() { return computers_; }
 

@@ -32,7 +32,7 @@ Player& Service::tokenHolder(const Request& request, std::string_view idName, st
 Player& Service::signer(const Request& request, std::initializer_list<const char*> alsoSigned)
 {
     checkSignature(request, signedList(request, {"playerId"}) + signedList(request, alsoSigned));
-    Player& player = casino.players.get(request.integer("playerId"));
+    Player& player = casino.players.get(request.text("playerId"));
     if (player.computer)
         throw Refusal("user not found");
     return seen(player);

@@ -112,7 +112,7 @@ Answer Machines::playerInfo(const Request& request)
 
 Answer Machines::spin(const Request& request)
 {
-    Player& player = casino.players.get(request.integer("playerId"));
+    Player& player = casino.players.get(request.text("playerId"));
     // A repeat is signed over the count of its own time, and so is checked like a new report.
     const std::optional<int> bookedAt = countWhenBooked(player, request.word("key"));
     checkSignature(request, signedList(request, {"playerId", "gameId", "totalBet", "creditWon"}) +

@@ -28,7 +28,7 @@ Profiles::Profiles(Casino& casino) : Service(casino, "profiles")
 Answer Profiles::profile(const Request& request)
 {
     const Player& viewer = tokenHolder(request);
-    const Player& player = casino.players.get(request.integer("playerId"));
+    const Player& player = casino.players.get(request.text("playerId"));
     Friends& friends = casino.service<Friends>();
     return object({{"playerId", player.id},
                    {"name", player.name},
@@ -42,7 +42,7 @@ Answer Profiles::profile(const Request& request)
 Answer Profiles::records(const Request& request)
 {
     tokenHolder(request);
-    const Player& player = casino.players.get(request.integer("playerId"));
+    const Player& player = casino.players.get(request.text("playerId"));
     return object({{"slots", object({{"spins", player.lifetimeSpins},
                                      {"spinsWon", casino.service<Machines>().spinsWon(player)},
                                      {"winnings_s", coinsText(player.totalWinnings)},

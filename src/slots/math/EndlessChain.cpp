@@ -73,29 +73,91 @@ bool everyLineMatches(const std::vector<Combination>& entries, const Strips& str
     return !entries.empty() && !LineSearch(entries, strips).someLineMisses();
 }
 
+/// One reel as its window shows it: the strip that its stop moves and, from `secondRow` on, a second strip that the
+/// same stop moves.
+struct ReelStrips {
+    Strip strip;
+    Strip second;
+    int secondRow = kMostRows;
+
+    Symbol cell(int stop, int row) const
+    {
+        const Strip& from = row < secondRow ? strip : second;
+        return from[(stop + row) % from.size()];
+    }
+};
+
+PerReel<ReelStrips> reelsOf(const Strips& strips)
+{
+    PerReel<ReelStrips> reels;
+    for (int reel = 0; reel < kReelCount; ++reel)
+        reels[reel].strip = strips[reel];
+    return reels;
+}
+
+/// The reels of free spins, with the base game's second strips where the machine has them; nothing when those are
+/// missing, for then the machine cannot play at all.
+std::optional<PerReel<ReelStrips>> freeSpinReels(const Rules& rules, const Columns& normal, const Columns& free)
+{
+    PerReel<ReelStrips> reels = reelsOf(stripsOf(rules, free));
+    const int secondRow = rules.chains.secondStripRow;
+    if (secondRow == 0)
+        return reels;
+    if (normal.size() < 2 * kReelCount || std::ranges::any_of(normal, [](const auto& strip) { return strip.empty(); }))
+        return std::nullopt;
+    const Strips second = stripsOf(rules, Columns(normal.begin() + kReelCount, normal.end()));
+    for (int reel = 0; reel < kReelCount; ++reel) {
+        reels[reel].second = second[reel];
+        reels[reel].secondRow = secondRow;
+    }
+    return reels;
+}
+
+/// Counts the scatters among one reel's cells, from the top: the cells of their set, or the tall scatters whole.
+class ScatterCount {
+public:
+    explicit ScatterCount(SymbolSet symbols, std::optional<TallScatter> tall = std::nullopt)
+        : symbols_(symbols), tall_(tall)
+    {}
+
+    int in(std::span<const Symbol> cells) const
+    {
+        if (!tall_)
+            return static_cast<int>(
+                std::ranges::count_if(cells, [&](const Symbol& cell) { return symbols_.contains(cell.id); }));
+        int count = 0;
+        for (std::size_t row = 0; row + 1 < cells.size(); ++row)
+            count += cells[row].id == tall_->top && cells[row + 1].id == tall_->bottom;
+        return count;
+    }
+
+private:
+    SymbolSet symbols_;
+    std::optional<TallScatter> tall_;
+};
+
 using Counts = std::bitset<kReelCount * kMostRows + 1>;
 
-/// How many of the symbols one reel can show at once: bit n is set when some stop shows n of them.
-Counts countsOnReel(const Strip& strip, SymbolSet symbols, int rowCount)
+/// How many scatters one reel can show at once: bit n is set when some stop shows n of them.
+Counts countsOnReel(const ReelStrips& reel, const ScatterCount& scatters, int rowCount)
 {
     Counts counts;
-    const int length = static_cast<int>(strip.size());
-    for (int stop = 0; stop < length; ++stop) {
-        int seen = 0;
+    std::array<Symbol, kMostRows> cells;
+    for (int stop = 0; stop < static_cast<int>(reel.strip.size()); ++stop) {
         for (int row = 0; row < rowCount; ++row)
-            seen += symbols.contains(strip[(stop + row) % length].id);
-        counts.set(seen);
+            cells[row] = reel.cell(stop, row);
+        counts.set(scatters.in(std::span(cells).first(rowCount)));
     }
     return counts;
 }
 
-/// How many of the symbols a whole window can show, the reels stopping as they please.
-Counts countsInWindow(const Strips& strips, SymbolSet symbols, int rowCount)
+/// How many scatters a whole window can show, the reels stopping as they please.
+Counts countsInWindow(const PerReel<ReelStrips>& reels, const ScatterCount& scatters, int rowCount)
 {
     Counts window;
     window.set(0);
-    for (const Strip& strip : strips) {
-        const Counts onReel = countsOnReel(strip, symbols, rowCount);
+    for (const ReelStrips& reel : reels) {
+        const Counts onReel = countsOnReel(reel, scatters, rowCount);
         Counts sums;
         for (std::size_t count = 0; count < onReel.size(); ++count)
             if (onReel.test(count))
@@ -105,10 +167,11 @@ Counts countsInWindow(const Strips& strips, SymbolSet symbols, int rowCount)
     return window;
 }
 
-bool everyWindowAwards(const ScatterRule& rule, const Strips& strips, int rowCount)
+bool everyWindowAwards(const ScatterRule& rule, const PerReel<ReelStrips>& reels, const Rules& rules)
 {
     const std::vector<WindowCombination> entries = WindowCombination::create({&rule, 1});
-    const Counts counts = countsInWindow(strips, rule.awards.symbols, rowCount);
+    const ScatterCount scatters(rule.awards.symbols, rules.chains.tallScatter);
+    const Counts counts = countsInWindow(reels, scatters, rules.rowCount);
     for (std::size_t count = 0; count < counts.size(); ++count) {
         const auto awards = [&](const WindowCombination& entry) { return entry.match(static_cast<int>(count)); };
         if (counts.test(count) && std::ranges::none_of(entries, awards))
@@ -232,11 +295,11 @@ std::optional<std::string> endlessChain(const Rules& rules, const Columns& norma
             return chain;
     }
 
-    const Strips freeStrips = stripsOf(rules, free);
-    if (everyLineMatches(Combination::create(chains.lineRenewals), freeStrips))
+    if (everyLineMatches(Combination::create(chains.lineRenewals), stripsOf(rules, free)))
         return "every free spin wins more free spins on its lines";
+    const auto freeReels = freeSpinReels(rules, normal, free);
     for (const ScatterRule& renewal : chains.renewals)
-        if (everyWindowAwards(renewal, freeStrips, rules.rowCount))
+        if (freeReels && everyWindowAwards(renewal, *freeReels, rules))
             return "every free spin wins more free spins by its scatters";
     return std::nullopt;
 }
@@ -247,9 +310,10 @@ namespace tollvane::slots {
 
 bool someReelAlwaysShows(const Rules& rules, const Columns& columns, SymbolSet symbols)
 {
-    const Strips strips = stripsOf(rules, columns);
-    return std::ranges::any_of(
-        strips, [&](const Strip& strip) { return !countsOnReel(strip, symbols, rules.rowCount).test(0); });
+    const ScatterCount shown(symbols);
+    return std::ranges::any_of(reelsOf(stripsOf(rules, columns)), [&](const ReelStrips& reel) {
+        return !countsOnReel(reel, shown, rules.rowCount).test(0);
+    });
 }
 
 } // namespace tollvane::slots

@@ -11,7 +11,8 @@ namespace tollvane::slots {
 /// the player in, and the loading scene refuses them like strips with an empty column. Strips that are merely odd
 /// pass, however unlikely their chains are to stop: only a chain that cannot stop is named.
 ///
-/// Both sets of strips must hold five columns with at least one name each.
+/// Both sets of strips must hold five columns with at least one name each. Where a machine's reels have second strips,
+/// normal strips without them hold no chain: such a machine cannot play at all.
 ///
 /// Answers what goes on for ever, for the log, or nothing.
 std::optional<std::string> endlessChain(const Rules& rules, const Columns& normal, const Columns& free);

@@ -3,6 +3,7 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -93,12 +94,22 @@ struct ScatterRule {
     AwardField field = AwardField::kFreeSpins;
 };
 
+/// A scatter two cells tall, which counts once where its top half stands directly above its bottom half on a reel.
+struct TallScatter {
+    int top = 0;
+    int bottom = 0;
+};
+
 /// What goes on by itself once a spin has started it. Strips on which it could never stop are refused at loading.
 struct Chains {
     bool cascades = false;     ///< Winning cells vanish and the window pays again, until a step wins nothing.
     int starsForFreeSpins = 0; ///< A cascade of this many winning steps wins free spins, also during a series.
-    std::span<const ScatterRule> renewals; ///< Scatter awards that add free spins to a running series.
-    std::span<const Pays> lineRenewals;    ///< Line entries that add free spins to a running series.
+    std::span<const ScatterRule> renewals;  ///< Scatter awards that add free spins to a running series.
+    std::span<const Pays> lineRenewals;     ///< Line entries that add free spins to a running series.
+    std::optional<TallScatter> tallScatter; ///< Renewals count these scatters instead of the cells of their set.
+    /// The first row that comes from a second strip of each reel, or 0 when a reel has one strip. The base-game columns
+    /// hold the second strips after the first five, and free spins keep them; a reel's stop moves both its strips.
+    int secondStripRow = 0;
 };
 
 /// Everything about a machine's arithmetic that can be said as data.

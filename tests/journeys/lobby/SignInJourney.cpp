@@ -106,6 +106,23 @@ TEST_F(SignIn, APlayerIdAsTextOrBeyondThirtyTwoBitsIsKeptAndSentBackInFull)
     }
 }
 
+TEST_F(SignIn, APlayerIdThatTheServerNeverGaveFindsTheAccountAgainAtTheNextStart)
+{
+    startInLobby();
+    const std::string playerId = dataCenter().playerId;
+    server.player()->coins = 123456;
+    const std::int64_t beyond32Bits = std::stoll(playerId) + (std::int64_t{1} << 32);
+    for (const Json::Value& odd : {Json::Value(Json::Int64(beyond32Bits)), Json::Value("a,b|c;d"), Json::Value("-7")}) {
+        rewriteNextPlayerId(odd);
+        restart();
+        waitUntil("the odd id", [&] { return dataCenter().playerId == odd.asString(); });
+        restart();
+        waitForLobby();
+        EXPECT_EQ(dataCenter().playerId, playerId) << odd;
+        EXPECT_EQ(shownCoins(), 123456) << odd;
+    }
+}
+
 TEST_F(SignIn, EveryRefusalShowsABoxThatEndsTheGame)
 {
     server.dropNextRequest("player/create");

@@ -4,12 +4,16 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <limits>
+#include <map>
 #include <sstream>
 
 namespace {
 
 constexpr int kMostFlaws = 6;
+/// Of the flaws, those that go to a value which the answers name.
+constexpr int kPointedPercent = 50;
 
 using Int32 = std::numeric_limits<std::int32_t>;
 using Int64 = std::numeric_limits<std::int64_t>;
@@ -73,11 +77,261 @@ std::string textOf(const Json::Value& value)
     return Json::writeString(writer, value);
 }
 
+/// What a member holds, by the name the answers give it. A faulty server spoils these in ways that a value picked at
+/// random seldom shows: an id that agrees with another in its lower 32 bits, a strip of names that are all known, a
+/// ball called twice, a seat beyond the table.
+enum class Meaning { Strips, Offers, Card, Id, Count, Money, Ball };
+
+// clang-format off
+const std::map<std::string, Meaning, std::less<>> kMeanings = {
+    {"normal_columns", Meaning::Strips}, {"free_spin_columns", Meaning::Strips}, {"eggs_in_pool", Meaning::Strips},
+    {"paylines", Meaning::Strips}, {"matrix", Meaning::Strips},
+
+    {"pays", Meaning::Offers}, {"cardsonsale", Meaning::Offers}, {"itemsonsale", Meaning::Offers},
+    {"betrange", Meaning::Offers}, {"horsebetrange", Meaning::Offers}, {"fightbetrange", Meaning::Offers},
+    {"denominations", Meaning::Offers}, {"types", Meaning::Offers}, {"users", Meaning::Offers},
+
+    {"data", Meaning::Card}, {"cp", Meaning::Card},
+
+    {"uid", Meaning::Id}, {"u", Meaning::Id}, {"rid", Meaning::Id}, {"id", Meaning::Id}, {"playerId", Meaning::Id},
+    {"userId", Meaning::Id}, {"fromUserId", Meaning::Id}, {"toUsers", Meaning::Id}, {"cardid", Meaning::Id},
+    {"eid", Meaning::Id}, {"cid", Meaning::Id}, {"endid", Meaning::Id}, {"openid", Meaning::Id},
+    {"lastspinid", Meaning::Id}, {"lastchatid", Meaning::Id}, {"lastwheelid", Meaning::Id},
+    {"lastwheelunlockid", Meaning::Id}, {"hid", Meaning::Id}, {"teamid", Meaning::Id}, {"winteamid", Meaning::Id},
+    {"gamegroupid", Meaning::Id},
+
+    {"sid", Meaning::Count}, {"draw", Meaning::Count}, {"cdi", Meaning::Count}, {"isw", Meaning::Count}, {"betlvl", Meaning::Count}, {"wm", Meaning::Count}, {"wtype", Meaning::Count},
+    {"stype", Meaning::Count}, {"bnstimes", Meaning::Count}, {"lastwheel", Meaning::Count},
+    {"scatterNumber", Meaning::Count}, {"hp", Meaning::Count}, {"hpd", Meaning::Count}, {"distance", Meaning::Count},
+    {"speeduplvl", Meaning::Count}, {"attackscore", Meaning::Count}, {"defendscore", Meaning::Count},
+    {"lineChoose", Meaning::Count}, {"offset", Meaning::Count}, {"statffreq", Meaning::Count},
+    {"utimeout", Meaning::Count}, {"lvl", Meaning::Count}, {"level", Meaning::Count}, {"getcnt", Meaning::Count},
+    {"totalbingocnt", Meaning::Count}, {"totalusercnt", Meaning::Count}, {"totalcardcnt", Meaning::Count},
+    {"btype", Meaning::Count}, {"bingocntdowntime", Meaning::Count}, {"bingoplace", Meaning::Count},
+    {"cstat", Meaning::Count}, {"fcstat", Meaning::Count}, {"frztime", Meaning::Count}, {"totalcnt", Meaning::Count},
+    {"powuptotalcnt", Meaning::Count}, {"ctype", Meaning::Count}, {"type", Meaning::Count},
+    {"count", Meaning::Count}, {"stage", Meaning::Count}, {"max", Meaning::Count}, {"secondsLeft", Meaning::Count},
+    {"seconds", Meaning::Count}, {"egg_probability", Meaning::Count}, {"addchips", Meaning::Count},
+    {"add1daub", Meaning::Count}, {"add1gem", Meaning::Count}, {"dblpayout", Meaning::Count},
+    {"add2daubs", Meaning::Count}, {"instbingo", Meaning::Count},
+
+    {"actchip", Meaning::Money}, {"actgems", Meaning::Money}, {"jackpotchip", Meaning::Money},
+    {"bnschip", Meaning::Money}, {"winchip", Meaning::Money}, {"lvlupbns", Meaning::Money},
+    {"bnsbankchip", Meaning::Money}, {"minbetchip", Meaning::Money}, {"maxbetchip", Meaning::Money},
+    {"totalWin", Meaning::Money}, {"win", Meaning::Money}, {"amount", Meaning::Money}, {"price", Meaning::Money},
+    {"val", Meaning::Money}, {"exp", Meaning::Money}, {"explvlup", Meaning::Money}, {"credits", Meaning::Money},
+    {"gems", Meaning::Money}, {"coin", Meaning::Money}, {"gem", Meaning::Money}, {"bonus", Meaning::Money},
+    {"ticket", Meaning::Money}, {"credits_to_award", Meaning::Money}, {"default_denomination", Meaning::Money},
+    {"newCredits", Meaning::Money}, {"experience", Meaning::Money}, {"level_max_xp", Meaning::Money},
+
+    {"num", Meaning::Ball}, {"oknums", Meaning::Ball},
+};
+// clang-format on
+
+/// The number a value stands for, also when the server wrote it as text.
+std::int64_t numberIn(const Json::Value& value)
+{
+    if (value.isInt64())
+        return value.asInt64();
+    if (value.isNumeric())
+        return static_cast<std::int64_t>(std::clamp(value.asDouble(), -9e18, 9e18));
+    if (value.isString())
+        return std::strtoll(value.asCString(), nullptr, 10);
+    return 0;
+}
+
+/// In the form of the value that it replaces, or now and then in the other form.
+Json::Value sameForm(const Json::Value& value, std::int64_t number, Chance& chance)
+{
+    const bool asText = value.isString() != chance.percent(15);
+    return asText ? Json::Value(std::to_string(number)) : Json::Value(Json::Int64(number));
+}
+
+Json::Value spoiltNumber(const Json::Value& value, Meaning meaning, Chance& chance)
+{
+    // Reckoned as a careless server would, wrapping around at 64 bits.
+    const std::uint64_t v = numberIn(value);
+    const std::uint64_t word = std::uint64_t{1} << 32;
+    const auto wrapped = [](std::uint64_t number) { return static_cast<std::int64_t>(number); };
+    switch (meaning) {
+    case Meaning::Id: {
+        // The first of these passes for the value in a reader that keeps 32 bits.
+        const std::int64_t ids[] = {wrapped(v + word), wrapped(v - word), wrapped(v + (word << 21)),
+                                    wrapped(0 - v),    Int64::max(),      Int32::max(),
+                                    Int64::min(),      wrapped(v + 1)};
+        return sameForm(value, chance.oneOf(ids), chance);
+    }
+    case Meaning::Count: {
+        const std::int64_t counts[] = {wrapped(v + 1),      wrapped(v - 1),        wrapped(0 - v), -1,          0,
+                                       wrapped(10 * v + 7), wrapped(v + word / 2), Int32::max(),   Int32::min()};
+        return sameForm(value, chance.oneOf(counts), chance);
+    }
+    case Meaning::Money: {
+        const std::int64_t sums[] = {wrapped(0 - v),    wrapped(v * 1'000'000),
+                                     wrapped(v + word), Int64::max() / 100,
+                                     Int64::max(),      1,
+                                     wrapped(v) / 3,    -1};
+        return sameForm(value, chance.oneOf(sums), chance);
+    }
+    default: {
+        const std::int64_t balls[] = {0, -1, 76, 91, wrapped(v + 75), wrapped(0 - v), 256, wrapped(v + word)};
+        return sameForm(value, chance.oneOf(balls), chance);
+    }
+    }
+}
+
+/// The texts and numbers anywhere in the value, such as the symbol names of all strips.
+void gatherSymbols(const Json::Value& value, std::vector<Json::Value>& symbols)
+{
+    if (value.isString() || value.isNumeric())
+        symbols.push_back(value);
+    for (const Json::Value& member : value)
+        gatherSymbols(member, symbols);
+}
+
+/// Strips of names that are all known to the game, but put together as no sound machine would: of one name alone,
+/// rearranged, empty, one short or one too many.
+Json::Value spoiltStrips(Json::Value strips, Chance& chance)
+{
+    std::vector<Json::Value> names;
+    gatherSymbols(strips, names);
+    if (!strips.isArray() || strips.empty() || names.empty())
+        return chance.oneOf(kOddTypes);
+    Json::Value& strip = strips[chance.below(strips.size())];
+    const Json::Value one = chance.oneOf(names);
+    switch (chance.below(6)) {
+    case 0:
+        for (Json::Value& each : strips)
+            for (Json::Value& name : each)
+                name = one;
+        break;
+    case 1:
+        for (Json::Value& name : strip)
+            name = one;
+        break;
+    case 2:
+        for (Json::Value& name : strip)
+            name = chance.oneOf(names);
+        break;
+    case 3: strip = Json::arrayValue; break;
+    case 4: strips.resize(strips.size() - 1); break;
+    default: strips.append(Json::Value(strip)); break;
+    }
+    return strips;
+}
+
+/// Lists of offers, bets or seats that repeat one entry, lose all, or give one entry a number out of the way.
+Json::Value spoiltOffers(Json::Value offers, Chance& chance)
+{
+    if (!offers.isArray() || offers.empty())
+        return chance.oneOf(kOddTypes);
+    const Json::Value one = offers[chance.below(offers.size())];
+    switch (chance.below(4)) {
+    case 0:
+        for (Json::Value& each : offers)
+            each = one;
+        break;
+    case 1: offers = Json::arrayValue; break;
+    case 2:
+        for (int copies = 0; copies < 40; ++copies)
+            offers.append(one);
+        break;
+    default: {
+        Json::Value& entry = offers[chance.below(offers.size())];
+        entry =
+            entry.isObject() || entry.isArray() ? spoilt(entry, chance) : spoiltNumber(entry, Meaning::Money, chance);
+    }
+    }
+    return offers;
+}
+
+/// A bingo card, or a place on one, with numbers repeated or off the card.
+Json::Value spoiltCard(Json::Value card, Chance& chance)
+{
+    std::vector<Json::Value*> numbers;
+    for (Json::Value& entry : card) {
+        if (!entry.isArray())
+            numbers.push_back(&entry);
+        for (Json::Value& number : entry)
+            numbers.push_back(&number);
+    }
+    if (numbers.empty())
+        return chance.oneOf(kOddTypes);
+    switch (chance.below(3)) {
+    case 0: {
+        const Json::Value repeated = *chance.oneOf(numbers);
+        for (Json::Value* number : numbers)
+            if (chance.percent(50))
+                *number = repeated;
+        break;
+    }
+    case 1: *chance.oneOf(numbers) = spoiltNumber(*chance.oneOf(numbers), Meaning::Ball, chance); break;
+    default: {
+        Json::Value& number = *chance.oneOf(numbers);
+        number = spoiltNumber(number, Meaning::Count, chance);
+    }
+    }
+    return card;
+}
+
+Json::Value spoiltAsMeant(const Json::Value& value, Meaning meaning, Chance& chance)
+{
+    switch (meaning) {
+    case Meaning::Strips: return spoiltStrips(value, chance);
+    case Meaning::Offers: return spoiltOffers(value, chance);
+    case Meaning::Card: return spoiltCard(value, chance);
+    default:
+        if (value.isArray() && !value.empty()) {
+            Json::Value list = value;
+            Json::Value& element = list[chance.below(list.size())];
+            element = spoiltAsMeant(element, meaning, chance);
+            return list;
+        }
+        return value.isObject() ? spoilt(value, chance) : spoiltNumber(value, meaning, chance);
+    }
+}
+
+/// The member name at the end of a path, such as "uid" of ".room.users[].uid".
+std::string_view lastNameOf(std::string_view path)
+{
+    while (path.ends_with("[]"))
+        path.remove_suffix(2);
+    return path.substr(path.rfind('.') + 1);
+}
+
+/// Spoils a value that the answers name, as its meaning suggests, and says how; says nothing when there is none.
+std::string addPointedFlaw(const Places& places, Chance& chance)
+{
+    std::vector<std::pair<const std::string*, Meaning>> named;
+    for (const auto& [path, values] : places) {
+        if (const auto meaning = kMeanings.find(lastNameOf(path));
+            meaning != kMeanings.end() && path.ends_with(meaning->first))
+            named.push_back({&path, meaning->second});
+    }
+    if (named.empty())
+        return "";
+    const auto [path, meaning] = chance.oneOf(named);
+    const std::vector<Json::Value*>& values = places.at(*path);
+    Json::Value* chosen = chance.oneOf(values);
+    *chosen = spoiltAsMeant(*chosen, meaning, chance);
+    // Several entries that share a path may suffer the same, such as two seats with one id.
+    const bool several = values.size() > 1 && chance.percent(30);
+    if (several)
+        for (Json::Value* value : values)
+            if (chance.percent(50))
+                *value = Json::Value(*chosen);
+    return " " + *path + (several ? "(some)~" : "~") + textOf(*chosen).substr(0, 40);
+}
+
 /// Spoils one value, or all that share its path, and says how.
 std::string addFlaw(Json::Value& root, Chance& chance)
 {
     Places places{{"", {&root}}};
     collect(root, "", places);
+    if (chance.percent(kPointedPercent)) {
+        if (std::string flaw = addPointedFlaw(places, chance); !flaw.empty())
+            return flaw;
+    }
     const auto& [path, values] = *std::next(places.begin(), chance.below(places.size()));
 
     Json::Value* chosen = chance.oneOf(values);

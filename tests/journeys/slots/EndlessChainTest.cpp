@@ -6,6 +6,7 @@
 #include "slotmath/Rigging.h"
 #include "slots/Arthur/Rules.h"
 #include "slots/Candy/Rules.h"
+#include "slots/Egypt/Rules.h"
 #include "slots/RedHat/Rules.h"
 #include "slots/TheJurassic/Rules.h"
 #include "slots/aladdin/Rules.h"
@@ -109,6 +110,16 @@ TEST_F(EndlessStrips, JurassicWhoseEveryFreeSpinBreaksAnEggOfFreeSpinsIsRefused)
     special["eggs_in_pool"] = Json::Value(Json::arrayValue);
     special["eggs_in_pool"].append("EGG_FREE_7");
     expectRefused(kJurassic);
+}
+
+TEST_F(EndlessStrips, EgyptWhoseRightWindowAlwaysShowsFourScattersIsRefused)
+{
+    // Halves one above the other fill the first reel's nine right rows, which free spins keep: every spin would win
+    // twenty free spins, and every free spin twenty more.
+    const server::Machines::Strips strips = columnsOf(
+        Egypt::kRules.prefix, {"1 2", "3 4", "5 6", "7 8", "1 3", "SCATTER_0 SCATTER_1", "3 4", "5 6", "7 8", "1 3"});
+    server.service<server::Machines>()->setStrips(kEgypt, strips);
+    expectRefused(kEgypt);
 }
 
 TEST_F(EndlessStrips, OddStripsWhoseCascadesStopStillPlay)
