@@ -9,7 +9,7 @@ unset SDL_VIDEODRIVER SDL_AUDIODRIVER WAYLAND_DISPLAY
 
 fail() {
     echo "$1"
-    [ -z "${shots:-}" ] || screenshot "$shots/failed.png"
+    [ -z "${shots:-}" ] || { screenshot "$shots/failed.png" && cp "$log" "$shots/failed.log"; }
     tail -n 40 "$log"
     exit 1
 }

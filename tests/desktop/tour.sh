@@ -81,6 +81,12 @@ shows() {
 in_lobby() { shows page1 c:10,5 c:50,38; }
 left_lobby() { ! in_lobby; }
 in_hall() { shows "$1" l:40,20 l:125,52; }
+# A room's chat and emoji buttons stay lit while it spins, and a race or a battle has none.
+in_room() { shows "$name" l:10,8 l:150,58; }
+# The spin button is lit again, as when the game was entered: the spin before has been played out, and nothing lies
+# over the game.
+spin_lit() { shows game c:805,545 c:945,600; }
+room_spin_lit() { shows "$name" c:805,548 c:945,622; }
 
 # grown PATTERN COUNT: the log has more lines with PATTERN than COUNT.
 grown() { [ "$(times_logged "$1")" -gt "$2" ]; }
@@ -113,8 +119,10 @@ spin=c:875,575
 machine_lobby=r:917,20
 level_ok=c:480,568
 free_start="c:480,391 c:480,469" # where the machines put it
+gravestones="c:200,220 c:340,220 c:480,220 c:620,220 c:760,220 c:200,380 c:340,380 c:480,380 c:620,380 c:760,380"
 room_spin=c:875,585
 room_lobby=r:908,30
+race_ok=c:480,480
 four_cards=c:603,500
 bingo_home=c:934,48
 bingo_leave=c:351,449
@@ -222,10 +230,11 @@ turn_to_page() {
     done
 }
 
-# machine ID NAME PLAYED [SPUN]: starts machine ID from its tile, downloading its pack where it is missing, spins it
-# until the log says SPUN (or the reels move) and goes back to the lobby.
+# machine ID NAME PLAYED SPUN [DISMISS]: starts machine ID from its tile, downloading its pack where it is missing, spins
+# it three times, each counted where the log says SPUN, and goes back to the lobby. DISMISS are further buttons that
+# the machine's own popups want pressed.
 machine() {
-    local id=$1 name=$2 played=$3 spun=${4:-} count
+    local id=$1 name=$2 played=$3 spun=$4 dismiss=${5:-} count
     # A series of free spins, with its popups, plays for minutes before the next spin or the way out.
     local patience=$((3 * patience))
     turn_to_page $(((id - 1) / 3 + 1))
@@ -255,48 +264,68 @@ machine() {
     stop "$name"
     # The OK of a level reached, which at other times lies on the bet's label, and the start of free spins won, which
     # lies on the reels.
-    spin_until_played "$free_start $level_ok $spin" "$spun" game
-    back_to_lobby "click $free_start $level_ok $machine_lobby"
+    spin_until_played "$free_start $level_ok $dismiss" "$spun"
+    back_to_lobby "click $machine_lobby"
 }
 
-# spin_until_played BUTTONS [SPUN] PICTURE: presses the buttons until the log says SPUN, or without SPUN until the
-# window no longer looks like PICTURE; then waits for the round to end, a few times over.
+# spin_until_played DISMISS SPUN: three times over, presses the spin button until the log says SPUN, and then the
+# popups' buttons until the spin button is lit again and the window holds still.
 spin_until_played() {
-    local buttons=$1 spun=$2 picture=$3 count round
+    local dismiss=$1 spun=$2 count round
     for round in 1 2 3; do
-        if [ -n "$spun" ]; then
-            count=$(times_logged "$spun")
-            repeat "click $buttons" grown "$spun" "$count"
-        else
-            repeat "click $buttons" differs_from "$picture"
-        fi
-        sleep 4
+        count=$(times_logged "$spun")
+        repeat "click $dismiss $spin" grown "$spun" "$count"
+        repeat "click $dismiss" spin_lit
+        # A machine may light it while it still slides from free spins back to its reels.
+        settled spun
         stop "$name-spin$round"
     done
 }
 
-# room HALL_TILE NAME: from the slot rooms' hall, with the least stakes.
+# room HALL_TILE NAME [DISMISS]: from the slot rooms' hall, with the least stakes. A spin may open a race or a battle:
+# it is watched to its end, and DISMISS closes what its end leaves on the screen.
 room() {
-    local tile=$1 name=$2 count
+    local tile=$1 name=$2 dismiss=${3:-} count
     count=$(times_logged "api return:quickjoin")
     enter() { click "$tile" && sleep 2 && click $stakes_ok && sleep 2 && click $download_ok && sleep 1; }
     repeat enter grown "api return:quickjoin" "$count"
-    sleep 3
+    sleep 1
+    settled "$name"
     stop "$name"
-    # A spin may start a race or a battle, which has buttons of its own: the first spin is what must be seen.
-    count=$(times_logged "api return:.*spin")
-    repeat "click $room_spin" grown "api return:.*spin" "$count"
-    sleep 4
-    stop "$name-spin"
-    click $room_spin
-    sleep 4
-    stop "$name-spin-again"
-    # A battle that has begun is fought to its end before the room can be left.
-    local patience=$((3 * patience))
-    repeat "click $room_lobby" in_hall rooms-hall
+    room_spin "$name-spin"
+    room_spin "$name-spin-again"
+    # Neither the room nor the hall twice running is a round, not the cross-fade out of the room: there a click on the
+    # round's OK would open another room in the hall.
+    local patience=$((3 * patience)) away=0
+    leave() {
+        if in_room; then
+            click $room_lobby
+            away=0
+        elif ! in_hall rooms-hall; then
+            away=$((away + 1))
+            [ $away -ne 2 ] || stop "$name-round"
+            [ $away -lt 2 ] || [ -z "$dismiss" ] || click $dismiss
+        fi
+        sleep 1
+    }
+    repeat leave in_hall rooms-hall
     sleep 1
     stop "rooms-hall"
 }
+
+# room_spin STOP: where the room still stands, spins until the server has answered, and waits for the reels to stop or
+# a round to take the player away.
+room_spin() {
+    local count
+    in_room || return 0
+    count=$(times_logged "api return:spin$")
+    spin_room() { ! in_room || click $room_spin; }
+    spun_or_away() { grown "api return:spin$" "$count" || ! in_room; }
+    repeat spin_room spun_or_away
+    repeat true room_played_or_away
+    stop "$1"
+}
+room_played_or_away() { ! in_room || room_spin_lit; }
 
 slot_rooms() {
     go() { ! in_lobby || { clear_lobby && click $rooms && sleep 2; }; }
@@ -305,7 +334,7 @@ slot_rooms() {
     stop "rooms-hall"
     room "${hall_tiles[0]}" wheel-deal
     room "${hall_tiles[1]}" battle
-    room "${hall_tiles[2]}" horse-race
+    room "${hall_tiles[2]}" horse-race $race_ok
     back_to_lobby "click $hall_lobby"
 }
 
@@ -348,13 +377,14 @@ machines() {
     machine 7 arthur "event SLOTS_ARTHUR_PLAY" "event SLOTS_ARTHUR_SPIN"
     machine 8 viking "event SLOTS_VIKING_PLAY" "event SLOTS_VIKING_SPIN"
     machine 9 ufo "event SLOTS_UFO_PLAY" "event SLOTS_UFO_SPIN"
-    machine 10 zombie "event SLOTS_ZOMBIE_PLAY" "event SLOTS_ZOMBIE_SPIN"
+    machine 10 zombie "event SLOTS_ZOMBIE_PLAY" "event SLOTS_ZOMBIE_SPIN" "$gravestones"
     machine 11 red-hat "event SLOTS_REDHAT_PLAY" "event SLOTS_REDHAT_SPIN"
-    machine 12 candy "event SLOTS_CANDY_PLAY"
-    machine 13 jurassic "event SLOTS_JURASSIC_PLAY"
-    machine 14 circus "event SLOTS_CIRCUS_PLAY"
-    machine 15 fruit "event SLOTS_FRUIT_PLAY"
-    machine 16 egypt "event SLOTS_EGYPT_PLAY"
+    machine 12 candy "event SLOTS_CANDY_PLAY" "event SLOTS_REDHAT_SPIN"
+    machine 13 jurassic "event SLOTS_JURASSIC_PLAY" "event SLOTS_SPRITE_SPIN"
+    # The circus machine reports no spin of its own: its server plays each one.
+    machine 14 circus "event SLOTS_CIRCUS_PLAY" "api return:SpinAPI"
+    machine 15 fruit "event SLOTS_FRUIT_PLAY" "event SLOTS_SPRITE_SPIN"
+    machine 16 egypt "event SLOTS_EGYPT_PLAY" "event SLOTS_SPRITE_SPIN"
 }
 
 # ---- The tour ------------------------------------------------------------------------------------------------------
