@@ -129,7 +129,7 @@ void SocialSlotsUIFrame::dealAPIFinished(SocialSlotsRequest* request)
 
 void SocialSlotsUIFrame::takeStatus(SocialSlotsStatusAPI& status)
 {
-    const int own = roomState().myUser.uid;
+    const Uid own = roomState().myUser.uid;
     for (const MessageEmoji& emoji : status.getEmojiData()) {
         if (emoji.uid == own)
             menuPanelLayer->showEmoji(emoji.eid);

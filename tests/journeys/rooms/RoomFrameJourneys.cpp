@@ -1,5 +1,6 @@
 // What all three slot rooms share, tried in the wheel-deal room.
 
+#include "core/DataCenter.h"
 #include "core/Util.h"
 #include "engine/EditBox.h"
 #include "journeys/rooms/WheelJourney.h"
@@ -110,6 +111,23 @@ TEST_F(RoomFrame, LinesAndEmojiGoRoundThroughTheServer)
     screenshot("room_chat");
     tap("pop_close.png");
     waitUntilGone(ofType<CCBubbleSpeech>());
+}
+
+TEST_F(RoomFrame, AnOwnIdBeyondThirtyTwoBitsStillTalksFromThePanel)
+{
+    enterQuietRoom();
+    // 705032704 is what the id keeps of its low 32 bits: a seat that is not the player's.
+    const std::string givenId = std::exchange(dataCenter().playerId, "5000000000");
+    server.replaceNextAnswer("slotswheel/status", R"({"status": "ok", "room": {"statffreq": 500, "event": {
+        "lastchatid": 900000, "lastemotver": 900000,
+        "lastchats": [{"lastChatId": 900000, "lastChat": {"uid": 5000000000, "sid": 0, "txt": "Wide"}},
+                      {"lastChatId": 900000, "lastChat": {"uid": 705032704, "sid": 1, "txt": "Narrow"}}],
+        "lastemots": [{"lastEmotVer": 900000, "lastEmot": {"uid": 5000000000, "sid": 0, "eid": 4}}]},
+        "users": [{"uid": 5000000000, "sid": 0}, {"uid": 705032704, "sid": 1, "nick": "Narrow"}]}})");
+    waitFor(Target("Wide").in(ofType<MenuPanelLayer>()));
+    waitFor(Target("emoji4_1@2x.png").in(ofType<MenuPanelLayer>()));
+    EXPECT_FALSE(shows(Target("Narrow").in(ofType<MenuPanelLayer>())));
+    dataCenter().playerId = givenId;
 }
 
 TEST_F(RoomFrame, WhileTheReelsSpinTheChatTheEmojiAndTheShopStillOpen)
