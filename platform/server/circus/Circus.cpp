@@ -155,7 +155,10 @@ Answer Circus::history(const Request& request)
         data.append(note["last"]);
     else if (!note.isNull())
         data.append(merged(note["base"], object({{"free_count", 0}}))); // The board that won a series starts no other.
-    return object({{"result", object({{"data", data}, {"account", accountOf(player)}})}});
+    // Opening the machine wins nothing.
+    return object(
+        {{"result",
+          object({{"data", data}, {"account", accountOf(player)}, {"win_free", false}, {"win_more_free", false}})}});
 }
 
 } // namespace server
