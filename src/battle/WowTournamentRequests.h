@@ -2,7 +2,9 @@
 
 #include "lobby/ranking/LeaderboardAPI.h"
 
-// The leaderboard requests of the battle room. `kind` names the kind of room.
+// The leaderboard requests of the battle room. `kind` names the kind of room. They decode with the machines' readers:
+// what a battle answer does not tell ("totalWinnings", a running rank's prize and times, a last rank's "next") reads
+// as 0 or empty, and the battle views, which rank by score, show none of it.
 
 using WowTopRankInfo = TopRankInfo;
 

@@ -34,7 +34,9 @@ struct Answer {
 /// How a service words a refusal.
 enum class Refusals {
     Plain, ///< "msg" is the text: the game server
-    Coded, ///< "msg" is an object with "code" and "text": rooms, bingo and circus
+    /// "msg" is an object with "code" and "text": rooms, bingo and circus. The games read the code only; the text, like
+    /// the game server's, is for a person reading the answer.
+    Coded,
 };
 
 /// The table from paths to handlers. A route takes every path that starts with its own steps; the longest one wins.

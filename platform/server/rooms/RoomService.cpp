@@ -126,6 +126,7 @@ Answer RoomService::report(const Visit& visit, const Request& request, Telling t
 {
     visit.room.onReport(visit.seat, request);
     Json::Value answer = object({{"room", visit.room.describe(visit.seat, request, telling)}});
+    // Only a status tells the time, and a refused one does not: the game weighs it against the room's "lastupdate".
     if (telling == Telling::Status)
         answer["srvtime"] = secondsOf(now());
     return answer;
