@@ -31,7 +31,9 @@ struct Answer {
     std::string body;
 };
 
-/// How a service words a refusal.
+/// How a service words a refusal. Every refusal gives its reason in "msg", also where the game does not look for one:
+/// it reads the text only at sign-in, after a friend request or removal and for an invitation code, and sends a
+/// refused spin's whole answer into its error report.
 enum class Refusals {
     Plain, ///< "msg" is the text: the game server
     /// "msg" is an object with "code" and "text": rooms, bingo and circus. The games read the code only; the text, like

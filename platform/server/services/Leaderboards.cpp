@@ -134,6 +134,8 @@ Answer Leaderboards::rank(Page page, const Request& request)
     Json::Value entry = entryOf(place, wordingOf(page));
     entry["rank"] = rank;
     entry["tournamentId"] = roundOf(page);
+    // Amounts go out whole, beyond 32 bits where they need it: the game keeps all money in 64, and shows a last
+    // tournament's own winnings beside its table's.
     if (page.previous) {
         entry = merged(entry, periodOf(roundOf(page), true));
         entry["prize"] = place.prize;

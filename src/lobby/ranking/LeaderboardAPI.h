@@ -43,7 +43,10 @@ protected:
     void decode(const JsonReader& answer) override;
 };
 
-/// The player's own place in a tournament.
+/// The player's own place in a tournament. One decoder serves the running and the last tournament, of a machine and of
+/// the battle room alike, so it reads every member that one of them tells; what one leaves out stays at its default,
+/// and nobody looks at it. Amounts are money and read as 64 bits, a last tournament's too: its own winnings stand below
+/// its table, beside the table's.
 class OwnRankAPI : public LeaderboardAPI {
 public:
     int gameId = 0; ///< the one asked about
@@ -74,7 +77,7 @@ public:
     int notificationId = 0;
     std::string templateText; ///< with "$player" and "$coins" to fill in
     int lastModified = 0;
-    std::int64_t winning = 0;
+    std::int64_t winning = 0; ///< money, so 64 bits like every amount
     std::string playerName;
     int next = 0;
 
