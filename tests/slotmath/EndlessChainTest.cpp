@@ -26,6 +26,8 @@ struct ChainCase {
 
 const StripTexts kRedHatPlain{"1 2 3", "1 2 3", "4 5 6", "4 5 6", "7 8 0"};
 
+constexpr std::string_view kSevenWithOneMilk = "JACKPOT JACKPOT JACKPOT JACKPOT JACKPOT JACKPOT MILK";
+
 /// Five of Egypt's strips without a scatter.
 const StripTexts kEgyptPlain{"1 2", "3 4", "5 6", "7 8", "1 3"};
 /// Right strips of ten cells that end in a whole scatter: a window of nine shows it at all positions but two.
@@ -53,6 +55,9 @@ TEST(EndlessChain, IsFoundOnlyWhereNoChainCanStop)
         {cowboy::kRules, {"FARM WILD_A", "FARM WILD_B", "FARM WILD_C", "MILK", "MILK"}, {}, true},
         // Most stops end, but reels that stop alike refill alike, and their every row wins again.
         {cowboy::kRules, {"FARM MILK", "FARM MILK", "FARM MILK", "TRUCK", "TRUCK"}, {}, true},
+        // Too many stops to try them all, but from any of them the MILK, one in each seven cells, never gather enough
+        // to stop the JACKPOT from winning.
+        {cowboy::kRules, StripTexts(kReelCount, kSevenWithOneMilk), {}, true},
         // Every cascade ends, after so many steps that every free spin wins more.
         {cowboy::kRules,
          {"FARM", "FARM", "FARM MILK", "FARM", "FARM"},

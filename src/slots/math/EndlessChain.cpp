@@ -6,6 +6,7 @@
 #include <bitset>
 #include <limits>
 #include <numeric>
+#include <random>
 #include <set>
 
 namespace tollvane::slots {
@@ -192,7 +193,8 @@ int periodOf(const std::vector<std::string>& strip)
 
 /// Plays a cascade as the machine does, from every way in which the reels can stop, when the strips are short enough
 /// for that. Those are the strips of the longest chains: long strips that let every cascade go on are found by
-/// `everyLineMatches`.
+/// `everyLineMatches`. On long strips a cascade can still go round for ever from a few stops, as when one reel is all
+/// wilds: those are looked for from as many stops, spread over the strips the same way on every loading.
 class CascadeTrial : private CascadingLogic {
 public:
     static constexpr int kMostStops = 4096;
@@ -224,6 +226,20 @@ public:
             fewest = std::min(fewest, *steps);
         } while (nextStops(stops));
         return fewest;
+    }
+
+    /// Whether a cascade from one of `kMostStops` stops goes round for ever.
+    bool someSpreadCascadeNeverEnds() const
+    {
+        std::minstd_rand spread;
+        for (int trial = 0; trial < kMostStops; ++trial) {
+            PerReel<int> stops;
+            for (int reel = 0; reel < kReelCount; ++reel)
+                stops[reel] = static_cast<int>(spread() % static_cast<unsigned>(periods_[reel]));
+            if (!winningStepsFrom(stops))
+                return true;
+        }
+        return false;
     }
 
 private:
@@ -272,11 +288,12 @@ std::optional<std::string> endlessCascade(const Rules& rules, const Columns& col
     if (everyLineMatches(Combination::create(rules.pays), stripsOf(rules, columns)))
         return "every cascade step wins again on the " + std::string(strips);
     const CascadeTrial trial(rules, columns);
+    const std::string endless = "a cascade goes round for ever on the " + std::string(strips);
     if (!trial.isShort())
-        return std::nullopt;
+        return trial.someSpreadCascadeNeverEnds() ? std::optional(endless) : std::nullopt;
     const std::optional<int> fewest = trial.fewestWinningSteps();
     if (!fewest)
-        return "a cascade goes round for ever on the " + std::string(strips);
+        return endless;
     const int stars = rules.chains.starsForFreeSpins;
     if (forSeries && stars > 0 && *fewest >= stars)
         return "every cascade wins more free spins on the " + std::string(strips);

@@ -69,6 +69,16 @@ TEST_F(EndlessStrips, CowboyWhoseEveryCascadeWinsMoreFreeSpinsIsRefused)
     expectRefused(kCowboy);
 }
 
+TEST_F(EndlessStrips, CowboyWhoseSecondReelIsAllWildIsRefusedBeforeTheFirstBet)
+{
+    // The machine's own strips, but for a second reel of wilds alone: from a few stops in a hundred the cascade comes
+    // back round to a window it showed before, and wins again for ever.
+    Json::Value& second = server.service<server::Machines>()->configuration(kCowboy)["normal_columns"][1];
+    for (Json::Value& name : second)
+        name = std::string(cowboy::kRules.prefix) + "WILD_A";
+    expectRefused(kCowboy);
+}
+
 TEST_F(EndlessStrips, RedHatOfOneSymbolIsRefusedBeforeTheFirstBet)
 {
     server.service<server::Machines>()->setStrips(kRedHat, columnsOf(RedHat::kRules.prefix, allOf("3")));
