@@ -110,6 +110,9 @@ TEST(EndlessChain, IsFoundOnlyWhereNoChainCanStop)
         {FRUIT::kRules, kRedHatPlain, {"SCATTER", "SCATTER", "SCATTER", "SCATTER", "SCATTER"}, true},
         {Zombie::kRules, kRedHatPlain, {"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 8 0"}, true},
         {Zombie::kRules, kRedHatPlain, {"SCATTER", "SCATTER", "SCATTER", "SCATTER", "SCATTER"}, false},
+        // A wild held on the first reel covers its scatter whenever the next stop brings it under the wild.
+        {Zombie::kRules, kRedHatPlain, {"SCATTER WILD 1", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 8 0"}, false},
+        {Zombie::kRules, kRedHatPlain, {"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "WILD 8 0"}, true},
         {Eismeer::kRules,
          {"WOMAN", "JADE", "WOMAN", "JADE", "WOMAN"},
          {"BONUS", "BONUS", "BONUS", "JADE", "WOMAN"},

@@ -139,26 +139,30 @@ private:
 
 using Counts = std::bitset<kReelCount * kMostRows + 1>;
 
-/// How many scatters one reel can show at once: bit n is set when some stop shows n of them.
-Counts countsOnReel(const ReelStrips& reel, const ScatterCount& scatters, int rowCount)
+/// How many scatters one reel can show at once: bit n is set when some stop shows n of them. Where held wilds may cover
+/// its cells, a stop also shows any fewer.
+Counts countsOnReel(const ReelStrips& reel, const ScatterCount& scatters, int rowCount, bool heldWilds = false)
 {
+    const bool coverable = heldWilds && std::ranges::any_of(reel.strip, &Symbol::isWild);
     Counts counts;
     std::array<Symbol, kMostRows> cells;
     for (int stop = 0; stop < static_cast<int>(reel.strip.size()); ++stop) {
         for (int row = 0; row < rowCount; ++row)
             cells[row] = reel.cell(stop, row);
-        counts.set(scatters.in(std::span(cells).first(rowCount)));
+        const int shown = scatters.in(std::span(cells).first(rowCount));
+        for (int count = coverable ? 0 : shown; count <= shown; ++count)
+            counts.set(count);
     }
     return counts;
 }
 
 /// How many scatters a whole window can show, the reels stopping as they please.
-Counts countsInWindow(const PerReel<ReelStrips>& reels, const ScatterCount& scatters, int rowCount)
+Counts countsInWindow(const PerReel<ReelStrips>& reels, const ScatterCount& scatters, int rowCount, bool heldWilds)
 {
     Counts window;
     window.set(0);
     for (const ReelStrips& reel : reels) {
-        const Counts onReel = countsOnReel(reel, scatters, rowCount);
+        const Counts onReel = countsOnReel(reel, scatters, rowCount, heldWilds);
         Counts sums;
         for (std::size_t count = 0; count < onReel.size(); ++count)
             if (onReel.test(count))
@@ -172,7 +176,7 @@ bool everyWindowAwards(const ScatterRule& rule, const PerReel<ReelStrips>& reels
 {
     const std::vector<WindowCombination> entries = WindowCombination::create({&rule, 1});
     const ScatterCount scatters(rule.awards.symbols, rules.chains.tallScatter);
-    const Counts counts = countsInWindow(reels, scatters, rules.rowCount);
+    const Counts counts = countsInWindow(reels, scatters, rules.rowCount, rules.chains.heldWilds);
     for (std::size_t count = 0; count < counts.size(); ++count) {
         const auto awards = [&](const WindowCombination& entry) { return entry.match(static_cast<int>(count)); };
         if (counts.test(count) && std::ranges::none_of(entries, awards))

@@ -107,6 +107,9 @@ struct Chains {
     std::span<const ScatterRule> renewals;  ///< Scatter awards that add free spins to a running series.
     std::span<const Pays> lineRenewals;     ///< Line entries that add free spins to a running series.
     std::optional<TallScatter> tallScatter; ///< Renewals count these scatters instead of the cells of their set.
+    /// A wild stays where it landed for a few spins, over whatever its reel shows there, scatters too. On a reel whose
+    /// strip holds a wild, any of its cells may be covered so.
+    bool heldWilds = false;
     /// The first row that comes from a second strip of each reel, or 0 when a reel has one strip. The base-game columns
     /// hold the second strips after the first five, and free spins keep them; a reel's stop moves both its strips.
     int secondStripRow = 0;

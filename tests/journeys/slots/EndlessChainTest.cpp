@@ -9,6 +9,7 @@
 #include "slots/Egypt/Rules.h"
 #include "slots/RedHat/Rules.h"
 #include "slots/TheJurassic/Rules.h"
+#include "slots/Zombie/Rules.h"
 #include "slots/aladdin/Rules.h"
 #include "slots/cowboy/Rules.h"
 
@@ -144,6 +145,22 @@ TEST_F(EndlessStrips, OddStripsWhoseCascadesStopStillPlay)
     waitUntilIdle();
     EXPECT_EQ(reports().size(), 1u);
     EXPECT_GT(reports().front().creditWon, 0);
+    expectCoinsSettled();
+}
+
+TEST_F(EndlessStrips, ZombieWhoseHeldWildCanCoverAScatterStillPlays)
+{
+    // Every free spin shows three scatters, but a wild held on the first reel covers its scatter whenever the next
+    // stop brings it under the wild, and that free spin wins no more.
+    const Rules& rules = Zombie::kRules;
+    server.service<server::Machines>()->setStrips(
+        kZombie, columnsOf(rules.prefix, {"1 2 3", "1 2 3", "4 5 6", "4 5 6", "7 8 0"}),
+        columnsOf(rules.prefix, {"SCATTER WILD 1", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 8 0"}));
+    server.recordRequests();
+    openMachine(kZombie);
+    tapSpin();
+    waitUntilIdle();
+    EXPECT_EQ(reports().size(), 1u);
     expectCoinsSettled();
 }
 
