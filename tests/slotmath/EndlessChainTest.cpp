@@ -9,6 +9,7 @@
 #include "slots/Miner/Rules.h"
 #include "slots/RedHat/Rules.h"
 #include "slots/TheJurassic/Rules.h"
+#include "slots/UFO/Rules.h"
 #include "slots/Zombie/Rules.h"
 #include "slots/aladdin/Rules.h"
 #include "slots/cowboy/Rules.h"
@@ -120,6 +121,18 @@ TEST(EndlessChain, IsFoundOnlyWhereNoChainCanStop)
         {Eismeer::kRules,
          {"WOMAN", "JADE", "WOMAN", "JADE", "WOMAN"},
          {"BONUS", "BONUS", "BONUS JADE", "JADE", "WOMAN"},
+         false},
+        // UFO counts the scatters once its wild has slid into full view. Two scatters below the wild show together
+        // only while the wild is cut off, so each of these reels then shows one: three on every free spin.
+        {UFO::kRules,
+         {"ITEM_1", "ITEM_2", "ITEM_3", "ITEM_4", "ITEM_5"},
+         {"ITEM_10 ITEM_11 ITEM_12 ITEM_13 ITEM_13", "ITEM_10 ITEM_11 ITEM_12 ITEM_13 ITEM_13",
+          "ITEM_10 ITEM_11 ITEM_12 ITEM_13 ITEM_13", "ITEM_4", "ITEM_5"},
+         true},
+        {UFO::kRules,
+         {"ITEM_1", "ITEM_2", "ITEM_3", "ITEM_4", "ITEM_5"},
+         {"ITEM_10 ITEM_11 ITEM_12 ITEM_13 ITEM_13", "ITEM_10 ITEM_11 ITEM_12 ITEM_13 ITEM_13",
+          "ITEM_10 ITEM_11 ITEM_12 ITEM_13 ITEM_13 ITEM_1", "ITEM_4", "ITEM_5"},
          false},
         // Egypt's scatter is its top half directly above its bottom half, also across the join of its windows, and
         // at least three of them win free spins. Free spins keep the base game's right window.

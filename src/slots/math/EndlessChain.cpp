@@ -139,14 +139,34 @@ private:
 
 using Counts = std::bitset<kReelCount * kMostRows + 1>;
 
+/// Where a reel that stops here lets its tall wild slide to, so that the wild shows whole.
+int slidStop(const ReelStrips& reel, int stop, int rowCount, const std::optional<TallWild>& wild)
+{
+    if (!wild)
+        return stop;
+    const int length = static_cast<int>(reel.strip.size());
+    for (int row = 0; row < rowCount; ++row) {
+        const int part = wild->partOf(reel.cell(stop, row).id);
+        if (part < 0)
+            continue;
+        const int top = row - part;
+        const int shift = top - std::clamp(top, 0, rowCount - TallWild::kHeight);
+        if (shift != 0)
+            return ((stop + shift) % length + length) % length;
+    }
+    return stop;
+}
+
 /// How many scatters one reel can show at once: bit n is set when some stop shows n of them. Where held wilds may cover
 /// its cells, a stop also shows any fewer.
-Counts countsOnReel(const ReelStrips& reel, const ScatterCount& scatters, int rowCount, bool heldWilds = false)
+Counts countsOnReel(const ReelStrips& reel, const ScatterCount& scatters, int rowCount, bool heldWilds = false,
+                    const std::optional<TallWild>& wild = std::nullopt)
 {
     const bool coverable = heldWilds && std::ranges::any_of(reel.strip, &Symbol::isWild);
     Counts counts;
     std::array<Symbol, kMostRows> cells;
-    for (int stop = 0; stop < static_cast<int>(reel.strip.size()); ++stop) {
+    for (int drawn = 0; drawn < static_cast<int>(reel.strip.size()); ++drawn) {
+        const int stop = slidStop(reel, drawn, rowCount, wild);
         for (int row = 0; row < rowCount; ++row)
             cells[row] = reel.cell(stop, row);
         const int shown = scatters.in(std::span(cells).first(rowCount));
@@ -157,12 +177,13 @@ Counts countsOnReel(const ReelStrips& reel, const ScatterCount& scatters, int ro
 }
 
 /// How many scatters a whole window can show, the reels stopping as they please.
-Counts countsInWindow(const PerReel<ReelStrips>& reels, const ScatterCount& scatters, int rowCount, bool heldWilds)
+Counts countsInWindow(const PerReel<ReelStrips>& reels, const ScatterCount& scatters, const Rules& rules)
 {
     Counts window;
     window.set(0);
     for (const ReelStrips& reel : reels) {
-        const Counts onReel = countsOnReel(reel, scatters, rowCount, heldWilds);
+        const Counts onReel =
+            countsOnReel(reel, scatters, rules.rowCount, rules.chains.heldWilds, rules.chains.tallWild);
         Counts sums;
         for (std::size_t count = 0; count < onReel.size(); ++count)
             if (onReel.test(count))
@@ -176,7 +197,7 @@ bool everyWindowAwards(const ScatterRule& rule, const PerReel<ReelStrips>& reels
 {
     const std::vector<WindowCombination> entries = WindowCombination::create({&rule, 1});
     const ScatterCount scatters(rule.awards.symbols, rules.chains.tallScatter);
-    const Counts counts = countsInWindow(reels, scatters, rules.rowCount, rules.chains.heldWilds);
+    const Counts counts = countsInWindow(reels, scatters, rules);
     for (std::size_t count = 0; count < counts.size(); ++count) {
         const auto awards = [&](const WindowCombination& entry) { return entry.match(static_cast<int>(count)); };
         if (counts.test(count) && std::ranges::none_of(entries, awards))

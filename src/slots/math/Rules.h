@@ -100,6 +100,21 @@ struct TallScatter {
     int bottom = 0;
 };
 
+/// A wild three cells tall that slides into full view where a reel cuts it off, bringing the cells beside it along.
+struct TallWild {
+    static constexpr int kHeight = 3;
+
+    SymbolSet top;
+    SymbolSet middle;
+    SymbolSet bottom;
+
+    /// 0 for the top part, 1 and 2 for those below it, and -1 for any other symbol.
+    constexpr int partOf(int id) const
+    {
+        return top.contains(id) ? 0 : middle.contains(id) ? 1 : bottom.contains(id) ? 2 : -1;
+    }
+};
+
 /// What goes on by itself once a spin has started it. Strips on which it could never stop are refused at loading.
 struct Chains {
     bool cascades = false;     ///< Winning cells vanish and the window pays again, until a step wins nothing.
@@ -107,6 +122,7 @@ struct Chains {
     std::span<const ScatterRule> renewals;  ///< Scatter awards that add free spins to a running series.
     std::span<const Pays> lineRenewals;     ///< Line entries that add free spins to a running series.
     std::optional<TallScatter> tallScatter; ///< Renewals count these scatters instead of the cells of their set.
+    std::optional<TallWild> tallWild;       ///< Renewals count the scatters of the window after it has slid.
     /// A wild stays where it landed for a few spins, over whatever its reel shows there, scatters too. On a reel whose
     /// strip holds a wild, any of its cells may be covered so.
     bool heldWilds = false;

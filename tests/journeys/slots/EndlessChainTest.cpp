@@ -9,6 +9,7 @@
 #include "slots/Egypt/Rules.h"
 #include "slots/RedHat/Rules.h"
 #include "slots/TheJurassic/Rules.h"
+#include "slots/UFO/Rules.h"
 #include "slots/Zombie/Rules.h"
 #include "slots/aladdin/Rules.h"
 #include "slots/cowboy/Rules.h"
@@ -131,6 +132,17 @@ TEST_F(EndlessStrips, EgyptWhoseRightWindowAlwaysShowsFourScattersIsRefused)
         Egypt::kRules.prefix, {"1 2", "3 4", "5 6", "7 8", "1 3", "SCATTER_0 SCATTER_1", "3 4", "5 6", "7 8", "1 3"});
     server.service<server::Machines>()->setStrips(kEgypt, strips);
     expectRefused(kEgypt);
+}
+
+TEST_F(EndlessStrips, UfoWhoseWildAlwaysSlidesOntoThreeScattersIsRefused)
+{
+    // Two scatters below each wild show together only while the wild is cut off; once it has slid into full view,
+    // each of the first three reels shows one, and every free spin would win five more.
+    const StripTexts wildAndScatters(3, "ITEM_10 ITEM_11 ITEM_12 ITEM_13 ITEM_13");
+    StripTexts strips = wildAndScatters;
+    strips.insert(strips.end(), {"ITEM_4", "ITEM_5"});
+    server.service<server::Machines>()->setStrips(kUfo, columnsOf(UFO::kRules.prefix, strips));
+    expectRefused(kUfo);
 }
 
 TEST_F(EndlessStrips, OddStripsWhoseCascadesStopStillPlay)
