@@ -248,9 +248,11 @@ Json::Value spoiltOffers(Json::Value offers, Chance& chance)
 /// A bingo card, or a place on one, with numbers repeated or off the card.
 Json::Value spoiltCard(Json::Value card, Chance& chance)
 {
+    // The places of numbers: an entry itself, or each member of an entry that holds more. Never both, since a number
+    // written over an entry would free the members that are still to be written.
     std::vector<Json::Value*> numbers;
     for (Json::Value& entry : card) {
-        if (!entry.isArray())
+        if (!entry.isArray() && !entry.isObject())
             numbers.push_back(&entry);
         for (Json::Value& number : entry)
             numbers.push_back(&number);
