@@ -26,6 +26,14 @@ struct ChainCase {
 };
 
 const StripTexts kRedHatPlain{"1 2 3", "1 2 3", "4 5 6", "4 5 6", "7 8 0"};
+/// Base-game strips without a scatter, for machines whose free spins are the question.
+const StripTexts kAladdinPlain{"HARP", "VASE", "HARP", "VASE", "HARP"};
+const StripTexts kElfPlain(kReelCount, "APPLE");
+const StripTexts kArthurPlain(kReelCount, "PLUM");
+const StripTexts kEismeerPlain{"WOMAN", "JADE", "WOMAN", "JADE", "WOMAN"};
+const StripTexts kUfoPlain{"ITEM_1", "ITEM_2", "ITEM_3", "ITEM_4", "ITEM_5"};
+/// A UFO strip whose two scatters below the wild show together only while the wild is cut off.
+constexpr std::string_view kUfoSlide = "ITEM_10 ITEM_11 ITEM_12 ITEM_13 ITEM_13";
 
 constexpr std::string_view kSevenWithOneMilk = "JACKPOT JACKPOT JACKPOT JACKPOT JACKPOT JACKPOT MILK";
 
@@ -75,36 +83,24 @@ TEST(EndlessChain, IsFoundOnlyWhereNoChainCanStop)
         {RedHat::kRules, kRedHatPlain, {"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5 6", "4 5 6", "7 8 0"}, false},
         {RedHat::kRules, kRedHatPlain, {"SCATTER", "SCATTER", "SCATTER", "SCATTER", "SCATTER"}, false},
         // aladdin wants exactly three BONUS in its four rows.
-        {aladdin::kRules,
-         {"HARP", "VASE", "HARP", "VASE", "HARP"},
-         {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"},
-         true},
-        {aladdin::kRules,
-         {"HARP", "VASE", "HARP", "VASE", "HARP"},
-         {"BONUS HARP", "VASE", "HARP", "VASE", "HARP"},
-         false},
-        {aladdin::kRules,
-         {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"},
-         {"HARP", "VASE", "HARP", "VASE", "HARP"},
-         false},
+        {aladdin::kRules, kAladdinPlain, {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"}, true},
+        {aladdin::kRules, kAladdinPlain, {"BONUS HARP", "VASE", "HARP", "VASE", "HARP"}, false},
+        {aladdin::kRules, {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"}, kAladdinPlain, false},
         // Elf wants at least three crowns.
+        {Elf::kRules, kElfPlain, {"CROWN", "APPLE", "APPLE", "APPLE", "APPLE"}, true},
         {Elf::kRules,
-         {"APPLE", "APPLE", "APPLE", "APPLE", "APPLE"},
-         {"CROWN", "APPLE", "APPLE", "APPLE", "APPLE"},
-         true},
-        {Elf::kRules,
-         {"APPLE", "APPLE", "APPLE", "APPLE", "APPLE"},
+         kElfPlain,
          {"CROWN APPLE APPLE APPLE", "CROWN APPLE APPLE APPLE", "CROWN APPLE", "APPLE", "APPLE"},
          false},
         // Miner's series win no more free spins, however the shells fall.
         {Miner::kRules, {"FROG", "FROG", "GOLD_SHELL GOLD_SHELL GOLD_SHELL FROG", "FROG", "FISH"}, {}, false},
         // Arthur's tall parts from the first reel win free spins on every line.
         {Arthur::kRules,
-         {"PLUM", "PLUM", "PLUM", "PLUM", "PLUM"},
+         kArthurPlain,
          {"CAESAR_TOP CAESAR_MIDDLE CAESAR_BOTTOM", "CLEOPATRA_TOP", "PLUM", "PLUM", "PLUM"},
          true},
         {Arthur::kRules,
-         {"PLUM", "PLUM", "PLUM", "PLUM", "PLUM"},
+         kArthurPlain,
          {"CAESAR_TOP CAESAR_MIDDLE CAESAR_BOTTOM PLUM", "CLEOPATRA_TOP", "PLUM", "PLUM", "PLUM"},
          false},
         // FRUIT counts at least three scatters, Zombie exactly three; Eismeer pays its BONUS on lines.
@@ -114,25 +110,14 @@ TEST(EndlessChain, IsFoundOnlyWhereNoChainCanStop)
         // A wild held on the first reel covers its scatter whenever the next stop brings it under the wild.
         {Zombie::kRules, kRedHatPlain, {"SCATTER WILD 1", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 8 0"}, false},
         {Zombie::kRules, kRedHatPlain, {"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "WILD 8 0"}, true},
-        {Eismeer::kRules,
-         {"WOMAN", "JADE", "WOMAN", "JADE", "WOMAN"},
-         {"BONUS", "BONUS", "BONUS", "JADE", "WOMAN"},
-         true},
-        {Eismeer::kRules,
-         {"WOMAN", "JADE", "WOMAN", "JADE", "WOMAN"},
-         {"BONUS", "BONUS", "BONUS JADE", "JADE", "WOMAN"},
-         false},
-        // UFO counts the scatters once its wild has slid into full view. Two scatters below the wild show together
-        // only while the wild is cut off, so each of these reels then shows one: three on every free spin.
+        {Eismeer::kRules, kEismeerPlain, {"BONUS", "BONUS", "BONUS", "JADE", "WOMAN"}, true},
+        {Eismeer::kRules, kEismeerPlain, {"BONUS", "BONUS", "BONUS JADE", "JADE", "WOMAN"}, false},
+        // UFO counts the scatters once its wild has slid into full view, so each of these reels then shows one:
+        // three on every free spin.
+        {UFO::kRules, kUfoPlain, {kUfoSlide, kUfoSlide, kUfoSlide, "ITEM_4", "ITEM_5"}, true},
         {UFO::kRules,
-         {"ITEM_1", "ITEM_2", "ITEM_3", "ITEM_4", "ITEM_5"},
-         {"ITEM_10 ITEM_11 ITEM_12 ITEM_13 ITEM_13", "ITEM_10 ITEM_11 ITEM_12 ITEM_13 ITEM_13",
-          "ITEM_10 ITEM_11 ITEM_12 ITEM_13 ITEM_13", "ITEM_4", "ITEM_5"},
-         true},
-        {UFO::kRules,
-         {"ITEM_1", "ITEM_2", "ITEM_3", "ITEM_4", "ITEM_5"},
-         {"ITEM_10 ITEM_11 ITEM_12 ITEM_13 ITEM_13", "ITEM_10 ITEM_11 ITEM_12 ITEM_13 ITEM_13",
-          "ITEM_10 ITEM_11 ITEM_12 ITEM_13 ITEM_13 ITEM_1", "ITEM_4", "ITEM_5"},
+         kUfoPlain,
+         {kUfoSlide, kUfoSlide, "ITEM_10 ITEM_11 ITEM_12 ITEM_13 ITEM_13 ITEM_1", "ITEM_4", "ITEM_5"},
          false},
         // Egypt's scatter is its top half directly above its bottom half, also across the join of its windows, and
         // at least three of them win free spins. Free spins keep the base game's right window.
