@@ -43,6 +43,7 @@ protected:
         startMachine(gameId);
         waitForText("Unable to reach game server", kPatience, here);
         play(2);
+        screenshot(std::string("endless-strips-") + machineWithId(gameId).name);
         EXPECT_EQ(find<SlotMachine>(), nullptr) << machineWithId(gameId).name;
         tap("OK", here);
         EXPECT_TRUE(hasEnded());
