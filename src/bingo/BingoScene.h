@@ -55,7 +55,9 @@ private:
     void onConfirmBingo(int cardId) { actBingo(cardId); }
     void onCancelBingo(int cardId) { cardLayer_->setBingoEnable(cardId, true); }
     void onBingo(bool good, int cardId) override;
-    void onBingoFailed(int cardId) override { cardLayer_->freeBingoButton(cardId); }
+    void onBingoFailed(int cardId) override;
+    void onBingoRefused(int cardId) override { cardLayer_->freeBingoButton(cardId); }
+    void claimAgain(int cardId);
     void onPowerUpPressed(BingoPowerupType type) override;
     void onUsePowerUP(const std::string& answer) override;
     void onUsePowerUPFailed() override;

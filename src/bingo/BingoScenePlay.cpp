@@ -13,6 +13,7 @@ using namespace engine;
 
 namespace {
 
+constexpr float kClaimRetryDelay = 1;
 constexpr int kBuyPanelZ = 3;
 constexpr Vec2 kBuyPanelShown{480, 640};
 constexpr Vec2 kBuyButtons[] = {{250, 74}, {430, 74}};
@@ -67,6 +68,21 @@ void BingoScene::onBingo(bool good, int cardId)
     cardLayer_->setBingoResult(cardId, good);
     if (cardLayer_->isAllCardUsed())
         numberView_->meter().closeProgress();
+}
+
+void BingoScene::onBingoFailed(int cardId)
+{
+    // A card that claims by itself has no button to claim with again, and the server pays a claim only once.
+    if (cardLayer_->claimsByItself(cardId))
+        run(sequence(delay(kClaimRetryDelay), call(this, &BingoScene::claimAgain, cardId)));
+    else
+        cardLayer_->freeBingoButton(cardId);
+}
+
+void BingoScene::claimAgain(int cardId)
+{
+    if (state_ == BingoGameStatus::Running)
+        actBingo(cardId);
 }
 
 void BingoScene::onPowerUpPressed(BingoPowerupType type)

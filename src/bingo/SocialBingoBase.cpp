@@ -90,7 +90,7 @@ void SocialBingoBase::dealAPIFinished(SocialSlotsRequest* request)
     if (claim && claim->cardId >= 1)
         onBingo(claim->good, claim->cardId);
     else if (claim)
-        onBingoFailed(claim->claimedCardId);
+        onBingoRefused(claim->claimedCardId);
     else if (const Route* route = routeOf(*request))
         (this->*route->onAnswer)(static_cast<BingoBaseAPI*>(request)->answerText);
 }

@@ -32,8 +32,10 @@ protected:
     virtual void onStatus(const std::string& /*answer*/) {}
     virtual void onStatusFailed() {}
     virtual void onBingo(bool /*good*/, int /*cardId*/) {}
-    /// The claim for that card was lost or refused, and so has not been judged.
+    /// The claim for that card was lost on its way, there or back, so it may or may not have been judged.
     virtual void onBingoFailed(int /*cardId*/) {}
+    /// The server has refused the claim for that card without judging it.
+    virtual void onBingoRefused(int /*cardId*/) {}
     virtual void onDaub(const std::string& /*answer*/) {}
     virtual void onSyncAccount(const std::string& /*answer*/) {}
     virtual void onGetStoreInfo(const std::string& /*answer*/) {}

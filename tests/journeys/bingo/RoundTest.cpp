@@ -177,23 +177,41 @@ TEST_F(BingoJourney, AFalseClaimIsFinalButALostOrRefusedOneFreesItsCard)
     EXPECT_THAT(server.requests("bingoegypt/bingo").back(), HasSubstr("&n=" + to_string(line[0]) + "&"));
 }
 
-TEST_F(BingoJourney, APirateCardWhoseClaimIsLostOrRefusedClaimsAgainWithItsNextNumber)
+TEST_F(BingoJourney, APirateClaimLostOnItsWayIsMadeAgainButARefusedOneWaitsForTheCardsNextNumber)
+{
+    enterShop(kPirateBingo);
+    startRound(2);
+    server.dropNextRequest("bingopira/bingo");
+    server.dropNextAnswer("bingopira/bingo");
+    daub(0, winningNumbers(0));
+    waitFor(Target("bingo_pirate_good_bingo.png").in(view(0)));
+    EXPECT_EQ(seat()->winnings.bingos, 1) << "paid once, though judged twice";
+    EXPECT_EQ(server.requests("bingopira/bingo").size(), 3u);
+
+    server.refuseNextRequest("bingopira/bingo");
+    daub(1, winningNumbers(1));
+    play(5);
+    EXPECT_EQ(server.requests("bingopira/bingo").size(), 4u);
+    EXPECT_FALSE(shows(Target("bingo_pirate_good_bingo.png").in(view(1))));
+    daub(1, plainNumbers(1, 1));
+    waitFor(Target("bingo_pirate_good_bingo.png").in(view(1)));
+    EXPECT_EQ(seat()->winnings.bingos, 2);
+    EXPECT_EQ(server.requests("bingopira/bingo").size(), 5u);
+}
+
+TEST_F(BingoJourney, APirateClaimThatIsLostEveryTimeIsMadeAgainUntilTheRoundEnds)
 {
     enterShop(kPirateBingo);
     startRound(1);
-    server.dropNextRequest("bingopira/bingo");
-    server.refuseNextRequest("bingopira/bingo");
+    for (int claim = 0; claim < 100; ++claim)
+        server.dropNextRequest("bingopira/bingo");
     daub(0, winningNumbers(0));
-    play(2);
-    EXPECT_EQ(count("pirate_bingo_bag.png"), 6);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        EXPECT_FALSE(shows("bingo_pirate_good_bingo.png"));
-        daub(0, plainNumbers(0, 1));
-        play(0.5f);
-    }
-    waitFor(Target("bingo_pirate_good_bingo.png").in(view(0)));
-    EXPECT_EQ(seat()->winnings.bingos, 1);
-    EXPECT_EQ(server.requests("bingopira/bingo").size(), 3u);
+    play(3);
+    EXPECT_GE(server.requests("bingopira/bingo").size(), 3u);
+    skipToTheEnd();
+    const auto claims = server.requests("bingopira/bingo").size();
+    play(5);
+    EXPECT_EQ(server.requests("bingopira/bingo").size(), claims);
 }
 
 TEST_F(BingoJourney, ThePlayerKnowsHisOwnWinByTheValueOfHisId)
