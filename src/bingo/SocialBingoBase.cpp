@@ -97,9 +97,7 @@ void SocialBingoBase::dealAPIFinished(SocialSlotsRequest* request)
 
 void SocialBingoBase::dealAPIFailed(SocialSlotsRequest* request)
 {
-    if (request->timedOut() && dynamic_cast<BingoBuyItemAPI*>(request))
-        onBuyItemTimedOut();
-    else if (request->timedOut())
+    if (request->timedOut() && !dynamic_cast<BingoBuyItemAPI*>(request))
         sendRequest(static_cast<BingoBaseAPI*>(request)->copy());
     else if (const auto* claim = dynamic_cast<BingoAPI*>(request))
         onBingoFailed(claim->claimedCardId);

@@ -41,9 +41,9 @@ protected:
     virtual void onGetStoreInfo(const std::string& /*answer*/) {}
     virtual void onGetStoreInfoFailed() {}
     virtual void onBuyItemSuccess(const std::string& /*answer*/) {}
+    /// No whole answer came, so the purchase may or may not have gone through. It is the one request that is not sent
+    /// again after a time-out, as the server could not tell the repeat from a second purchase.
     virtual void onBuyItemFailed() {}
-    /// The one request that is not sent again: the server could not tell the repeat from a second purchase.
-    virtual void onBuyItemTimedOut() {}
     virtual void onBuyItemInGameSuccess(const std::string& /*answer*/) {}
     virtual void onBuyItemInGameFailed() {}
 
