@@ -308,12 +308,28 @@ TEST_F(BingoJourney, ARefusedRoomIsAnErrorAndTheShopSurvivesARefusalAndShortGems
     tap("pop_close.png");
 
     server.refuseNextRequest("selectcards");
+    tap("bingo_magic_cards_2.png");
     server.dropNextRequest("selectcards");
     server.delayNextAnswer("selectcards", 2s);
-    for (int attempt = 0; attempt < 3; ++attempt)
-        tap("bingo_magic_cards_2.png");
+    tap("bingo_magic_cards_2.png");
+    play(1.5f);
     tap("bingo_magic_homeback_btn.png");
     play(4);
-    EXPECT_EQ(server.requests("selectcards").size(), 3u);
+    EXPECT_EQ(server.requests("selectcards").size(), 3u) << "refused, lost and made again";
     EXPECT_TRUE(shows("bingo_title.png")) << "an answer that comes after leaving opens no room";
+}
+
+TEST_F(BingoJourney, ACardPurchaseWhoseAnswerIsLostIsMadeAgainAndChargedOnce)
+{
+    enterShop(kEgyptBingo);
+    const auto gems = server.player()->gems;
+    server.dropNextAnswer("selectcards");
+    server.garbleNextAnswer("selectcards");
+    tap("bingo_egypt_cards_2.png");
+    waitFor<BingoScene>();
+    EXPECT_THAT(server.requests("selectcards"), testing::AllOf(testing::SizeIs(3), Each(HasSubstr("c=2"))));
+    EXPECT_EQ(server.player()->gems, gems - 10);
+    waitForStart();
+    daub(1, plainNumbers(1, 1));
+    EXPECT_EQ(seat()->winnings.experience, 10) << "the cards in play are those sold";
 }
