@@ -65,6 +65,8 @@ private:
     void onBuyPropPress(int index);
     void onCloseBuyPropAction();
     void onBuyItemInGameSuccess(const std::string& answer) override;
+    void onBuyItemInGameFailed() override;
+    void buyPackAgain() { actBuyPowerUpInGame(packBought_); }
 
     BingoGameStatus state_;
     BingoWaitingPanel* waitingPanel_;
@@ -72,6 +74,7 @@ private:
     BingoCardLayer* cardLayer_;
     engine::Sprite* buyPanel_;
     engine::Node* roundOver_; ///< the veil with its picture
+    std::string packBought_;  ///< the id of the pack last bought from the buy panel
 
     std::int64_t countDownEnd_ = 0; ///< in seconds since 1970
     // After a count-down, the round starts with whichever of these two comes second.

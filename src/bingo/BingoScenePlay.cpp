@@ -14,6 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr float kClaimRetryDelay = 1;
+constexpr float kBuyAgainDelay = 1;
 constexpr int kBuyPanelZ = 3;
 constexpr Vec2 kBuyPanelShown{480, 640};
 constexpr Vec2 kBuyButtons[] = {{250, 74}, {430, 74}};
@@ -160,7 +161,7 @@ void BingoScene::onBuyPropPress(int index)
     if (index >= std::ssize(packs))
         return;
     if (canAfford(packs[index]))
-        actBuyPowerUpInGame(packs[index].id);
+        actBuyPowerUpInGame(packBought_ = packs[index].id);
     else
         onNoMoney();
 }
@@ -181,4 +182,11 @@ void BingoScene::onBuyItemInGameSuccess(const std::string& answer)
     numberView_->updatePowerupNumber();
     if (purchase->loadedPowerup != BingoPowerupType::None)
         numberView_->meter().showPowerup(purchase->loadedPowerup);
+}
+
+/// No whole answer came, so the pack may have been sold. The same purchase is made again, as after a time-out, and the
+/// server takes it for the repeat that it is.
+void BingoScene::onBuyItemInGameFailed()
+{
+    run(sequence(delay(kBuyAgainDelay), call(this, &BingoScene::buyPackAgain)));
 }

@@ -148,10 +148,12 @@ TEST_F(BingoPowerups, TheBasketSellsAPowerUpThatTakesItsPlace)
 
     const auto coins = server.coins();
     server.delayNextAnswer("ingame", 1min);
+    server.dropNextAnswer("ingame");
     tapMeter();
     tap("magic_bingo_buy_prop_btn_0.png");
     waitUntilGone("magic_prop_shopping_basket.png");
-    EXPECT_EQ(server.requests("ingame").size(), 2u) << "timed out and sent again, but charged once";
+    EXPECT_EQ(server.requests("ingame").size(), 3u)
+        << "timed out, then lost, and sent again each time, but charged once";
     EXPECT_EQ(server.coins(), coins - 700 * kCoin);
     expectTopBarShowsTheWallet();
     EXPECT_EQ(bingoData().powerupCount, 1);
