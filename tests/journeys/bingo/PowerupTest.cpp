@@ -256,6 +256,7 @@ TEST_F(AStorePurchaseWhoseAnswerGoesMissing, ButSettledAfterTheRoundEndedLeavesT
     waitFor(named("*_round_over.png"));
     waitUntilGone("Loading...");
     server.announceRequests(nullptr);
+    shoot("store-settled");
     expectTheStoreShowsOnePurchase(coins);
     waitFor<BingoRoundSummaryDialog>();
     expectTopBarShowsTheWallet();

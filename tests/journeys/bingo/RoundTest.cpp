@@ -185,6 +185,7 @@ TEST_F(BingoJourney, APirateClaimLostOnItsWayIsMadeAgainButARefusedOneWaitsForTh
     server.dropNextAnswer("bingopira/bingo");
     daub(0, winningNumbers(0));
     waitFor(Target("bingo_pirate_good_bingo.png").in(view(0)));
+    shoot("claimed-again");
     EXPECT_EQ(seat()->winnings.bingos, 1) << "paid once, though judged twice";
     EXPECT_EQ(server.requests("bingopira/bingo").size(), 3u);
 
