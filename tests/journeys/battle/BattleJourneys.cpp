@@ -68,6 +68,13 @@ protected:
         EXPECT_NEAR(now() - start, seconds, 0.15) << target.description();
     }
 
+    /// Adds to the player's score in the running round of the battle board.
+    void score(int points)
+    {
+        const server::Player player = *server.player();
+        server.service<server::Tournaments>()->addScore(player, "wow", points);
+    }
+
     void toggleBoard()
     {
         tap("top_rank_left_arrow.png");
@@ -258,10 +265,6 @@ TEST_F(Battle, TournamentShowsItsPagesItsTickerAndItsLastResult)
 {
     enterQuietRoom();
     const auto tournaments = [this] { return server.service<server::Tournaments>(); };
-    const auto score = [&](int points) {
-        const server::Player player = *server.player();
-        tournaments()->addScore(player, "wow", points);
-    };
     score(900'000);
     waitFor(textWith("Your Global Rank is").in(ofType<ColorTTFLabel>()));
     play(0.3f);
@@ -291,6 +294,27 @@ TEST_F(Battle, TournamentShowsItsPagesItsTickerAndItsLastResult)
     screenshot("battle_last_result");
     tap("OK");
     spinTo(kBlankReels);
+}
+
+TEST_F(Battle, ADragOnTheBoardBringsUpThePlayersRowFarDown)
+{
+    enterQuietRoom();
+    score(1);
+    toggleBoard();
+    const Target ownRow = Target("Guest100001").in(ofType<WowTopRankCell>());
+    EXPECT_TRUE(shows("#6"));
+    EXPECT_FALSE(shows(ownRow));
+
+    drag("#4", {0, 400}, 0.5f);
+    play(1);
+    screenshot("battle_ranking_scrolled");
+    EXPECT_THAT(textsIn(findAll<WowTopRankCell>().back()), ElementsAre("#13", "Guest100001", "1", "JPx1%"));
+    EXPECT_FALSE(shows("#1"));
+    EXPECT_THAT(server.requests("slotswow/spin"), IsEmpty());
+
+    drag("#10", {0, -400}, 0.5f);
+    play(1);
+    EXPECT_TRUE(shows("#1"));
 }
 
 } // namespace
