@@ -79,6 +79,7 @@ void ContestSlotsScene::onTapSpin()
     startSpinMonitor();
     sendRequest(SpinAPI::create(this, state().bet()));
     slots->start();
+    spinning_ = true;
 }
 
 void ContestSlotsScene::landReels(const ContestSpin& spin)
@@ -93,11 +94,17 @@ void ContestSlotsScene::landReels(const ContestSpin& spin)
 
 void ContestSlotsScene::onSpinOver()
 {
-    const DataCenter& player = dataCenter();
-    showStanding(player.getCoin(), player.level, player.experience, player.level_max_xp);
+    spinning_ = false;
+    showOwnStanding();
     showWin();
     menuPanelLayer->setMenuItemsEnable(true);
     slots->circleWinAnim();
+}
+
+void ContestSlotsScene::showOwnStanding()
+{
+    const DataCenter& player = dataCenter();
+    showStanding(player.getCoin(), player.level, player.experience, player.level_max_xp);
 }
 
 void ContestSlotsScene::showWin()
@@ -112,9 +119,12 @@ void ContestSlotsScene::showWin()
 void ContestSlotsScene::dealAPIFinished(SocialSlotsRequest* request)
 {
     SocialSlotsUIFrame::dealAPIFinished(request);
-    if (auto* status = dynamic_cast<ContestStatusAPI*>(request))
+    if (auto* status = dynamic_cast<ContestStatusAPI*>(request)) {
         onStatus(*status);
-    else if (request->getAPIName() == "reconnect")
+        // Coins can come between spins too, such as a tournament's prize.
+        if (!spinning_)
+            showOwnStanding();
+    } else if (request->getAPIName() == "reconnect")
         onReconnected();
 }
 
@@ -129,6 +139,7 @@ void ContestSlotsScene::onReconnected()
 {
     cancelStatusAPI();
     replaceSlots();
+    spinning_ = false;
     getStatus(0);
     menuPanelLayer->setMenuItemsEnable(true);
     showTotalBet(state().bet());

@@ -75,6 +75,17 @@ protected:
         server.service<server::Tournaments>()->addScore(player, "wow", points);
     }
 
+    /// Lets the clock run into the next round of the board, while the player keeps his seat.
+    void skipToNextRound()
+    {
+        for (const int round = tournaments()->currentRound(); tournaments()->currentRound() == round;) {
+            skipTime(10);
+            inBattleRoom([](BattleRoom& room, Seat& seat) { room.join(seat.player); });
+        }
+    }
+
+    server::Locked<server::Tournaments> tournaments() { return server.service<server::Tournaments>(); }
+
     void toggleBoard()
     {
         tap("top_rank_left_arrow.png");
@@ -264,7 +275,6 @@ TEST_F(Battle, EverySpellFliesAndGoes)
 TEST_F(Battle, TournamentShowsItsPagesItsTickerAndItsLastResult)
 {
     enterQuietRoom();
-    const auto tournaments = [this] { return server.service<server::Tournaments>(); };
     score(900'000);
     waitFor(textWith("Your Global Rank is").in(ofType<ColorTTFLabel>()));
     play(0.3f);
@@ -278,10 +288,7 @@ TEST_F(Battle, TournamentShowsItsPagesItsTickerAndItsLastResult)
     play(1);
     EXPECT_THAT(server.requests("slotswow/spin"), IsEmpty()) << "the open board keeps touches from the room";
 
-    for (const int round = tournaments()->currentRound(); tournaments()->currentRound() == round;) {
-        skipTime(10);
-        inBattleRoom([](BattleRoom& room, Seat& seat) { room.join(seat.player); });
-    }
+    skipToNextRound();
     tap("rank_arrow_left.png");
     play(0.5f);
     EXPECT_THAT(textsIn(ofType<WowTopRankCell>().nth(0)), ElementsAre("#1", "Guest100001", "900000", StartsWith("$")));
@@ -294,6 +301,24 @@ TEST_F(Battle, TournamentShowsItsPagesItsTickerAndItsLastResult)
     screenshot("battle_last_result");
     tap("OK");
     spinTo(kBlankReels);
+}
+
+TEST_F(Battle, APrizeWonWhileInTheRoomIsInTheCoinsWhenItsBoxShows)
+{
+    enterQuietRoom();
+    score(900'000);
+    const int round = tournaments()->currentRound();
+    const server::Money before = server.coins();
+    skipToNextRound();
+
+    waitFor<WowLastRankDialog>();
+    play(0.5f);
+    screenshot("battle_prize_paid");
+    const server::Money prize = tournaments()->standings("wow", round).places.front().prize;
+    EXPECT_TRUE(shows("$" + Util::formatChips(prize)));
+    EXPECT_EQ(server.coins(), before + prize);
+    expectCoinsSettled();
+    tap("OK");
 }
 
 TEST_F(Battle, ADragOnTheBoardBringsUpThePlayersRowFarDown)
