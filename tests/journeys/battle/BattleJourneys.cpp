@@ -321,6 +321,59 @@ TEST_F(Battle, APrizeWonWhileInTheRoomIsInTheCoinsWhenItsBoxShows)
     tap("OK");
 }
 
+TEST_F(Battle, ABattleThatEndsWhileTheGameRejoinsItShowsWhatItPays)
+{
+    enterQuietRound();
+    restart();
+    waitForLobby();
+    tap("rooms_btn.png");
+    tapRoomCard();
+    server.delayNextAnswer("slotswow/quickjoin", std::chrono::seconds(3));
+    tap("select_room_ok_btn.png");
+    play(1);
+    setHitPoints({1, 1000, 0, 0, 0, 0});
+    const server::Money before = server.coins();
+    enemyAttacks(true);
+    const server::Money paid = server.coins() - before;
+
+    waitFor<BattleReport>();
+    play(3);
+    screenshot("battle_rejoined_end");
+    EXPECT_GT(paid, 0);
+    EXPECT_THAT(textsIn(Target("team_blue.png").nth(0)),
+                ElementsAre("Guest100001", "0", "0", "$" + Util::formatCoins(paid)));
+    waitFor<WowSlotsScene>();
+    EXPECT_EQ(panel().winLabel->text(), Util::formatChips(paid));
+    expectCoinsSettled();
+}
+
+TEST_F(Battle, ABattleLeftForAnotherRoomPaysIntoTheCoinsShownThere)
+{
+    enterQuietRound();
+    BattleRoom* left = inBattleRoom([](BattleRoom& room, Seat&) { return &room; });
+    server.dropNextRequest("fightspin");
+    tap("wow_spin.png");
+    tap("LOBBY");
+    waitForRoomLobby();
+    tapRoomCard();
+    drag("select_room_thumb.png", {500, 0});
+    tap("select_room_ok_btn.png");
+    waitFor<WowSlotsScene>();
+    play(1);
+    const server::Money before = server.coins();
+
+    // The battle left behind runs out of time, with a jackpot whose share shows in the panel's figures.
+    skipTime(160);
+    {
+        const auto battles = server.service<server::Battles>();
+        left->jackpot = 100'000 * server::kCoin;
+        left->catchUp();
+    }
+    play(2);
+    EXPECT_GT(server.coins(), before);
+    expectCoinsSettled();
+}
+
 TEST_F(Battle, ADragOnTheBoardBringsUpThePlayersRowFarDown)
 {
     enterQuietRoom();
