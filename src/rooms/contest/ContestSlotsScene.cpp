@@ -43,6 +43,7 @@ void ContestSlotsScene::replaceSlots()
         slots->removeFromParent();
     slots = add(createSlots(), kReelsZ);
     slots->setObserver(this);
+    reelsTurning_ = false;
 }
 
 void ContestSlotsScene::onExit()
@@ -79,7 +80,7 @@ void ContestSlotsScene::onTapSpin()
     startSpinMonitor();
     sendRequest(SpinAPI::create(this, state().bet()));
     slots->start();
-    spinning_ = true;
+    reelsTurning_ = true;
 }
 
 void ContestSlotsScene::landReels(const ContestSpin& spin)
@@ -94,7 +95,7 @@ void ContestSlotsScene::landReels(const ContestSpin& spin)
 
 void ContestSlotsScene::onSpinOver()
 {
-    spinning_ = false;
+    reelsTurning_ = false;
     showOwnStanding();
     showWin();
     menuPanelLayer->setMenuItemsEnable(true);
@@ -121,8 +122,8 @@ void ContestSlotsScene::dealAPIFinished(SocialSlotsRequest* request)
     SocialSlotsUIFrame::dealAPIFinished(request);
     if (auto* status = dynamic_cast<ContestStatusAPI*>(request)) {
         onStatus(*status);
-        // Coins can come between spins too, such as a tournament's prize.
-        if (!spinning_)
+        // Coins also come between spins, such as a tournament's prize; those of a spin wait for its reels.
+        if (!reelsTurning_)
             showOwnStanding();
     } else if (request->getAPIName() == "reconnect")
         onReconnected();
@@ -139,7 +140,6 @@ void ContestSlotsScene::onReconnected()
 {
     cancelStatusAPI();
     replaceSlots();
-    spinning_ = false;
     getStatus(0);
     menuPanelLayer->setMenuItemsEnable(true);
     showTotalBet(state().bet());

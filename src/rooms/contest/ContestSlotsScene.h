@@ -54,6 +54,5 @@ private:
     void showOwnStanding();
     std::int64_t totalBet() const { return std::int64_t{state().bet()} * kRoomLineCount; }
 
-    /// From the tap until the reels have stopped, when the panel shows what the spin has brought, and not before.
-    bool spinning_ = false;
+    bool reelsTurning_ = false;
 };
