@@ -73,8 +73,6 @@ ContestSlots* WowSlotsScene::createSlots() const
 void WowSlotsScene::onSpinOver()
 {
     ContestSlotsScene::onSpinOver();
-    if (battlePending)
-        menuPanelLayer->setMenuItemsEnable(false);
     if (slots->result().special)
         collectChest();
 }
@@ -101,7 +99,7 @@ void WowSlotsScene::onStatus(ContestStatusAPI& answer)
 {
     auto& status = static_cast<WowStatusAPI&>(answer);
     const bool hasSpin = status.hasNewSlotsData();
-    if (status.isFighting() && entered && !battlePending) {
+    if (status.isFighting() && entered && !roundAnnounced) {
         if (WowFightInfo battle = status.getFightInfo(); containUser(ownUid(), battle.fighters))
             announceBattle(std::move(battle), hasSpin ? 6 : 3);
     }
@@ -112,16 +110,22 @@ void WowSlotsScene::onStatus(ContestStatusAPI& answer)
 
 void WowSlotsScene::announceBattle(WowFightInfo battle, float secondsAhead)
 {
-    battlePending = true;
+    announceRound();
     removeChildByTag(kBannerTag);
     add(WOWMsgLayer::create(), kBannerZ, kBannerTag)->show();
     WowBattleDataCenter::shardCenter()->fightInfo.endid = battle.endid;
-    after(secondsAhead, [battle = std::move(battle)] { Util::replaceScene(WowFightScene::scene(battle, false)); });
+    fightInfo = std::move(battle);
+    after(secondsAhead, &WowSlotsScene::giveWayToRound);
+}
+
+void WowSlotsScene::enterRound()
+{
+    Util::replaceScene(WowFightScene::scene(fightInfo, false));
 }
 
 void WowSlotsScene::onReconnected()
 {
-    battlePending = false;
+    forgetRound();
     stopAllActions();
     removeChildByTag(kBannerTag);
     state().betIndex = 0;
