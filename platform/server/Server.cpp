@@ -132,6 +132,13 @@ void Server::delayNextAnswer(std::string path, Duration delay)
     });
 }
 
+void Server::delayNextRequest(std::string path, Duration delay)
+{
+    parts_->mishaps.plan(std::move(path), [this, delay](const Incoming& incoming, const Mishaps::Serve& serve) {
+        return parts_->mishaps.serveLate(incoming, delay, serve);
+    });
+}
+
 void Server::dropNextAnswer(std::string path)
 {
     parts_->mishaps.plan(std::move(path), [](const Incoming&, const Mishaps::Serve& serve) {

@@ -242,7 +242,7 @@ void Rig::settle()
 {
     TextureCache::get().waitForLoader();
     const auto began = std::chrono::steady_clock::now();
-    for (int inFlight = 0; (inFlight = TransferInFlight::count()) > 0 && inFlight > server_->heldAnswers();) {
+    for (int inFlight = 0; (inFlight = TransferInFlight::count()) > server_->heldAnswers();) {
         if (std::chrono::steady_clock::now() - began > kLongestTransfer)
             throw std::runtime_error("a transfer neither ends nor is held by the server");
         TransferInFlight::waitUntilAtMost(inFlight - 1, 1ms);
