@@ -80,7 +80,7 @@ void HorseSlotsScene::onStatus(ContestStatusAPI& answer)
 
     if (status.isRacing())
         race_ = status.getRacingInfo();
-    const bool rides = status.isRacing() && containUser(ownUid(), race_.racers);
+    const bool rides = status.isRacing() && containUser(PlayerId::own(), race_.racers);
     if (rides || !status.isRacing())
         HorseDataCenter::shardCenter()->lastEndId = status.getEndId();
     if (rides)
