@@ -156,6 +156,17 @@ TEST_F(RoomRequests, AnIdBeyondThirtyTwoBitsOrSentAsTextIsStillTheOwnPlayers)
     }
 }
 
+TEST_F(RoomRequests, AnEntryWithoutAnIdIsNobodysEvenForAPlayerWithoutDigits)
+{
+    dataCenter().playerId = "guest";
+    dataCenter().setCoin(500);
+    exchange(QuickJoinAPI::create(this, false, 3), "quickjoin", R"({"status": "ok", "room": {"rid": 3, "users": [
+        {"actchip": 7, "lvl": 9}, {"uid": 0, "actchip": 8}, {"uid": "", "actchip": 9}]}})");
+    EXPECT_EQ(dataCenter().getCoin(), 500);
+    EXPECT_TRUE(wheelState().myUser.uid.isNobody());
+    EXPECT_EQ(wheelState().myUser.actchip, 0);
+}
+
 TEST_F(RoomRequests, ARoundIsReadAsEachAnswerTellsIt)
 {
     dataCenter().playerId = "5000000000";
