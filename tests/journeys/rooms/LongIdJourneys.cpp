@@ -40,10 +40,13 @@ protected:
     LongIdRace() : ContestJourney(kHorseGame, kLongIds) {}
 };
 
-class LongIdBingo : public BingoJourney {
+class LongIdBingo : public BingoJourney, public WithParamInterface<const BingoTheme*> {
 protected:
     LongIdBingo() : BingoJourney(kLongIds) {}
 };
+
+INSTANTIATE_TEST_SUITE_P(Themes, LongIdBingo, Values(&kEgyptBingo, &kPirateBingo, &kMagicBingo),
+                         [](const auto& test) { return test.param->word; });
 
 TEST_F(LongIdWheelDeal, TheTwentiethWheelWinsTheDraw)
 {
@@ -123,18 +126,19 @@ TEST_F(LongIdRace, NineSprintsWinTheRace)
     expectCoinsSettled();
 }
 
-TEST_F(LongIdBingo, ABoughtCardWinsAndIsPaid)
+TEST_P(LongIdBingo, ABoughtCardWinsAndIsPaid)
 {
-    enterShop(kEgyptBingo);
+    enterShop(*GetParam());
     const auto gems = server.player()->gems;
     buyCards(1);
     EXPECT_EQ(server.player()->gems, gems - 5) << "the card's price is taken on the server...";
     expectTopBarShowsTheWallet(); // ...and shown, since the own entry of the answer is found
     waitForStart();
     daub(0, winningNumbers(0));
-    claim(0);
-    waitFor(Target("bingo_egypt_good_bingo.png").in(view(0)));
-    waitFor("bingo_egypt_winner_mark.png");
+    if (theme->rule != BingoTheme::Rule::Bags)
+        claim(0);
+    waitFor(Target(named("bingo_*_good_bingo.png")).in(view(0)));
+    waitFor(named("bingo_*_winner_mark.png"));
     skipToTheEnd();
     waitFor<BingoRoundSummaryDialog>();
     play(5);
