@@ -43,6 +43,7 @@ void ContestSlotsScene::replaceSlots()
         slots->removeFromParent();
     slots = add(createSlots(), kReelsZ);
     slots->setObserver(this);
+    reelsTurning_ = false;
 }
 
 void ContestSlotsScene::onExit()
@@ -79,6 +80,7 @@ void ContestSlotsScene::onTapSpin()
     startSpinMonitor();
     sendRequest(SpinAPI::create(this, state().bet()));
     slots->start();
+    reelsTurning_ = true;
 }
 
 void ContestSlotsScene::landReels(const ContestSpin& spin)
@@ -93,11 +95,17 @@ void ContestSlotsScene::landReels(const ContestSpin& spin)
 
 void ContestSlotsScene::onSpinOver()
 {
-    const DataCenter& player = dataCenter();
-    showStanding(player.getCoin(), player.level, player.experience, player.level_max_xp);
+    reelsTurning_ = false;
+    showOwnStanding();
     showWin();
     menuPanelLayer->setMenuItemsEnable(true);
     slots->circleWinAnim();
+}
+
+void ContestSlotsScene::showOwnStanding()
+{
+    const DataCenter& player = dataCenter();
+    showStanding(player.getCoin(), player.level, player.experience, player.level_max_xp);
 }
 
 void ContestSlotsScene::showWin()
@@ -112,9 +120,12 @@ void ContestSlotsScene::showWin()
 void ContestSlotsScene::dealAPIFinished(SocialSlotsRequest* request)
 {
     SocialSlotsUIFrame::dealAPIFinished(request);
-    if (auto* status = dynamic_cast<ContestStatusAPI*>(request))
+    if (auto* status = dynamic_cast<ContestStatusAPI*>(request)) {
         onStatus(*status);
-    else if (request->getAPIName() == "reconnect")
+        // Coins also come between spins, such as a tournament's prize; those of a spin wait for its reels.
+        if (!reelsTurning_)
+            showOwnStanding();
+    } else if (request->getAPIName() == "reconnect")
         onReconnected();
 }
 

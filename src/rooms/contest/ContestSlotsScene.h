@@ -51,5 +51,8 @@ protected:
 
 private:
     void replaceSlots();
+    void showOwnStanding();
     std::int64_t totalBet() const { return std::int64_t{state().bet()} * kRoomLineCount; }
+
+    bool reelsTurning_ = false;
 };
