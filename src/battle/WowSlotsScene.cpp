@@ -113,15 +113,23 @@ void WowSlotsScene::onStatus(ContestStatusAPI& answer)
 void WowSlotsScene::announceBattle(WowFightInfo battle, float secondsAhead)
 {
     battlePending = true;
+    announceRound();
     removeChildByTag(kBannerTag);
     add(WOWMsgLayer::create(), kBannerZ, kBannerTag)->show();
     WowBattleDataCenter::shardCenter()->fightInfo.endid = battle.endid;
-    after(secondsAhead, [battle = std::move(battle)] { Util::replaceScene(WowFightScene::scene(battle, false)); });
+    fightInfo = std::move(battle);
+    after(secondsAhead, &WowSlotsScene::giveWayToRound);
+}
+
+void WowSlotsScene::enterRound()
+{
+    Util::replaceScene(WowFightScene::scene(fightInfo, false));
 }
 
 void WowSlotsScene::onReconnected()
 {
     battlePending = false;
+    forgetRound();
     stopAllActions();
     removeChildByTag(kBannerTag);
     state().betIndex = 0;

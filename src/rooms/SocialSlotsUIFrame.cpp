@@ -157,11 +157,18 @@ void SocialSlotsUIFrame::dealAPIFailed(SocialSlotsRequest* request)
         showRejoinDlg();
     } else if (name == "quickjoin" || name == "reconnect") {
         showErrorDlg(kUnreachableText, nullptr);
-    } else if (name == "status" && !childByTag(kLoadingViewTag)) {
-        if (isSeatLost(request->getErrorCode()))
-            showRejoinDlg();
-        else if (isServerFault(request->getErrorCode()))
-            showErrorDlg(kUnreachableText, nullptr);
+    } else if (name == "status") {
+        const int code = request->getErrorCode();
+        // While a rejoin is under way, its answer decides what the player sees.
+        if (!childByTag(kLoadingViewTag)) {
+            if (isSeatLost(code))
+                showRejoinDlg();
+            else if (isServerFault(code))
+                showErrorDlg(kUnreachableText, nullptr);
+        }
+        // Anything else may pass: a time-out, a lost connection, a gateway's page or a cut-off answer.
+        if (!endsPolling(code))
+            pollLater();
     }
 }
 

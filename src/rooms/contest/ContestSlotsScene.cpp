@@ -7,7 +7,6 @@
 #include "engine/Sprite.h"
 #include "rooms/RoomLayout.h"
 #include "rooms/RoomPaytable.h"
-#include "rooms/StatusPoll.h"
 #include "rooms/contest/ContestRequests.h"
 #include "rooms/contest/Stagecraft.h"
 
@@ -29,7 +28,7 @@ void ContestSlotsScene::buildRoom(const std::string& background, const std::stri
     const ContestUser& owner = state().owner;
     showTotalBet(state().bet());
     showStanding(owner.actchip, owner.lvl, owner.exp, owner.explvlup);
-    menuPanelLayer->setMenuItemsEnable(true);
+    enablePlay();
     initAutoManageUser();
 
     replaceSlots();
@@ -44,6 +43,12 @@ void ContestSlotsScene::replaceSlots()
     slots = add(createSlots(), kReelsZ);
     slots->setObserver(this);
     reelsTurning_ = false;
+}
+
+void ContestSlotsScene::enablePlay()
+{
+    menuPanelLayer->setMenuItemsEnable(true);
+    menuPanelLayer->setSpinEnabled(!roundAnnounced);
 }
 
 void ContestSlotsScene::onExit()
@@ -68,7 +73,7 @@ void ContestSlotsScene::chooseBet(int index)
 void ContestSlotsScene::onTapSpin()
 {
     SocialSlotsUIFrame::onTapSpin();
-    if (state().room.betrange.empty())
+    if (roundAnnounced || state().room.betrange.empty())
         return;
     if (dataCenter().getCoin() < totalBet()) {
         HotSoundUtil::noMoney();
@@ -98,8 +103,9 @@ void ContestSlotsScene::onSpinOver()
     reelsTurning_ = false;
     showOwnStanding();
     showWin();
-    menuPanelLayer->setMenuItemsEnable(true);
+    enablePlay();
     slots->circleWinAnim();
+    enterRoundIfDue();
 }
 
 void ContestSlotsScene::showOwnStanding()
@@ -113,6 +119,28 @@ void ContestSlotsScene::showWin()
     menuPanelLayer->updateWin(std::to_string(winShown));
     if (winShown > 0)
         dropCoins(totalBet(), winShown);
+}
+
+// ---- A round -------------------------------------------------------------------------------------------------------
+
+void ContestSlotsScene::announceRound()
+{
+    roundAnnounced = true;
+    menuPanelLayer->setSpinEnabled(false);
+}
+
+void ContestSlotsScene::giveWayToRound()
+{
+    roundDue_ = true;
+    enterRoundIfDue();
+}
+
+void ContestSlotsScene::enterRoundIfDue()
+{
+    if (roundDue_ && !reelsTurning_) {
+        roundDue_ = false;
+        enterRound();
+    }
 }
 
 // ---- Answers -------------------------------------------------------------------------------------------------------
@@ -129,18 +157,12 @@ void ContestSlotsScene::dealAPIFinished(SocialSlotsRequest* request)
         onReconnected();
 }
 
-void ContestSlotsScene::dealAPIFailed(SocialSlotsRequest* request)
-{
-    SocialSlotsUIFrame::dealAPIFailed(request);
-    if (request->getAPIName() == "status" && !endsPolling(request->getErrorCode()))
-        onStatusLost();
-}
-
 void ContestSlotsScene::onReconnected()
 {
     cancelStatusAPI();
     replaceSlots();
     getStatus(0);
-    menuPanelLayer->setMenuItemsEnable(true);
+    enablePlay();
     showTotalBet(state().bet());
+    enterRoundIfDue();
 }

@@ -238,13 +238,6 @@ void WheelDealScene::dealAPIFinished(SocialSlotsRequest* request)
         takeReconnect(*join);
 }
 
-void WheelDealScene::dealAPIFailed(SocialSlotsRequest* request)
-{
-    SocialSlotsUIFrame::dealAPIFailed(request);
-    if (request->getAPIName() == "status" && request->timedOut())
-        getStatus(static_cast<float>(wheelState().room.statffreq));
-}
-
 void WheelDealScene::takeNews(StatusAPI& status)
 {
     float time = kTimeBeforeNews;
@@ -269,7 +262,7 @@ void WheelDealScene::takeNews(StatusAPI& status)
         }
     }
     if (!inPhase3 && updateUsers(status.roomUsers))
-        getStatus(static_cast<float>(wheelState().room.statffreq));
+        pollLater();
 }
 
 void WheelDealScene::takeReconnect(const QuickJoinAPI& join)

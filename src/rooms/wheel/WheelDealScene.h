@@ -36,8 +36,8 @@ public:
 private:
     void sendReconnectCMD() override;
     SocialSlotsRequest* createStatusRequest() override;
+    int pollInterval() const override { return wheelState().room.statffreq; }
     void dealAPIFinished(SocialSlotsRequest* request) override;
-    void dealAPIFailed(SocialSlotsRequest* request) override;
 
     void replaceMachine();
     void resumePlay(const wheelunlock_data& unlock);

@@ -12,10 +12,11 @@ struct ContestGame {
     std::string root;
     std::string roundSpin;
     int payPages;
+    std::string banner; ///< that announces a round
 };
 
-inline const ContestGame kBattleGame{"wow", "slotswow/", "fightspin", 11};
-inline const ContestGame kHorseGame{"horse_racing", "slotshorse/", "horsespin", 7};
+inline const ContestGame kBattleGame{"wow", "slotswow/", "fightspin", 11, "down_dlg_bg.png"};
+inline const ContestGame kHorseGame{"horse_racing", "slotshorse/", "horsespin", 7, "start_racing_bg.png"};
 
 /// A journey through a contest room in which nothing happens unless the journey makes it.
 class ContestJourney : public RoomJourney {
