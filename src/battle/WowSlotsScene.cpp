@@ -102,7 +102,7 @@ void WowSlotsScene::onStatus(ContestStatusAPI& answer)
     auto& status = static_cast<WowStatusAPI&>(answer);
     const bool hasSpin = status.hasNewSlotsData();
     if (status.isFighting() && entered && !battlePending) {
-        if (WowFightInfo battle = status.getFightInfo(); containUser(ownUid(), battle.fighters))
+        if (WowFightInfo battle = status.getFightInfo(); containUser(PlayerId::own(), battle.fighters))
             announceBattle(std::move(battle), hasSpin ? 6 : 3);
     }
     if (const WowSpinData spin = status.getSpinData(); hasSpin && spin.isSlotSpin())
@@ -143,7 +143,7 @@ void WowSlotsScene::onReconnected()
 void WowSlotsScene::showOwnChests()
 {
     chests_->removeAllChildren();
-    const WowUser own = getUserByID(ownUid(), state().room.users);
+    const WowUser own = getUserByID(PlayerId::own(), state().room.users);
     for (int chest = 0; chest < std::ssize(own.fightprops); ++chest)
         addChest(shelfPlace(chest), kShelvedChestScale);
 }
@@ -179,7 +179,7 @@ void WowSlotsScene::replaceTournamentViews()
     replace(kLastResultTag, WowLastTournamentView::create(kTournamentKind));
 }
 
-void WowSlotsScene::onUserClick(Uid uid)
+void WowSlotsScene::onUserClick(const PlayerId& uid)
 {
     WowTopRankView::hideTopRank();
     ContestSlotsScene::onUserClick(uid);

@@ -34,7 +34,7 @@ public:
     void onTapLobby() override;
 
     // Each of these closes the leaderboard first.
-    void onUserClick(Uid uid) override;
+    void onUserClick(const PlayerId& uid) override;
     void onTapPaytable() override;
     void onTapIncBet() override;
     void onTapDecBet() override;

@@ -91,7 +91,7 @@ void HorseSlotsScene::watchForRace(HorseStatusAPI& status)
         return;
     }
     HorseRacingInfo race = status.getRacingInfo();
-    if (!containUser(ownUid(), race.racers))
+    if (!containUser(PlayerId::own(), race.racers))
         return;
     race_ = std::move(race);
     HorseDataCenter::shardCenter()->lastEndId = status.getEndId();

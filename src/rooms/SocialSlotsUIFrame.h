@@ -23,7 +23,7 @@ public:
     bool init() override;
     void onExit() override;
 
-    void onUserClick(Uid uid) override;
+    void onUserClick(const PlayerId& uid) override;
     void onTapEmojType(int emojiId) override;
     void onTapPaytable() override {}
     void onTapIncBet() override {}
@@ -97,7 +97,7 @@ protected:
     /// The more times `win` holds `bet`, the more coins bounce out and fly to the panel.
     void dropCoins(std::int64_t bet, std::int64_t win);
 
-    void showChatLayer(std::vector<Message> history, Uid ownUid);
+    void showChatLayer(std::vector<Message> history, const PlayerId& ownUid);
     void refreshChatView();
 
     bool autoManageUser = true; ///< whether the frame seats the players of each answer itself

@@ -101,6 +101,9 @@ Rig::Rig(const JourneyOptions& options)
     serverOptions.keysFolder = kBuildFolder / "journey-keys";
     serverOptions.levelLocks = options.levelLocks;
     serverOptions.announcements = options.announcements;
+    if (options.firstPlayerId != 0)
+        serverOptions.firstPersonId = options.firstPlayerId;
+    serverOptions.playerIdsAsText = options.playerIdsAsText;
     serverOptions.clock = [this] { return std::chrono::floor<server::Duration>(now()); };
     serverOptions.seed = chosenSeed(options);
     server_ = std::make_unique<server::Server>(serverOptions);

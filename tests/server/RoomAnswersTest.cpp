@@ -40,7 +40,7 @@ protected:
         Json::Value own = object();
         Json::Value others(Json::arrayValue);
         for (const Json::Value& user : answer["room"]["users"]) {
-            if (user["uid"] == ann.number())
+            if (user["uid"].asString() == ann.id)
                 own = user;
             else
                 others.append(user);

@@ -121,7 +121,7 @@ Answer RoomService::status(const Request& request)
 {
     if (statusAccess_ == StatusAccess::WithToken)
         return report(seatedAt(request), request, Telling::Status);
-    return report(visit(request.integer("r"), request.integer("u")), request, Telling::Status);
+    return report(visit(request.integer("r"), request.playerId("u")), request, Telling::Status);
 }
 
 Answer RoomService::report(const Visit& visit, const Request& request, Telling telling)

@@ -210,7 +210,7 @@ void WheelDealScene::onSpinOver()
     slotMachine->circleWinAnim();
 
     const WheelDealUser& own = wheelState().myUser;
-    const WheelDealUser drawn = getUserByID(ownUid(), wheelData.users);
+    const WheelDealUser drawn = getUserByID(PlayerId::own(), wheelData.users);
     showStanding(inPhase3 ? drawn.actchip : dataCenter().getCoin(), own.lvl, dataCenter().experience,
                  dataCenter().level_max_xp);
     showCollection(inPhase3 ? drawn : own);
@@ -255,7 +255,7 @@ void WheelDealScene::takeNews(StatusAPI& status)
     }
     if (status.hasNewDraw()) {
         wheelData = status.getWheelData();
-        if (containUser(ownUid(), wheelData.users)) {
+        if (containUser(PlayerId::own(), wheelData.users)) {
             inPhase3 = true;
             add(CCLayerDialog::create()); // takes every touch from now on
             after(time, &WheelDealScene::_entryPhase3);
@@ -269,7 +269,7 @@ void WheelDealScene::takeReconnect(const QuickJoinAPI& join)
 {
     wheelState().betIndex = 0;
     stopActionByTag(kStatusPollTag);
-    if (!containUser(ownUid(), join.room.users)) {
+    if (!containUser(PlayerId::own(), join.room.users)) {
         showErrorDlg(kUnreachableText, nullptr);
         return;
     }
@@ -288,7 +288,7 @@ bool WheelDealScene::updateUsers(const std::vector<WheelDealUser>& users)
 {
     const auto before = std::exchange(knownUsers, std::vector<SocialUser>(users.begin(), users.end()));
     reseat(before, knownUsers);
-    return containUser(ownUid(), users);
+    return containUser(PlayerId::own(), users);
 }
 
 // ---- The jackpot wheel ---------------------------------------------------------------------------------------------
@@ -329,6 +329,6 @@ void WheelDealScene::_go2RollScene()
 
 void WheelDealScene::_sendSystemNotify(const std::string& text)
 {
-    roomState().chatHistory.push_back({.uid = Message::kSystemUid, .nick = "SYSTEM", .txt = text});
+    roomState().chatHistory.push_back({.nick = "SYSTEM", .txt = text, .fromSystem = true});
     refreshChatView();
 }

@@ -51,9 +51,10 @@ protected:
 
     WOWBattlePlayer* character(int fighter)
     {
-        const int uid = inBattleRoom([&](BattleRoom& room, Seat&) { return room.fighters[fighter].player->id; });
+        const auto uid = inBattleRoom([&](BattleRoom& room, Seat&) { return room.fighters[fighter].player->id; });
         const auto all = findAll<WOWBattlePlayer>();
-        return *std::ranges::find(all, uid, &WOWBattlePlayer::uid);
+        return *std::ranges::find(all, std::to_string(uid),
+                                  [](const WOWBattlePlayer* each) { return each->uid.text(); });
     }
 
     float redBarOf(int fighter)

@@ -31,7 +31,9 @@ protected:
     /// Pays 40 line bets on the middle line.
     static inline const Board kWinningWheels = {{0, 7, 1}, {2, 7, 3}, {4, 7, 5}};
 
-    explicit ContestJourney(ContestGame game) : RoomJourney(game.pack), game(std::move(game)) {}
+    explicit ContestJourney(ContestGame game, JourneyOptions options = {})
+        : RoomJourney(game.pack, options), game(std::move(game))
+    {}
 
     /// Answers what `use(room, seat)` does with the player's room and seat.
     template <class Use>
