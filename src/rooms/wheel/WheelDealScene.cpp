@@ -100,6 +100,7 @@ void WheelDealScene::replaceMachine()
     }
     slotMachine = add(HotSlotMachine::create());
     slotMachine->observer = this;
+    resultAwaited_ = reelsTurning_ = false;
     slotMachine->initLines(wheelState().paylines);
 }
 
@@ -173,6 +174,7 @@ void WheelDealScene::onTapSpin()
 
     menuPanelLayer->setMenuItemsEnable(false);
     slotMachine->menuSpinCallback();
+    resultAwaited_ = reelsTurning_ = true;
     sendRequest(SpinAPI::create(this, state.bet()));
     startSpinMonitor();
     if (state.room.gamestat.stype == WheelPhase::Unlocked)
@@ -215,6 +217,9 @@ void WheelDealScene::onSpinOver()
                  dataCenter().level_max_xp);
     showCollection(inPhase3 ? drawn : own);
     showWin(spinData.totalWin);
+    reelsTurning_ = false;
+    if (std::exchange(wheelDue_, false))
+        _go2RollScene();
 }
 
 // ---- Answers -------------------------------------------------------------------------------------------------------
@@ -240,13 +245,21 @@ void WheelDealScene::dealAPIFinished(SocialSlotsRequest* request)
 
 void WheelDealScene::takeNews(StatusAPI& status)
 {
+    // Once the room is about to give way to the wheel, a poll is only for the result of a spin sent just before.
+    const bool leaving = inPhase3;
     float time = kTimeBeforeNews;
     if (status.hasNewSpin()) {
         menuPanelLayer->setMenuItemsEnable(false);
         closeSpinMonitor();
+        resultAwaited_ = false;
         spinData = status.getSpinData();
         after(reelStopDelay(), &WheelDealScene::_delay2StopSpin);
         time = reelStopDelay() + kTimeForReels;
+    }
+    if (leaving) {
+        if (resultAwaited_)
+            pollLater();
+        return;
     }
     if (status.hasNewUnlock()) {
         unlockInfo = status.getUnlockInfo();
@@ -261,7 +274,7 @@ void WheelDealScene::takeNews(StatusAPI& status)
             after(time, &WheelDealScene::_entryPhase3);
         }
     }
-    if (!inPhase3 && updateUsers(status.roomUsers))
+    if (inPhase3 ? resultAwaited_ : updateUsers(status.roomUsers))
         pollLater();
 }
 
@@ -276,6 +289,8 @@ void WheelDealScene::takeReconnect(const QuickJoinAPI& join)
     cancelStatusAPI();
     replaceMachine();
     resumePlay(join.getUnlockInfo());
+    if (std::exchange(wheelDue_, false))
+        _go2RollScene();
 }
 
 void WheelDealScene::initUsers(const std::vector<WheelDealUser>& users)
@@ -324,6 +339,10 @@ void WheelDealScene::_entryPhase3()
 
 void WheelDealScene::_go2RollScene()
 {
+    if (reelsTurning_) {
+        wheelDue_ = true;
+        return;
+    }
     Director::get().replaceScene(RollScene::scene(wheelData), Transition::fadeThrough(1, colors::kWhite));
 }
 

@@ -67,5 +67,8 @@ private:
     spin_data spinData;
     wheel_data wheelData;
     wheelunlock_data unlockInfo;
-    bool inPhase3 = false; ///< the player is in a draw, and the room is about to give way to the wheel
+    bool inPhase3 = false;       ///< the player is in a draw, and the room is about to give way to the wheel
+    bool resultAwaited_ = false; ///< a spin has been sent, and no status has brought its result yet
+    bool reelsTurning_ = false;
+    bool wheelDue_ = false; ///< the wheel's time has come, but the reels of a spin in flight have not landed yet
 };
