@@ -66,7 +66,7 @@ private:
     void onCloseBuyPropAction();
     void onBuyItemInGameSuccess(const std::string& answer) override;
     void onBuyItemInGameFailed() override;
-    void buyPackAgain() { actBuyPowerUpInGame(packBought_); }
+    void buyPackAgain();
 
     BingoGameStatus state_;
     BingoWaitingPanel* waitingPanel_;

@@ -190,3 +190,11 @@ void BingoScene::onBuyItemInGameFailed()
 {
     run(sequence(delay(kBuyAgainDelay), call(this, &BingoScene::buyPackAgain)));
 }
+
+/// Once the meter no longer offers the basket, another answer has shown what the player has; a pack bought then
+/// would be a second one, which the player never asked for.
+void BingoScene::buyPackAgain()
+{
+    if (numberView_->meter().offersTheBasket())
+        actBuyPowerUpInGame(packBought_);
+}

@@ -167,6 +167,29 @@ TEST_F(BingoPowerups, TheBasketSellsAPowerUpThatTakesItsPlace)
     EXPECT_EQ(count("magic_select_ball.png"), 4);
 }
 
+TEST_F(BingoPowerups, APackWhoseAnswerIsLostIsNotBoughtAgainOnceTheMeterOffersWhatItBrought)
+{
+    enterShop(kMagicBingo);
+    own({});
+    startRound(1);
+    daub(0, plainNumbers(0, 3));
+    waitForMeter("magic_prop_shopping_basket.png");
+
+    const auto coins = server.coins();
+    server.dropNextAnswer("ingame");
+    for (int attempt = 0; attempt < 5; ++attempt)
+        server.dropNextRequest("ingame");
+    tapMeter();
+    tap("magic_bingo_buy_prop_btn_0.png");
+    // A daub's answer shows on the meter the power-up that the lost purchase brought, and the player uses it.
+    daub(0, plainNumbers(0, 1));
+    waitUntilGone("magic_prop_shopping_basket.png");
+    tapMeter();
+    play(10);
+    EXPECT_EQ(server.coins(), coins - 700 * kCoin) << "bought once";
+    EXPECT_EQ(dataCenter().getCoin(), server.coins());
+}
+
 /// A way in which the answer to a purchase in the store goes missing after the server has served it.
 struct LostAnswer {
     const char* name;
