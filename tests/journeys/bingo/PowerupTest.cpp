@@ -279,10 +279,11 @@ TEST_F(AStorePurchaseWhoseAnswerGoesMissing, ButSettledAfterTheRoundEndedLeavesT
     waitFor(named("*_round_over.png"));
     waitUntilGone("Loading...");
     server.announceRequests(nullptr);
-    shoot("store-settled");
     expectTheStoreShowsOnePurchase(coins);
     waitFor<BingoRoundSummaryDialog>();
     expectTopBarShowsTheWallet();
+    play(2.5f); // the summary's four figures come one after another
+    shoot("store-settled");
 }
 
 class EveryBingoShop : public BingoJourney, public testing::WithParamInterface<const BingoTheme*> {};
