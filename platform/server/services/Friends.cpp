@@ -163,7 +163,7 @@ Json::Value Friends::list(const Player& player, Link kind)
 
 const Player& Friends::otherPlayer(const Request& request)
 {
-    return casino.players.get(request.integer("friendId"));
+    return casino.players.get(request.playerId("friendId"));
 }
 
 const Player& Friends::waitingAsker(const Request& request, const Player& player)

@@ -126,7 +126,7 @@ Answer Leaderboards::table(Page page, const Request& request)
 
 Answer Leaderboards::rank(Page page, const Request& request)
 {
-    const Player& player = casino.players.get(request.integer("player"));
+    const Player& player = casino.players.get(request.playerId("player"));
     const Tournaments::Standings standings = standingsOf(page, request);
     const int rank = standings.rankOf(player.id);
     const Tournaments::Place place = rank > 0 ? standings.places[rank - 1] : Tournaments::Place{&player, 0};

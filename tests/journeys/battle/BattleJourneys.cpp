@@ -25,7 +25,7 @@ constexpr const char* kChest = "wow_treasure_close.png";
 
 class Battle : public ContestJourney {
 protected:
-    Battle() : ContestJourney(kBattleGame) {}
+    explicit Battle(JourneyOptions options = {}) : ContestJourney(kBattleGame, options) {}
 
     template <class Use>
     auto inBattleRoom(Use use)
@@ -304,7 +304,19 @@ TEST_F(Battle, TournamentShowsItsPagesItsTickerAndItsLastResult)
     spinTo(kBlankReels);
 }
 
-TEST_F(Battle, APrizeWonWhileInTheRoomIsInTheCoinsWhenItsBoxShows)
+/// A player of the server's own first id, or of one of twenty digits that the server writes as text.
+class TournamentPlayer : public Battle, public WithParamInterface<server::PlayerId> {
+protected:
+    TournamentPlayer() : Battle({.firstPlayerId = GetParam(), .playerIdsAsText = GetParam() != 0}) {}
+
+    void shoot(const std::string& name) { screenshot(GetParam() == 0 ? name : "long_id_" + name); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Ids, TournamentPlayer,
+                         Values(server::PlayerId{0}, server::PlayerId{18'446'744'073'709'551'515u}),
+                         [](const auto& test) { return test.param == 0 ? "ServersOwn" : "TwentyDigits"; });
+
+TEST_P(TournamentPlayer, APrizeWonWhileInTheRoomIsInTheCoinsWhenItsBoxShows)
 {
     enterQuietRoom();
     score(900'000);
@@ -314,12 +326,15 @@ TEST_F(Battle, APrizeWonWhileInTheRoomIsInTheCoinsWhenItsBoxShows)
 
     waitFor<WowLastRankDialog>();
     play(0.5f);
-    screenshot("battle_prize_paid");
+    shoot("battle_prize_paid");
     const server::Money prize = tournaments()->standings("wow", round).places.front().prize;
     EXPECT_TRUE(shows("$" + Util::formatChips(prize)));
     EXPECT_EQ(server.coins(), before + prize);
     expectCoinsSettled();
     tap("OK");
+
+    score(1000);
+    waitFor(textWith("Your Global Rank is").in(ofType<ColorTTFLabel>()), 60);
 }
 
 TEST_F(Battle, ABattleThatEndsWhileTheGameRejoinsItShowsWhatItPays)

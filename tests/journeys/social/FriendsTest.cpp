@@ -14,6 +14,8 @@ namespace {
 
 class Friends : public SocialJourney {
 protected:
+    using SocialJourney::SocialJourney;
+
     void openFriends() { tap("main_friends_btn.png"); }
 
     void search(const std::string& code)
@@ -42,23 +44,40 @@ protected:
     }
 };
 
-TEST_F(Friends, TwoPlayersFindAcceptAndRemoveEachOther)
+/// Two players, from the server's first id: its own, or one of twenty digits that the server writes as text.
+class TwoPlayers : public Friends, public testing::WithParamInterface<server::PlayerId> {
+protected:
+    TwoPlayers() : Friends({.firstPlayerId = GetParam(), .playerIdsAsText = GetParam() != kAnn}) {}
+
+    const server::PlayerId ann = GetParam();
+    const server::PlayerId bob = ann + 1;
+
+    void shoot(const std::string& name) { screenshot(ann == kAnn ? name : "long_id_" + name); }
+};
+
+const server::PlayerId kServersFirstId = server::Options().firstPersonId;
+
+INSTANTIATE_TEST_SUITE_P(Ids, TwoPlayers,
+                         testing::Values(kServersFirstId, server::PlayerId{18'446'744'073'709'551'000u}),
+                         [](const auto& test) { return test.param == kServersFirstId ? "Short" : "TwentyDigits"; });
+
+TEST_P(TwoPlayers, FindAcceptAndRemoveEachOther)
 {
     startInLobby();
     server.player()->name = "Ann";
     switchDevice(1);
     startInLobby();
-    server.player(kBob)->name = "Bob";
+    server.player(bob)->name = "Bob";
 
     openFriends();
     tap("tab_search.png");
-    waitFor(std::to_string(kBob));
+    waitFor(std::to_string(bob));
     search("12x");
     waitFor("NO RESULTS");
-    search(std::to_string(kAnn));
+    search(std::to_string(ann));
     waitFor("Ann");
     EXPECT_FALSE(shows("NO RESULTS"));
-    screenshot("friends_search");
+    shoot("friends_search");
     tap("VIEW");
     tap("ADD\nFRIEND");
     tap("OK");
@@ -70,7 +89,7 @@ TEST_F(Friends, TwoPlayersFindAcceptAndRemoveEachOther)
     openFriends();
     waitFor("Bob");
     play(0.5f);
-    screenshot("friends_requests");
+    shoot("friends_requests");
     pressInRowOf("Bob", "ACCEPT");
     tap("OK");
     waitUntilGone("Bob");
@@ -79,14 +98,14 @@ TEST_F(Friends, TwoPlayersFindAcceptAndRemoveEachOther)
     tap("tab_friends.png");
     waitFor("Bob");
     play(0.5f);
-    screenshot("friends_list");
+    shoot("friends_list");
     pressInRowOf("Bob", "VIEW");
     tap("REMOVE\nFRIEND");
     tap("OK");
     waitFor("ADD\nFRIEND");
     closeDialog();
     waitUntilGone("Bob");
-    EXPECT_FALSE(server.service<server::Friends>()->hasAsked(*server.player(kBob), *server.player(kAnn)));
+    EXPECT_FALSE(server.service<server::Friends>()->hasAsked(*server.player(bob), *server.player(ann)));
 }
 
 TEST_F(Friends, LateAnswerSettlesItsOwnRequestOnAnyTab)

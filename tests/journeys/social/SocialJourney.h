@@ -7,6 +7,8 @@
 /// A journey through the dialogs behind the lobby's bars.
 class SocialJourney : public Journey {
 protected:
+    using Journey::Journey;
+
     static inline const server::PlayerId kAnn = server::Options().firstPersonId;
     static inline const server::PlayerId kBob = kAnn + 1;
 
