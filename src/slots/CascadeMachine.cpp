@@ -3,8 +3,10 @@
 #include "core/DataCenter.h"
 #include "core/HotSoundUtil.h"
 #include "core/Util.h"
+#include "engine/Log.h"
 #include "slots/DroppingReel.h"
 #include "slots/Effects.h"
+#include "slots/math/ChainBound.h"
 
 namespace tollvane::slots {
 
@@ -41,6 +43,7 @@ void CascadeMachine::doSpin()
 {
     slotState = SlotState::kSpinning;
     chainWin_ = 0;
+    winningSteps_ = 0;
     if (!inFreeSpins)
         setWon(0);
     drawOutcome();
@@ -57,11 +60,20 @@ void CascadeMachine::showSpinResult()
     Util::stopBackMusic();
     bookStep();
     circleWinAnim();
-    if (lastResult.anyMatched())
+    if (lastResult.anyMatched() && mayCascadeAgain())
         continueChain();
     else
         endChain();
     checkStatus();
+}
+
+bool CascadeMachine::mayCascadeAgain()
+{
+    if (kCascadeBound.allowsAfter(++winningSteps_))
+        return true;
+    logLine("game %d: the %s has met its bound of %d winning steps, and ends", getGameID(), kCascadeBound.chain.data(),
+            kCascadeBound.most);
+    return false;
 }
 
 void CascadeMachine::bookStep()

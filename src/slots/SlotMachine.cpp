@@ -9,6 +9,7 @@
 #include "engine/MessageBox.h"
 #include "slots/Assets.h"
 #include "slots/MachineReel.h"
+#include "slots/math/ChainBound.h"
 
 #include <utility>
 
@@ -336,7 +337,14 @@ void SlotMachine::awardFreeSpins(int count)
 {
     if (count <= 0)
         return;
-    addFreeSpinNum(count);
+    const int granted = kSeriesBound.roomFor(seriesSpins_, count);
+    if (granted < count)
+        logLine("game %d: the %s has met its bound of %d free spins, and wins no more", getGameID(),
+                kSeriesBound.chain.data(), kSeriesBound.most);
+    if (granted == 0)
+        return;
+    seriesSpins_ += granted;
+    addFreeSpinNum(granted);
     updateFreeShow();
 }
 
@@ -392,6 +400,7 @@ bool SlotMachine::leaveFreeSpin()
     if (!isSeriesSpent())
         return false;
     inFreeSpins = false;
+    seriesSpins_ = 0;
     lastResult.copy(savedResult);
     logic->loadSymbol();
     return true;

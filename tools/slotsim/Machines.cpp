@@ -16,6 +16,7 @@
 #include "slots/Zombie/SlotLogic.h"
 #include "slots/aladdin/SlotLogic.h"
 #include "slots/cowboy/SlotLogic.h"
+#include "slots/math/ChainBound.h"
 
 #include <json/value.h>
 
@@ -30,15 +31,6 @@ using namespace tollvane::slots;
 
 constexpr std::int64_t kBet = 1;
 
-/// A series or a cascade that gets this long is taken to be endless.
-constexpr int kEndless = 10'000;
-
-void checkEnds(int steps)
-{
-    if (steps >= kEndless)
-        throw std::runtime_error("a series or a cascade does not end");
-}
-
 /// What one spin yields, with its re-spins and cascades.
 struct Yield {
     std::int64_t win = 0;
@@ -51,6 +43,16 @@ struct Seat {
     explicit Seat(const Json::Value& = {}) {}
 
     void note(std::string_view feature) { tally.features[feature] += !inFree; }
+
+    /// Notes how long a cascade or a run of re-spins came, and answers whether its bound lets it go on.
+    bool goesOn(const ChainBound& bound, int links, int& longest)
+    {
+        longest = std::max(longest, links);
+        if (bound.allowsAfter(links))
+            return true;
+        ++tally.boundsMet;
+        return false;
+    }
 
     SpinResult result;
     bool inFree = false;
@@ -84,6 +86,7 @@ struct AladdinPlayer : Seat {
     void reSpinWhileHot(SlotLogic& logic)
     {
         note("hot re-spins");
+        tally.longestReSpins = 3;
         for (int reSpin = 0; reSpin < 3; ++reSpin) {
             const PayLine before = result.window;
             logic.spin(kBet, result);
@@ -106,7 +109,8 @@ struct CowboyPlayer : Seat {
         PayLine removed;
         for (logic.spin(kBet, result); result.totalWin > 0; logic.reCaculate(kBet, result, removed)) {
             win += result.totalWin;
-            checkEnds(++stars);
+            if (!goesOn(kCascadeBound, ++stars, tally.longestCascade))
+                break;
         }
         return {win, cowboy::freeSpinsFor(stars)};
     }
@@ -218,9 +222,8 @@ struct RedHatPlayer : Seat {
             chain.win += result.totalWin;
             if (result.freeSpins > 0)
                 chain.freeSpins = result.freeSpins;
-            if (result.totalWin == 0)
+            if (result.totalWin == 0 || !goesOn(kCascadeBound, step, tally.longestCascade))
                 return chain;
-            checkEnds(step);
             logic.reCaculate(kBet, result, removed, step % std::ssize(RedHat::kStepFactors), inFree);
         }
     }
@@ -236,10 +239,12 @@ struct CandyPlayer : Seat {
         Yield chain{result.totalWin, result.freeSpins};
         if (result.reSpin)
             note("sticky re-spins");
-        for (int reSpins = 0; result.reSpin; checkEnds(++reSpins)) {
+        for (int reSpins = 1; result.reSpin; ++reSpins) {
             logic.reCaculate(kBet, result, held);
             chain.win += result.totalWin;
             chain.freeSpins += result.freeSpins;
+            if (!goesOn(kReSpinBound, reSpins, tally.longestReSpins))
+                break;
         }
         return chain;
     }
@@ -289,12 +294,16 @@ std::int64_t playSeries(Player& player, Logic& logic, int spinsLeft)
     player.inFree = true;
     std::int64_t win = 0;
     int length = 0;
-    for (; spinsLeft > 0; --spinsLeft) {
+    spinsLeft = kSeriesBound.roomFor(0, spinsLeft);
+    for (int granted = spinsLeft; spinsLeft > 0; --spinsLeft) {
         const Yield yield = player.spin(logic);
         win += yield.win;
-        spinsLeft += yield.freeSpins;
-        player.tally.freeSpinsWonInSeries += yield.freeSpins;
-        checkEnds(++length);
+        const int renewal = kSeriesBound.roomFor(granted, yield.freeSpins);
+        player.tally.boundsMet += renewal < yield.freeSpins;
+        granted += renewal;
+        spinsLeft += renewal;
+        player.tally.freeSpinsWonInSeries += renewal;
+        ++length;
     }
     player.inFree = false;
     player.tally.allSpins += length;

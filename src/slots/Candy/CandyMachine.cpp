@@ -1,8 +1,10 @@
 #include "slots/Candy/CandyMachine.h"
 
 #include "engine/Actions.h"
+#include "engine/Log.h"
 #include "slots/Assets.h"
 #include "slots/Candy/SlotLogic.h"
+#include "slots/math/ChainBound.h"
 
 #include <utility>
 
@@ -116,6 +118,7 @@ void CandyMachine::startReels()
 void CandyMachine::drawOutcome()
 {
     logicAs<SlotLogic>().spin(getBet(), lastResult, held().grid);
+    reSpinsInRun_ = 0;
 }
 
 StopDelays CandyMachine::freeStopDelays() const
@@ -215,6 +218,12 @@ void CandyMachine::doReSpin()
 {
     slotState = SlotState::kSpinning;
     logicAs<SlotLogic>().reCaculate(spinBet, lastResult, held().grid);
+    ++reSpinsInRun_;
+    if (lastResult.reSpin && !kReSpinBound.allowsAfter(reSpinsInRun_)) {
+        logLine("game %d: the %s has met its bound of %d re-spins, and ends", kGameId, kReSpinBound.chain.data(),
+                kReSpinBound.most);
+        lastResult.reSpin = false;
+    }
     playOutcome(0);
 }
 

@@ -51,7 +51,6 @@ inline constexpr Rules kRules{
     .names = kNames,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.renewals = kScatters},
 };
 
 } // namespace tollvane::slots::Candy

@@ -66,9 +66,6 @@ inline constexpr Rules kRules{
     .complaint = Complaint::kName,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.renewals = kScatters,
-               .tallScatter = TallScatter{kScatterTop, kScatterBottom},
-               .secondStripRow = kLeftRows},
 };
 
 } // namespace tollvane::slots::Egypt

@@ -41,7 +41,6 @@ inline constexpr Rules kRules{
     .names = kNames,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.renewals = kScatters},
 };
 
 } // namespace tollvane::slots::FRUIT

@@ -47,7 +47,7 @@ inline constexpr Rules kRules{
     .scatters = kScatters,
     .longestWinsFirst = true,
     .seedsCosmetics = true,
-    .chains = {.cascades = true, .renewals = kScatters},
+    .chains = {.cascades = true},
 };
 
 } // namespace tollvane::slots::RedHat

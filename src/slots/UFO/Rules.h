@@ -64,7 +64,6 @@ inline constexpr Rules kRules{
     .names = kNames,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.renewals = kScatters, .tallWild = TallWild{{kWildTop, kFreeWildTop}, kWildMiddles, kWildBottoms}},
 };
 
 } // namespace tollvane::slots::UFO

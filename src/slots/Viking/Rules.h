@@ -50,7 +50,6 @@ inline constexpr Rules kRules{
     .fallbackId = kTiger,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.renewals = kScatters},
 };
 
 } // namespace tollvane::slots::Viking

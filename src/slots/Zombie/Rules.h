@@ -44,7 +44,6 @@ inline constexpr Rules kRules{
     .names = kNames,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.renewals = std::span(kScatters).first<1>(), .heldWilds = true},
 };
 
 } // namespace tollvane::slots::Zombie

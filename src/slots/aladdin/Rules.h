@@ -70,7 +70,6 @@ inline constexpr Rules kRules{
     .scatters = kScatters,
     .longestWinsFirst = true,
     .seedsCosmetics = true,
-    .chains = {.renewals = kScatters},
 };
 
 } // namespace tollvane::slots::aladdin
