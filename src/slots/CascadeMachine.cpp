@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "slots/DroppingReel.h"
 #include "slots/Effects.h"
-#include "slots/math/ChainBound.h"
 
 namespace tollvane::slots {
 
@@ -69,10 +68,10 @@ void CascadeMachine::showSpinResult()
 
 bool CascadeMachine::mayCascadeAgain()
 {
-    if (kCascadeBound.allowsAfter(++winningSteps_))
+    const ChainBound& bound = logic->rules.chains.cascadeSteps;
+    if (bound.allowsAfter(++winningSteps_))
         return true;
-    logLine("game %d: the %s has met its bound of %d winning steps, and ends", getGameID(), kCascadeBound.chain.data(),
-            kCascadeBound.most);
+    logLine("game %d: the cascade has met its bound of %d winning steps, and ends", getGameID(), bound.most);
     return false;
 }
 

@@ -9,7 +9,6 @@
 #include "engine/MessageBox.h"
 #include "slots/Assets.h"
 #include "slots/MachineReel.h"
-#include "slots/math/ChainBound.h"
 
 #include <utility>
 
@@ -337,10 +336,11 @@ void SlotMachine::awardFreeSpins(int count)
 {
     if (count <= 0)
         return;
-    const int granted = kSeriesBound.roomFor(seriesSpins_, count);
-    if (granted < count)
-        logLine("game %d: the %s has met its bound of %d free spins, and wins no more", getGameID(),
-                kSeriesBound.chain.data(), kSeriesBound.most);
+    const ChainBound& bound = logic->rules.chains.seriesSpins;
+    const int granted = bound.roomFor(seriesSpins_, count);
+    if (granted < count && !std::exchange(seriesBoundMet_, true))
+        logLine("game %d: the free-spin series has met its bound of %d free spins, and wins no more", getGameID(),
+                bound.most);
     if (granted == 0)
         return;
     seriesSpins_ += granted;
@@ -401,6 +401,7 @@ bool SlotMachine::leaveFreeSpin()
         return false;
     inFreeSpins = false;
     seriesSpins_ = 0;
+    seriesBoundMet_ = false;
     lastResult.copy(savedResult);
     logic->loadSymbol();
     return true;

@@ -226,6 +226,7 @@ private:
     bool reelsAwaitAnswer_ = false;
     bool autoSpinDue_ = false;
     int seriesSpins_ = 0; ///< granted to the series that is due or running
+    bool seriesBoundMet_ = false;
 };
 
 /// Gives a machine its factories: `class FruitMachine : public MachineOf<FruitMachine, ThemedMachine>`.

@@ -16,7 +16,6 @@
 #include "slots/Zombie/SlotLogic.h"
 #include "slots/aladdin/SlotLogic.h"
 #include "slots/cowboy/SlotLogic.h"
-#include "slots/math/ChainBound.h"
 
 #include <json/value.h>
 
@@ -44,10 +43,9 @@ struct Seat {
 
     void note(std::string_view feature) { tally.features[feature] += !inFree; }
 
-    /// Notes how long a cascade or a run of re-spins came, and answers whether its bound lets it go on.
-    bool goesOn(const ChainBound& bound, int links, int& longest)
+    /// Whether a chain that has come `links` links may have one more; counts the chains that their bound ends.
+    bool goesOn(const ChainBound& bound, int links)
     {
-        longest = std::max(longest, links);
         if (bound.allowsAfter(links))
             return true;
         ++tally.boundsMet;
@@ -109,9 +107,10 @@ struct CowboyPlayer : Seat {
         PayLine removed;
         for (logic.spin(kBet, result); result.totalWin > 0; logic.reCaculate(kBet, result, removed)) {
             win += result.totalWin;
-            if (!goesOn(kCascadeBound, ++stars, tally.longestCascade))
+            if (!goesOn(logic.rules.chains.cascadeSteps, ++stars))
                 break;
         }
+        tally.longestCascade = std::max(tally.longestCascade, stars);
         return {win, cowboy::freeSpinsFor(stars)};
     }
 };
@@ -218,14 +217,17 @@ struct RedHatPlayer : Seat {
         Yield chain;
         PayLine removed;
         logic.spin(kBet, result, inFree);
-        for (int step = 1;; ++step) {
+        int steps = 0; // that won
+        for (;;) {
             chain.win += result.totalWin;
             if (result.freeSpins > 0)
                 chain.freeSpins = result.freeSpins;
-            if (result.totalWin == 0 || !goesOn(kCascadeBound, step, tally.longestCascade))
-                return chain;
-            logic.reCaculate(kBet, result, removed, step % std::ssize(RedHat::kStepFactors), inFree);
+            if (result.totalWin == 0 || !goesOn(logic.rules.chains.cascadeSteps, ++steps))
+                break;
+            logic.reCaculate(kBet, result, removed, steps % std::ssize(RedHat::kStepFactors), inFree);
         }
+        tally.longestCascade = std::max(tally.longestCascade, steps);
+        return chain;
     }
 };
 
@@ -239,13 +241,13 @@ struct CandyPlayer : Seat {
         Yield chain{result.totalWin, result.freeSpins};
         if (result.reSpin)
             note("sticky re-spins");
-        for (int reSpins = 1; result.reSpin; ++reSpins) {
+        int reSpins = 0;
+        for (; result.reSpin && goesOn(logic.rules.chains.reSpins, reSpins); ++reSpins) {
             logic.reCaculate(kBet, result, held);
             chain.win += result.totalWin;
             chain.freeSpins += result.freeSpins;
-            if (!goesOn(kReSpinBound, reSpins, tally.longestReSpins))
-                break;
         }
+        tally.longestReSpins = std::max(tally.longestReSpins, reSpins);
         return chain;
     }
 };
@@ -294,11 +296,12 @@ std::int64_t playSeries(Player& player, Logic& logic, int spinsLeft)
     player.inFree = true;
     std::int64_t win = 0;
     int length = 0;
-    spinsLeft = kSeriesBound.roomFor(0, spinsLeft);
+    const ChainBound& bound = logic.rules.chains.seriesSpins;
+    spinsLeft = bound.roomFor(0, spinsLeft);
     for (int granted = spinsLeft; spinsLeft > 0; --spinsLeft) {
         const Yield yield = player.spin(logic);
         win += yield.win;
-        const int renewal = kSeriesBound.roomFor(granted, yield.freeSpins);
+        const int renewal = bound.roomFor(granted, yield.freeSpins);
         player.tally.boundsMet += renewal < yield.freeSpins;
         granted += renewal;
         spinsLeft += renewal;

@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "slots/Assets.h"
 #include "slots/Candy/SlotLogic.h"
-#include "slots/math/ChainBound.h"
 
 #include <utility>
 
@@ -219,9 +218,9 @@ void CandyMachine::doReSpin()
     slotState = SlotState::kSpinning;
     logicAs<SlotLogic>().reCaculate(spinBet, lastResult, held().grid);
     ++reSpinsInRun_;
-    if (lastResult.reSpin && !kReSpinBound.allowsAfter(reSpinsInRun_)) {
-        logLine("game %d: the %s has met its bound of %d re-spins, and ends", kGameId, kReSpinBound.chain.data(),
-                kReSpinBound.most);
+    if (lastResult.reSpin && !kRules.chains.reSpins.allowsAfter(reSpinsInRun_)) {
+        logLine("game %d: the run of re-spins has met its bound of %d re-spins, and ends", kGameId,
+                kRules.chains.reSpins.most);
         lastResult.reSpin = false;
     }
     playOutcome(0);

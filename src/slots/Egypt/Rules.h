@@ -66,6 +66,7 @@ inline constexpr Rules kRules{
     .complaint = Complaint::kName,
     .pays = kPays,
     .scatters = kScatters,
+    .chains = {.seriesSpins = {700}},
 };
 
 } // namespace tollvane::slots::Egypt

@@ -58,6 +58,7 @@ inline constexpr Rules kRules{
     .fallbackId = kApple,
     .pays = kPays,
     .scatters = kScatters,
+    .chains = {.seriesSpins = {500}},
 };
 
 } // namespace tollvane::slots::Elf

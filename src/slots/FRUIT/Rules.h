@@ -41,6 +41,7 @@ inline constexpr Rules kRules{
     .names = kNames,
     .pays = kPays,
     .scatters = kScatters,
+    .chains = {.seriesSpins = {300}},
 };
 
 } // namespace tollvane::slots::FRUIT

@@ -36,6 +36,7 @@ inline constexpr Rules kRules{
     .freePrefix = "FREE_ITEM_",
     .names = kNames,
     .pays = kPays,
+    .chains = {.seriesSpins = {400}},
 };
 
 } // namespace tollvane::slots::TheJurassic

@@ -64,6 +64,7 @@ inline constexpr Rules kRules{
     .names = kNames,
     .pays = kPays,
     .scatters = kScatters,
+    .chains = {.seriesSpins = {80}},
 };
 
 } // namespace tollvane::slots::UFO

@@ -44,6 +44,7 @@ inline constexpr Rules kRules{
     .names = kNames,
     .pays = kPays,
     .scatters = kScatters,
+    .chains = {.seriesSpins = {500}},
 };
 
 } // namespace tollvane::slots::Zombie

@@ -70,6 +70,7 @@ inline constexpr Rules kRules{
     .scatters = kScatters,
     .longestWinsFirst = true,
     .seedsCosmetics = true,
+    .chains = {.seriesSpins = {120}},
 };
 
 } // namespace tollvane::slots::aladdin
