@@ -58,7 +58,7 @@ inline constexpr Rules kRules{
     .fallbackId = kApple,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.seriesSpins = {500}},
+    .chains = {.seriesSpins = {700}},
 };
 
 } // namespace tollvane::slots::Elf
