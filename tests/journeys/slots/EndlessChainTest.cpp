@@ -30,8 +30,14 @@ StripTexts allOf(std::string_view name)
     return StripTexts(kReelCount, name);
 }
 
-/// Strips on which a chain could never stop: a cascade that always wins again, or a series of free spins that always
-/// wins more. The machine must not open on them, or its player could never leave it.
+/// Free-spin strips, named as the machine names them.
+Columns freeColumnsOf(const Rules& rules, const StripTexts& strips)
+{
+    return columnsOf(rules.freePrefix.empty() ? rules.prefix : rules.freePrefix, strips);
+}
+
+/// Strips on which every line wins, whatever cells it crosses, so that a cascade always wins again or every free spin
+/// wins more. The machine does not open on them.
 class EndlessStrips : public MachineJourney {
 protected:
     /// Taps into the machine as a player does, and finds it refused: the error box, and no machine behind it. Its OK
@@ -78,20 +84,20 @@ TEST_F(EndlessStrips, ArthurWhoseEveryFreeSpinLineWinsMoreFreeSpinsIsRefused)
     // Arthur's tall figures fill the first two reels, and win free spins on every line.
     const StripTexts strips{"CAESAR_TOP CAESAR_MIDDLE CAESAR_BOTTOM", "CLEOPATRA_TOP", "PLUM", "GRAPES", "PLUM"};
     server.service<server::Machines>()->setStrips(kArthur, columnsOf(Arthur::kRules.prefix, strips),
-                                                  columnsOf(Arthur::kRules.freePrefix, strips));
+                                                  freeColumnsOf(Arthur::kRules, strips));
     expectRefused(kArthur);
 }
 
-/// Strips that odd rules of a machine's own make playable, though a chain on them may seem to go on for ever.
-class OddStrips : public EndlessStrips {
+/// Odd strips on which a chain may run long, or seem never to end: the machine opens on them, and every chain ends, by
+/// itself or at its bound.
+class OddStrips : public MachineJourney {
 protected:
     /// Opens the machine on these strips and plays a paid spin to its end.
     void expectPlays(int gameId, const Rules& rules, const StripTexts& normal, const StripTexts& free,
                      Here here = Here::current())
     {
-        const std::string_view freePrefix = rules.freePrefix.empty() ? rules.prefix : rules.freePrefix;
         server.service<server::Machines>()->setStrips(gameId, columnsOf(rules.prefix, normal),
-                                                      columnsOf(freePrefix, free));
+                                                      freeColumnsOf(rules, free));
         const std::size_t reported = reports().size();
         openMachine(gameId, here);
         tapSpin(here);
@@ -184,10 +190,9 @@ protected:
 TEST_P(ChainsOnOddStrips, EndAndArePaid)
 {
     const ChainCase& chain = GetParam();
-    const std::string_view freePrefix = chain.rules.freePrefix.empty() ? chain.rules.prefix : chain.rules.freePrefix;
-    const auto normal = columnsOf(chain.rules.prefix, chain.normal);
+    const Columns normal = columnsOf(chain.rules.prefix, chain.normal);
     server.service<server::Machines>()->setStrips(chain.gameId, normal,
-                                                  chain.free.empty() ? normal : columnsOf(freePrefix, chain.free));
+                                                  chain.free.empty() ? normal : freeColumnsOf(chain.rules, chain.free));
     if (chain.gameId == kJurassic)
         layEggsOfFreeSpins();
     server.recordRequests();
