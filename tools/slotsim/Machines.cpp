@@ -297,18 +297,20 @@ std::int64_t playSeries(Player& player, Logic& logic, int spinsLeft)
     std::int64_t win = 0;
     int length = 0;
     const ChainBound& bound = logic.rules.chains.seriesSpins;
+    bool boundMet = spinsLeft > bound.most;
     spinsLeft = bound.roomFor(0, spinsLeft);
     for (int granted = spinsLeft; spinsLeft > 0; --spinsLeft) {
         const Yield yield = player.spin(logic);
         win += yield.win;
         const int renewal = bound.roomFor(granted, yield.freeSpins);
-        player.tally.boundsMet += renewal < yield.freeSpins;
+        boundMet |= renewal < yield.freeSpins;
         granted += renewal;
         spinsLeft += renewal;
         player.tally.freeSpinsWonInSeries += renewal;
         ++length;
     }
     player.inFree = false;
+    player.tally.boundsMet += boundMet;
     player.tally.allSpins += length;
     player.tally.wonInFreeSpins += win;
     player.tally.longestSeries = std::max(player.tally.longestSeries, length);
