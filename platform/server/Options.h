@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/Player.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +20,12 @@ struct Options {
     int port = 0;                      ///< on the loopback interface; 0 takes any free one
     bool levelLocks = false;           ///< machines open by level, instead of all at once
     bool announcements = true;         ///< the lobby shows each player the standing alerts, once
+
+    /// The id of the first person to sign in; those who follow get the next ones. Some servers count from numbers of
+    /// 19 and 20 digits.
+    PlayerId firstPersonId = 100001;
+    /// Writes the players' ids in answers as texts, such as "100001", as some servers do, and not as numbers.
+    bool playerIdsAsText = false;
 
     /// Keeps the certificate and the keys elsewhere than in the data folder. Making them takes a moment, so tests
     /// share.

@@ -5,7 +5,8 @@
 
 namespace server {
 
-using PlayerId = int;
+/// Any 64-bit number: a server may give out ids of 19 and 20 digits.
+using PlayerId = std::uint64_t;
 
 /// Money counts hundredths of a shown coin.
 using Money = std::int64_t;

@@ -2,10 +2,12 @@
 
 #include "server/base/Crypto.h"
 #include "server/base/Files.h"
+#include "server/base/Json.h"
 #include "server/base/Listener.h"
 #include "server/base/Mishaps.h"
 #include "server/base/Service.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace server {
@@ -53,6 +55,32 @@ std::string settingsOf(const Casino& casino)
            casino.keys.certificateFile.string() + "\n";
 }
 
+/// The members of answers that hold a player's id.
+constexpr std::string_view kPlayerIdNames[] = {"uid", "userId", "fromUserId", "playerId", "fid", "fromId"};
+
+void writePlayerIdsAsText(Json::Value& value)
+{
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        const bool isId =
+            value.isObject() && std::ranges::find(kPlayerIdNames, member.name()) != std::end(kPlayerIdNames);
+        if (isId && member->isUInt64())
+            *member = std::to_string(member->asUInt64());
+        else
+            writePlayerIdsAsText(*member);
+    }
+}
+
+/// The answer as a server writes it that sends ids as texts.
+Answer withPlayerIdsAsText(Answer answer)
+{
+    Json::Value body = parseJson(answer.body);
+    if (!body.isObject())
+        return answer;
+    writePlayerIdsAsText(body);
+    answer.body = toText(body);
+    return answer;
+}
+
 } // namespace
 
 struct Server::Parts {
@@ -66,7 +94,8 @@ struct Server::Parts {
     {
         try {
             const Turn turn(mutex, casino);
-            return casino.routes.serve(incoming);
+            Answer answer = casino.routes.serve(incoming);
+            return casino.options.playerIdsAsText ? withPlayerIdsAsText(std::move(answer)) : answer;
         } catch (const std::exception& error) {
             // The path stays out of the log: it may hold a token.
             std::fprintf(stderr, "server: a request failed: %s\n", error.what());
@@ -120,7 +149,7 @@ std::string Server::gameKey() const
 Locked<Player> Server::player(PlayerId id)
 {
     auto turn = takeTurn();
-    return {std::move(turn), parts_->casino.players.get(id ? id : Players::kFirstPersonId)};
+    return {std::move(turn), parts_->casino.players.get(id ? id : parts_->casino.players.firstPersonId)};
 }
 
 void Server::delayNextAnswer(std::string path, Duration delay)
@@ -129,6 +158,13 @@ void Server::delayNextAnswer(std::string path, Duration delay)
         Answer answer = serve();
         parts_->mishaps.hold(incoming, delay);
         return answer;
+    });
+}
+
+void Server::delayNextRequest(std::string path, Duration delay)
+{
+    parts_->mishaps.plan(std::move(path), [this, delay](const Incoming& incoming, const Mishaps::Serve& serve) {
+        return parts_->mishaps.serveLate(incoming, delay, serve);
     });
 }
 

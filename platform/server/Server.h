@@ -65,6 +65,9 @@ public:
     void dropNextAnswer(std::string path);
     /// The connection breaks before the request is served.
     void dropNextRequest(std::string path);
+    /// The request is served only when the server's clock has moved on by `delay`, even if the client has given up
+    /// waiting by then, as a request that lingers on its way may be.
+    void delayNextRequest(std::string path, Duration delay);
     /// The request is served, but only the first half of the answer's body is sent, as if it were whole.
     void garbleNextAnswer(std::string path);
     /// The request is not served, and is refused with this "msg" and "code".

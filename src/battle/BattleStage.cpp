@@ -35,7 +35,7 @@ public:
     /// The centre when the fighter's row is full.
     Vec2 takeFor(const WowFightUserInfo& fighter)
     {
-        if (fighter.uid == ownUid())
+        if (fighter.uid.isOwn())
             return positionOf(1);
         std::deque<int>& row = fighter.teamid == ownTeam_ ? allies_ : enemies_;
         if (row.empty())
@@ -85,9 +85,9 @@ BattleStage::BattleStage(const WowFightInfo& battle)
     }
 }
 
-WOWBattlePlayer* BattleStage::characterOf(Uid uid) const
+WOWBattlePlayer* BattleStage::characterOf(const PlayerId& uid) const
 {
-    const auto found = fighters_.find(uid);
+    const auto found = uid.isNobody() ? fighters_.end() : fighters_.find(uid);
     return found == fighters_.end() ? nullptr : found->second.character;
 }
 

@@ -20,7 +20,7 @@ public:
     explicit BattleStage(const WowFightInfo& battle);
 
     /// Null for somebody who does not fight.
-    WOWBattlePlayer* characterOf(Uid uid) const;
+    WOWBattlePlayer* characterOf(const PlayerId& uid) const;
     engine::Node* jackpot() const { return jackpot_; }
     void setJackpot(std::int64_t chips);
 
@@ -51,6 +51,6 @@ private:
     engine::Node* blackHole_;
     engine::Node* jackpot_;
     engine::Label* jackpotLabel_;
-    std::map<Uid, Fighter> fighters_; ///< by uid
+    std::map<PlayerId, Fighter> fighters_; ///< by uid
     std::vector<engine::Node*> characters_;
 };

@@ -15,7 +15,7 @@ using namespace engine;
 using namespace contest;
 using spells::kFlightTime;
 
-WOWBattlePlayer::WOWBattlePlayer(std::string eid, int cid, std::string avatid, std::string nick, Uid uid)
+WOWBattlePlayer::WOWBattlePlayer(std::string eid, int cid, std::string avatid, std::string nick, const PlayerId& uid)
     : eid(std::move(eid)), cid(cid), avatid(std::move(avatid)), nick(std::move(nick)), uid(uid)
 {}
 
@@ -26,7 +26,7 @@ bool WOWBattlePlayer::init()
     addCard();
     role = addAt(fromFrame("wow_role_" + std::to_string(cid) + ".png"), middle());
     addHpBar();
-    if (uid == ownUid())
+    if (uid.isOwn())
         addArrow();
     return true;
 }

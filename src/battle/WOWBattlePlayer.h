@@ -13,11 +13,11 @@ class WOWBattlePlayer : public engine::Sprite {
 public:
     static constexpr int kAttackTypes = 9;
 
-    static WOWBattlePlayer* create(std::string eid, int cid, std::string avatid, std::string nick, Uid uid)
+    static WOWBattlePlayer* create(std::string eid, int cid, std::string avatid, std::string nick, const PlayerId& uid)
     {
         return engine::make<WOWBattlePlayer>(std::move(eid), cid, std::move(avatid), std::move(nick), uid);
     }
-    WOWBattlePlayer(std::string eid, int cid, std::string avatid, std::string nick, Uid uid);
+    WOWBattlePlayer(std::string eid, int cid, std::string avatid, std::string nick, const PlayerId& uid);
     bool init() override;
 
     /// Cut to a whole number from 0 to 100; 0 when the total is not above 0.
@@ -40,7 +40,7 @@ public:
     const int cid;
     const std::string avatid;
     const std::string nick;
-    const Uid uid;
+    const PlayerId uid;
 
 private:
     void addCard();

@@ -11,7 +11,7 @@ using WowCombination = combination;
 /// A fighter as the battle began.
 struct WowFightUserInfo {
     std::string eid;
-    Uid uid = 0;
+    PlayerId uid;
     int cid = 0; ///< the character
     int teamid = 0;
     int hp = 0;
@@ -23,14 +23,14 @@ struct WowFightUserInfo {
 
 /// A fighter's hit points now.
 struct WowFightUserBlood {
-    Uid uid = 0;
+    PlayerId uid;
     int hp = 0;
 };
 
 /// One target of an event.
 struct WowAttackUser {
     std::string eid;
-    Uid userId = 0;
+    PlayerId userId;
     int hp = 0;  ///< after the event
     int hpd = 0; ///< the change: a hit below 0, a miss at 0, a heal above
     int eventResultType = 0;
@@ -38,7 +38,7 @@ struct WowAttackUser {
 
 struct WowAttackEvent {
     int id = 0;
-    Uid fromUserId = 0;
+    PlayerId fromUserId;
     std::string fromUserEid;
     int eventType = 0;
     int eventResultType = 0;
@@ -47,7 +47,7 @@ struct WowAttackEvent {
 
 /// One line of a finished battle's report.
 struct WowFightResult {
-    Uid userId = 0;
+    PlayerId userId;
     std::string avatid;
     std::string nick;
     std::int64_t actchip = 0;

@@ -49,7 +49,7 @@ bool WowFightScene::init(WowFightInfo info, bool fromLoading)
     Node* stageArea = addCentredArea(this);
     stage_ = stageArea->add(BattleStage::create(fightInfo));
     jackpot = stage_->jackpot();
-    equipment_ = stageArea->add(BattleEquipment::create(getUserByID(ownUid(), fightInfo.fighters).fightprops,
+    equipment_ = stageArea->add(BattleEquipment::create(getUserByID(PlayerId::own(), fightInfo.fighters).fightprops,
                                                         fromLoading ? Start::OnPanel : Start::InChests));
     if (fromLoading)
         skipIntroduction();
@@ -196,8 +196,8 @@ void WowFightScene::onStatus(ContestStatusAPI& status)
     }
     shownJackpot = fightInfo.jackpotchip;
     showCoins();
-    if (containUser(ownUid(), fightInfo.bloods))
-        changeColumnsType(hasFallen(ownUid()) ? WowFightColumnType::Treat : WowFightColumnType::Attack);
+    if (containUser(PlayerId::own(), fightInfo.bloods))
+        changeColumnsType(hasFallen(PlayerId::own()) ? WowFightColumnType::Treat : WowFightColumnType::Attack);
     pollLater();
 }
 
@@ -209,7 +209,7 @@ void WowFightScene::checkForEnd()
     knownEndId = fightInfo.endid;
     ended = true;
     for (const WowFightResult& result : fightInfo.results) {
-        if (result.userId == ownUid())
+        if (result.userId.isOwn())
             wonChips = result.bnschip;
     }
 }
@@ -220,7 +220,7 @@ void WowFightScene::playEvent(const WowAttackEvent& event)
         for (const WowAttackUser& target : event.toUsers)
             playOnTarget(target, source->position());
     }
-    if (event.fromUserId == ownUid())
+    if (event.fromUserId.isOwn())
         showEquipmentLight(WowEquipmentType::Attack);
     seenEventId = std::max(seenEventId, event.id);
 }
@@ -239,7 +239,7 @@ void WowFightScene::playOnTarget(const WowAttackUser& target, Vec2 from)
     const bool killed = hasFallen(target.userId) && !ended;
     const int type = 1 + randomBelow(WOWBattlePlayer::kAttackTypes);
     character->beAttack(type, from, -std::int64_t{target.hpd}, killed, percent);
-    if (target.userId != ownUid())
+    if (!target.userId.isOwn())
         return;
     if (killed)
         showRecoverTips();
@@ -248,7 +248,7 @@ void WowFightScene::playOnTarget(const WowAttackUser& target, Vec2 from)
     showEquipmentLight(target.hpd < 0 ? WowEquipmentType::Defence : WowEquipmentType::Evasion);
 }
 
-bool WowFightScene::hasFallen(Uid uid) const
+bool WowFightScene::hasFallen(const PlayerId& uid) const
 {
     return containUser(uid, fightInfo.bloods) && getUserByID(uid, fightInfo.bloods).hp <= 0;
 }

@@ -43,7 +43,7 @@ private:
     void checkForEnd();
     void playEvent(const WowAttackEvent& event);
     void playOnTarget(const WowAttackUser& target, engine::Vec2 from);
-    bool hasFallen(Uid uid) const;
+    bool hasFallen(const PlayerId& uid) const;
     void changeColumnsType(WowFightColumnType type);
     void showEquipmentLight(WowEquipmentType type) { equipment_->showLight(type); }
     void beFighted();

@@ -5,7 +5,7 @@ namespace {
 WowFightUserInfo readFighter(const JsonReader& json)
 {
     return {.eid = json["eid"],
-            .uid = readUid(json["uid"]),
+            .uid = PlayerId::read(json["uid"]),
             .cid = json["cid"],
             .teamid = json["teamid"],
             .hp = json["hp"],
@@ -17,13 +17,13 @@ WowFightUserInfo readFighter(const JsonReader& json)
 
 WowFightUserBlood readBlood(const JsonReader& json)
 {
-    return {.uid = readUid(json["uid"]), .hp = json["hp"]};
+    return {.uid = PlayerId::read(json["uid"]), .hp = json["hp"]};
 }
 
 WowAttackUser readTarget(const JsonReader& json)
 {
     return {.eid = json["eid"],
-            .userId = readUid(json["userId"]),
+            .userId = PlayerId::read(json["userId"]),
             .hp = json["hp"],
             .hpd = json["hpd"],
             .eventResultType = json["eventResultType"]};
@@ -32,7 +32,7 @@ WowAttackUser readTarget(const JsonReader& json)
 WowAttackEvent readEvent(const JsonReader& json)
 {
     return {.id = json["id"],
-            .fromUserId = readUid(json["fromUserId"]),
+            .fromUserId = PlayerId::read(json["fromUserId"]),
             .fromUserEid = json["fromUserEid"],
             .eventType = json["eventType"],
             .eventResultType = json["eventResultType"],
@@ -42,7 +42,7 @@ WowAttackEvent readEvent(const JsonReader& json)
 WowFightResult readResult(const JsonReader& json, const char* idKey)
 {
     const JsonReader scores = json["gamestat"];
-    return {.userId = readUid(json[idKey]),
+    return {.userId = PlayerId::read(json[idKey]),
             .avatid = json["avatid"],
             .nick = json["nick"],
             .actchip = json["actchip"],
@@ -69,7 +69,7 @@ WowFightInfo readFight(const JsonReader& gamestat, const char* resultIdKey)
         .fighters = fight["open"]["users"].map(readFighter),
         .events = fight["events"].map(readEvent),
         .results = fight["end"]["users"].map([&](const JsonReader& line) { return readResult(line, resultIdKey); })};
-    info.myTeamId = getUserByID(ownUid(), info.fighters).teamid;
+    info.myTeamId = getUserByID(PlayerId::own(), info.fighters).teamid;
     return info;
 }
 
@@ -94,7 +94,7 @@ void WowQuickJoinAPI::decodeGame(const JsonReader& gamestat, const JsonReader& o
     center->offerBets(own["betrange"]);
     center->owner.fightprops = own["gamestat"]["fightprops"].as<std::vector<int>>();
     std::ranges::replace_if(
-        center->room.users, [](const WowUser& user) { return user.uid == ownUid(); }, center->owner);
+        center->room.users, [](const WowUser& user) { return user.uid.isOwn(); }, center->owner);
 }
 
 WowStatusAPI* WowStatusAPI::create(ZLHTTPRequestDelegate* delegate, int fightEventId)

@@ -102,7 +102,7 @@ void WowSlotsScene::onStatus(ContestStatusAPI& answer)
     auto& status = static_cast<WowStatusAPI&>(answer);
     const bool hasSpin = status.hasNewSlotsData();
     if (status.isFighting() && entered && !battlePending) {
-        if (WowFightInfo battle = status.getFightInfo(); containUser(ownUid(), battle.fighters))
+        if (WowFightInfo battle = status.getFightInfo(); containUser(PlayerId::own(), battle.fighters))
             announceBattle(std::move(battle), hasSpin ? 6 : 3);
     }
     if (const WowSpinData spin = status.getSpinData(); hasSpin && spin.isSlotSpin())
@@ -113,15 +113,23 @@ void WowSlotsScene::onStatus(ContestStatusAPI& answer)
 void WowSlotsScene::announceBattle(WowFightInfo battle, float secondsAhead)
 {
     battlePending = true;
+    announceRound();
     removeChildByTag(kBannerTag);
     add(WOWMsgLayer::create(), kBannerZ, kBannerTag)->show();
     WowBattleDataCenter::shardCenter()->fightInfo.endid = battle.endid;
-    after(secondsAhead, [battle = std::move(battle)] { Util::replaceScene(WowFightScene::scene(battle, false)); });
+    fightInfo = std::move(battle);
+    after(secondsAhead, &WowSlotsScene::giveWayToRound);
+}
+
+void WowSlotsScene::enterRound()
+{
+    Util::replaceScene(WowFightScene::scene(fightInfo, false));
 }
 
 void WowSlotsScene::onReconnected()
 {
     battlePending = false;
+    forgetRound();
     stopAllActions();
     removeChildByTag(kBannerTag);
     state().betIndex = 0;
@@ -135,7 +143,7 @@ void WowSlotsScene::onReconnected()
 void WowSlotsScene::showOwnChests()
 {
     chests_->removeAllChildren();
-    const WowUser own = getUserByID(ownUid(), state().room.users);
+    const WowUser own = getUserByID(PlayerId::own(), state().room.users);
     for (int chest = 0; chest < std::ssize(own.fightprops); ++chest)
         addChest(shelfPlace(chest), kShelvedChestScale);
 }
@@ -171,7 +179,7 @@ void WowSlotsScene::replaceTournamentViews()
     replace(kLastResultTag, WowLastTournamentView::create(kTournamentKind));
 }
 
-void WowSlotsScene::onUserClick(Uid uid)
+void WowSlotsScene::onUserClick(const PlayerId& uid)
 {
     WowTopRankView::hideTopRank();
     ContestSlotsScene::onUserClick(uid);

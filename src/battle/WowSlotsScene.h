@@ -34,7 +34,7 @@ public:
     void onTapLobby() override;
 
     // Each of these closes the leaderboard first.
-    void onUserClick(Uid uid) override;
+    void onUserClick(const PlayerId& uid) override;
     void onTapPaytable() override;
     void onTapIncBet() override;
     void onTapDecBet() override;
@@ -51,8 +51,8 @@ private:
     void showBuyCoinsDlg() override;
     void offerCoins() override { showBuyCoinsDlg(); }
     void onStatus(ContestStatusAPI& status) override;
-    void onStatusLost() override { getStatus(0); }
     void onReconnected() override;
+    void enterRound() override;
 
     void announceBattle(WowFightInfo battle, float secondsAhead);
     void showOwnChests();
@@ -62,6 +62,8 @@ private:
 
     engine::Scene* scene_ = nullptr;
     engine::Node* chests_ = nullptr;
+    WowFightInfo fightInfo; ///< of the battle announced
     bool entered = false;
+    /// The battle is announced: no spin starts, and a spin that lands under the banner leaves the whole panel off.
     bool battlePending = false;
 };

@@ -12,6 +12,8 @@ constexpr const char* kTournamentChanged = "WOW_TOURNAMENT_START_TIME_CHANGED";
 
 constexpr int kShieldZ = 2;
 constexpr int kShieldTag = 21984;
+constexpr int kTablePriority = Menu::kTouchPriority;
+constexpr int kShieldPriority = kTablePriority + 1;
 
 } // namespace
 
@@ -24,12 +26,15 @@ bool WowTopRankView::init(const std::string& kind)
 {
     if (!initPanel(RankedBy::Score, "tournament_tab_global_only.png"))
         return false;
+    // The tables scroll under the finger before the shield, which lies just behind them, takes the touch.
     addPages({.prizes = CoinsType::JackpotShare,
               .tableRequest = [=, this] { return WowGetTopRankAPI::create(this, kind, false); },
-              .rankRequest = [=, this] { return WowGetPlayerRankAPI::create(this, kind); }},
+              .rankRequest = [=, this] { return WowGetPlayerRankAPI::create(this, kind); },
+              .touchPriority = kTablePriority},
              {.prizes = CoinsType::Chips,
               .tableRequest = [=, this] { return WowGetTopRankAPI::create(this, kind, true); },
-              .rankRequest = [=, this] { return WowGetPlayerLastRankAPI::create(this, kind); }});
+              .rankRequest = [=, this] { return WowGetPlayerLastRankAPI::create(this, kind); },
+              .touchPriority = kTablePriority});
     observer_.observe(kHideRequested, this, &WowTopRankView::hide);
     return true;
 }
@@ -37,7 +42,7 @@ bool WowTopRankView::init(const std::string& kind)
 void WowTopRankView::onOpened()
 {
     // Served after the panel's own arrows and tables, and before the room's buttons and seats.
-    add(CCLayerDialog::create(), kShieldZ, kShieldTag)->setHandlerPriority(Menu::kTouchPriority + 1);
+    add(CCLayerDialog::create(), kShieldZ, kShieldTag)->setHandlerPriority(kShieldPriority);
 }
 
 void WowTopRankView::onClosed()

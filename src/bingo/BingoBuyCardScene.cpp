@@ -15,6 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr int kMostOffers = 4;
+constexpr float kBuyAgainDelay = 1;
 
 /// Two to a row, from the middle of the panel.
 Vec2 offerOffset(int index, int offerCount)
@@ -101,6 +102,13 @@ void BingoBuyCardScene::onBuyCard(const std::string& answer)
     bingoData().roomId = seat->roomId;
     Util::replaceScene(
         BingoScene::scene(theme, seat->state, seat->countDown, seat->bingosLeft, chosenCount_, seat->cards));
+}
+
+/// No whole answer came, so the cards may have been sold. The same purchase is made again, as after a time-out, for
+/// the server to hand over the cards that it sold.
+void BingoBuyCardScene::onBuyCardFailed()
+{
+    run(sequence(delay(kBuyAgainDelay), call(this, &BingoBuyCardScene::buyAgain)));
 }
 
 void BingoBuyCardScene::onTopBarBackHomePressed()

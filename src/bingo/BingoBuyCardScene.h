@@ -21,7 +21,8 @@ private:
     void setWaiting(bool waiting);
 
     void onBuyCard(const std::string& answer) override;
-    void onBuyCardFailed() override { setWaiting(false); }
+    void onBuyCardFailed() override;
+    void buyAgain() { actBuyCard(chosenCount_); }
     void onTopBarBackHomePressed() override;
 
     std::vector<engine::MenuItem*> offerItems_;

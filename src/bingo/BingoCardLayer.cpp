@@ -88,7 +88,7 @@ void BingoCardLayer::selectCell(const BingoCardCell& confirmed)
     Slot* slot = find(confirmed.cardId);
     if (!slot)
         return;
-    // A card that claims by itself has no button to claim with again after a lost or refused claim, so it does so
+    // A card that claims by itself has no button to claim with again after a refused claim, so it does so
     // with the next number confirmed on it.
     const bool claimsAgain = slot->playable && slot->card->hasClaimedByItself();
     slot->card->selectNumber(confirmed);
@@ -122,6 +122,12 @@ void BingoCardLayer::setBingoResult(int cardId, bool good)
 bool BingoCardLayer::isAllCardUsed() const
 {
     return std::ranges::all_of(slots_, [](const Slot& slot) { return slot.card->haveSetBingo(); });
+}
+
+bool BingoCardLayer::claimsByItself(int cardId) const
+{
+    return std::ranges::any_of(
+        slots_, [&](const Slot& slot) { return slot.card->getCardID() == cardId && slot.card->hasClaimedByItself(); });
 }
 
 std::vector<int> BingoCardLayer::getCardIDs() const

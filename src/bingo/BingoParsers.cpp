@@ -1,6 +1,7 @@
 #include "bingo/BingoParsers.h"
 
 #include "core/DataCenter.h"
+#include "core/PlayerId.h"
 #include "net/JsonReader.h"
 
 #include <algorithm>
@@ -170,7 +171,7 @@ void EgyptGetStatusParser::readEvent(const JsonReader& event)
         calledNumbers.push_back(body["num"].asInt());
         lastBallEventId = event["id"];
     } else if (event["type"] == kWinnerEvent) {
-        winners.push_back({.playerId = std::to_string(body["uid"].asDecimal()),
+        winners.push_back({.playerId = PlayerId::read(body["uid"]).text(),
                            .avatar = body["avatid"],
                            .name = body["nick"],
                            .place = body["bingoplace"]});
@@ -193,7 +194,7 @@ void EgyptSelectCardsParser::parseData(const JsonReader& answer)
     itemsOnSale = game["itemsonsale"].map(readItem);
 
     for (const JsonReader user : answer["room"]["users"]) {
-        if (user["uid"].asDecimal() == ownBingoUid()) {
+        if (PlayerId::read(user["uid"]).isOwn()) {
             totals = {.coins = carriedInt64(user["actchip"]),
                       .gems = carriedInt64(user["actgems"]),
                       .powerupCount = carriedInt(user["gamestat"]["powuptotalcnt"])};

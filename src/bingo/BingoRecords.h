@@ -100,6 +100,3 @@ inline SocialBingoDataCenter& bingoData()
 {
     return *SocialBingoDataCenter::getInstance();
 }
-
-/// The player as the bingo server numbers users: the value of the leading digits of the player id, 0 without any.
-std::int64_t ownBingoUid();

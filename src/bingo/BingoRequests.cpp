@@ -2,9 +2,8 @@
 
 #include "bingo/BingoRecords.h"
 #include "core/DataCenter.h"
+#include "core/PlayerId.h"
 #include "net/JsonReader.h"
-
-#include <cstdlib>
 
 using std::to_string;
 
@@ -12,7 +11,7 @@ namespace {
 
 std::string userId()
 {
-    return to_string(ownBingoUid());
+    return PlayerId::own().text();
 }
 
 std::string playerPath()
@@ -21,11 +20,6 @@ std::string playerPath()
 }
 
 } // namespace
-
-std::int64_t ownBingoUid()
-{
-    return std::strtoll(dataCenter().playerId.c_str(), nullptr, 10);
-}
 
 std::string joinBingoNumbers(const std::vector<int>& numbers)
 {

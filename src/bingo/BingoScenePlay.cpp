@@ -13,6 +13,8 @@ using namespace engine;
 
 namespace {
 
+constexpr float kClaimRetryDelay = 1;
+constexpr float kBuyAgainDelay = 1;
 constexpr int kBuyPanelZ = 3;
 constexpr Vec2 kBuyPanelShown{480, 640};
 constexpr Vec2 kBuyButtons[] = {{250, 74}, {430, 74}};
@@ -67,6 +69,21 @@ void BingoScene::onBingo(bool good, int cardId)
     cardLayer_->setBingoResult(cardId, good);
     if (cardLayer_->isAllCardUsed())
         numberView_->meter().closeProgress();
+}
+
+void BingoScene::onBingoFailed(int cardId)
+{
+    // A card that claims by itself has no button to claim with again, and the server pays a claim only once.
+    if (cardLayer_->claimsByItself(cardId))
+        run(sequence(delay(kClaimRetryDelay), call(this, &BingoScene::claimAgain, cardId)));
+    else
+        cardLayer_->freeBingoButton(cardId);
+}
+
+void BingoScene::claimAgain(int cardId)
+{
+    if (state_ == BingoGameStatus::Running)
+        actBingo(cardId);
 }
 
 void BingoScene::onPowerUpPressed(BingoPowerupType type)
@@ -144,7 +161,7 @@ void BingoScene::onBuyPropPress(int index)
     if (index >= std::ssize(packs))
         return;
     if (canAfford(packs[index]))
-        actBuyPowerUpInGame(packs[index].id);
+        actBuyPowerUpInGame(packBought_ = packs[index].id);
     else
         onNoMoney();
 }
@@ -165,4 +182,11 @@ void BingoScene::onBuyItemInGameSuccess(const std::string& answer)
     numberView_->updatePowerupNumber();
     if (purchase->loadedPowerup != BingoPowerupType::None)
         numberView_->meter().showPowerup(purchase->loadedPowerup);
+}
+
+/// No whole answer came, so the pack may have been sold. The same purchase is made again, as after a time-out, and the
+/// server takes it for the repeat that it is.
+void BingoScene::onBuyItemInGameFailed()
+{
+    run(sequence(delay(kBuyAgainDelay), call(this, &BingoScene::buyPackAgain)));
 }

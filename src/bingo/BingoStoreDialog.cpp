@@ -17,6 +17,7 @@ using namespace engine;
 namespace {
 
 constexpr int kBuyButtons = 4;
+constexpr float kAskAgainDelay = 1;
 constexpr float kButtonStep = 176;
 constexpr float kCounterStep = 120;
 /// However many the server says were gained.
@@ -88,8 +89,8 @@ void BingoStoreDialog::onGetStoreInfo(const std::string& answer)
 
 void BingoStoreDialog::onGetStoreInfoFailed()
 {
-    if (std::exchange(purchaseInDoubt_, false))
-        onBuyItemFailed();
+    if (purchaseInDoubt_)
+        run(sequence(delay(kAskAgainDelay), call(this, &BingoStoreDialog::askWhatIsOwned)));
     else
         loadingPanel_->stop();
 }
@@ -104,6 +105,7 @@ void BingoStoreDialog::onBuyAction(int index)
         return;
     }
     pressedButton_ = index;
+    coinsBeforePurchase_ = dataCenter().getCoin();
     actBuyPowerUp(itemsOnSale_[index].id);
     setWaiting(true);
 }
@@ -120,7 +122,8 @@ void BingoStoreDialog::onBuyItemSuccess(const std::string& answer)
 }
 
 /// The store says only what the player owns. If that has grown, the purchase went through and cost the price that the
-/// button showed, and the power-ups owned are those of the store's counters.
+/// button showed, and the power-ups owned are those of the store's counters. Coins that have moved since the purchase
+/// went out have come from an answer of the server, which has the last word on them.
 void BingoStoreDialog::settlePurchaseInDoubt(const EgyptStoreParser& store)
 {
     if (store.refused)
@@ -133,7 +136,8 @@ void BingoStoreDialog::settlePurchaseInDoubt(const EgyptStoreParser& store)
         hasGrown |= count > counters_[i].shown;
     }
     if (hasGrown) {
-        dataCenter().setCoin(dataCenter().getCoin() - itemsOnSale_[pressedButton_].price);
+        if (dataCenter().getCoin() == coinsBeforePurchase_)
+            dataCenter().setCoin(coinsBeforePurchase_ - itemsOnSale_[pressedButton_].price);
         bingoData().powerupCount = static_cast<int>(std::clamp<std::int64_t>(owned, 0, kMostOwned));
     }
     showGains(store.owned);
@@ -150,10 +154,10 @@ void BingoStoreDialog::showGains(const PowerupCounts& owned)
     }
 }
 
-void BingoStoreDialog::onBuyItemTimedOut()
+void BingoStoreDialog::onBuyItemFailed()
 {
     purchaseInDoubt_ = true;
-    actGetStoreInfo();
+    askWhatIsOwned();
 }
 
 void BingoStoreDialog::flyToCounter(int kind, std::int64_t count)

@@ -90,16 +90,14 @@ void SocialBingoBase::dealAPIFinished(SocialSlotsRequest* request)
     if (claim && claim->cardId >= 1)
         onBingo(claim->good, claim->cardId);
     else if (claim)
-        onBingoFailed(claim->claimedCardId);
+        onBingoRefused(claim->claimedCardId);
     else if (const Route* route = routeOf(*request))
         (this->*route->onAnswer)(static_cast<BingoBaseAPI*>(request)->answerText);
 }
 
 void SocialBingoBase::dealAPIFailed(SocialSlotsRequest* request)
 {
-    if (request->timedOut() && dynamic_cast<BingoBuyItemAPI*>(request))
-        onBuyItemTimedOut();
-    else if (request->timedOut())
+    if (request->timedOut() && !dynamic_cast<BingoBuyItemAPI*>(request))
         sendRequest(static_cast<BingoBaseAPI*>(request)->copy());
     else if (const auto* claim = dynamic_cast<BingoAPI*>(request))
         onBingoFailed(claim->claimedCardId);

@@ -32,16 +32,18 @@ protected:
     virtual void onStatus(const std::string& /*answer*/) {}
     virtual void onStatusFailed() {}
     virtual void onBingo(bool /*good*/, int /*cardId*/) {}
-    /// The claim for that card was lost or refused, and so has not been judged.
+    /// The claim for that card was lost on its way, there or back, so it may or may not have been judged.
     virtual void onBingoFailed(int /*cardId*/) {}
+    /// The server has refused the claim for that card without judging it.
+    virtual void onBingoRefused(int /*cardId*/) {}
     virtual void onDaub(const std::string& /*answer*/) {}
     virtual void onSyncAccount(const std::string& /*answer*/) {}
     virtual void onGetStoreInfo(const std::string& /*answer*/) {}
     virtual void onGetStoreInfoFailed() {}
     virtual void onBuyItemSuccess(const std::string& /*answer*/) {}
+    /// No whole answer came, so the purchase may or may not have gone through. It is the one request that is not sent
+    /// again after a time-out, as the server could not tell the repeat from a second purchase.
     virtual void onBuyItemFailed() {}
-    /// The one request that is not sent again: the server could not tell the repeat from a second purchase.
-    virtual void onBuyItemTimedOut() {}
     virtual void onBuyItemInGameSuccess(const std::string& /*answer*/) {}
     virtual void onBuyItemInGameFailed() {}
 

@@ -2,12 +2,12 @@
 
 #include "bingo/BingoRecords.h"
 #include "bingo/BingoWidgets.h"
+#include "core/PlayerId.h"
 #include "engine/Actions.h"
 #include "engine/Layer.h"
 #include "ui/AvatarView.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 using namespace engine;
 
@@ -126,7 +126,7 @@ Node* WinnerTicker::createBox(const PlayerInfo& winner) const
 
     auto* avatar = box->addAt(make<BingoAvatarView>(theme_), ticker.avatar);
     avatar->init(winner.avatar, ticker.avatarSize, ticker.avatarSize);
-    if (std::strtoll(winner.playerId.c_str(), nullptr, 10) == ownBingoUid())
+    if (PlayerId::fromText(winner.playerId).isOwn())
         ui::addPicture(box, theme_.named("bingo_*_winner_mark.png"), ticker.avatar);
     ui::addPicture(box, theme_.file("*_bingo_rank_bg.png"), ticker.badge)->setScale(ticker.badgeScale);
     ui::addLabel(box, std::to_string(winner.place), bingo::plain(ticker.placeFontSize), ticker.badge);

@@ -9,7 +9,7 @@ using HorseCombination = combination;
 
 /// A racer at the start, or a line of the result.
 struct RacingUserInfo {
-    Uid uid = 0;
+    PlayerId uid;
     int distance = 0; ///< of the whole race
     std::string nick;
     std::string avatid;
@@ -20,13 +20,13 @@ struct RacingUserInfo {
 
 /// How far a racer has come.
 struct RacingUserStatus {
-    Uid uid = 0;
+    PlayerId uid;
     int distance = 0;
 };
 
 /// A racer's move to a new distance.
 struct RacingEvent {
-    Uid uid = 0;
+    PlayerId uid;
     int distance = 0;
     int speeduplvl = 0;
 };

@@ -75,7 +75,7 @@ void HorseRaceScene::addRacers(Node* area, Node* riders, const HorseRacingInfo& 
     for (int row = 0; row < std::ssize(info.racers); ++row) {
         const RacingUserInfo& racer = info.racers[row];
         auto* horse =
-            area->addAt(HorseRacingView::create(racer.hid), area->middle(), racer.uid == ownUid() ? kOwnHorseZ : 0);
+            area->addAt(HorseRacingView::create(racer.hid), area->middle(), racer.uid.isOwn() ? kOwnHorseZ : 0);
         horse->setTotalDistance(racer.distance);
         auto* rider = riders->addAt(HorseRider::create(racer.hid, racer.nick, racer.avatid), {kRidersX, yOfRow(row)});
         racers_[racer.uid] = {horse, rider};
@@ -88,7 +88,7 @@ void HorseRaceScene::addRacers(Node* area, Node* riders, const HorseRacingInfo& 
             racer->rider->setY(yOfRow(row));
             racer->horse->setDistance(standing.distance, false, false);
         }
-        if (standing.uid == ownUid())
+        if (standing.uid.isOwn())
             ownMarker_->setY(yOfRow(row));
     }
     ownMarker_->run(forever(sequence(moveBy(0.2f, {-10, 0}), moveBy(0.2f, {10, 0}))));
@@ -105,9 +105,9 @@ Sprite* HorseRaceScene::createHighlight(const std::string& symbol, Color) const
     return asLight(Sprite::fromFrame(symbol));
 }
 
-const HorseRaceScene::Racer* HorseRaceScene::racerOf(Uid uid) const
+const HorseRaceScene::Racer* HorseRaceScene::racerOf(const PlayerId& uid) const
 {
-    const auto found = racers_.find(uid);
+    const auto found = uid.isNobody() ? racers_.end() : racers_.find(uid);
     return found == racers_.end() ? nullptr : &found->second;
 }
 
@@ -141,7 +141,7 @@ void HorseRaceScene::onStatus(ContestStatusAPI& answer)
     showStandings(race.statuses);
 
     int& knownEndId = HorseDataCenter::shardCenter()->lastEndId;
-    if (!containUser(ownUid(), race.racers)) {
+    if (!containUser(PlayerId::own(), race.racers)) {
         back2SlotsScene();
     } else if (knownEndId < status.getEndId()) {
         knownEndId = status.getEndId();
@@ -157,7 +157,7 @@ void HorseRaceScene::showStandings(const std::vector<Entry>& standings)
     for (int row = 0; row < std::ssize(standings); ++row) {
         if (const Racer* racer = racerOf(standings[row].uid))
             slideTo(racer->rider, {kRidersX, yOfRow(row)});
-        if (standings[row].uid == ownUid())
+        if (standings[row].uid.isOwn())
             slideTo(ownMarker_, {kMarkerX, yOfRow(row)});
     }
 }

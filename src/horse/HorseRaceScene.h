@@ -34,14 +34,14 @@ private:
     /// The horses go on `area`, the standings on `riders`.
     void addRacers(engine::Node* area, engine::Node* riders, const HorseRacingInfo& info);
     /// Null for somebody who does not ride.
-    const Racer* racerOf(Uid uid) const;
+    const Racer* racerOf(const PlayerId& uid) const;
     template <class Entry>
     void showStandings(const std::vector<Entry>& standings);
     void finish(std::vector<RacingUserInfo> results);
     void showResult();
 
     int lastEventId_ = 0;
-    std::map<Uid, Racer> racers_; ///< by uid
+    std::map<PlayerId, Racer> racers_; ///< by uid
     std::vector<RacingUserInfo> results_;
     engine::Node* ownMarker_ = nullptr;
     engine::Label* jackpotLabel_ = nullptr;

@@ -5,7 +5,7 @@ namespace {
 /// A racer at the start; only a status tells who started the race.
 RacingUserInfo readRacer(const JsonReader& json, RoomAnswer answer)
 {
-    return {.uid = readUid(json["uid"]),
+    return {.uid = PlayerId::read(json["uid"]),
             .distance = json["distance"],
             .nick = json["nick"],
             .avatid = json["avatid"],
@@ -15,7 +15,7 @@ RacingUserInfo readRacer(const JsonReader& json, RoomAnswer answer)
 
 RacingUserInfo readResult(const JsonReader& json)
 {
-    return {.uid = readUid(json["uid"]),
+    return {.uid = PlayerId::read(json["uid"]),
             .nick = json["nick"],
             .avatid = json["avatid"],
             .bnschip = json["gamestat"]["bnschip"]};
@@ -23,15 +23,15 @@ RacingUserInfo readResult(const JsonReader& json)
 
 RacingUserStatus readStanding(const JsonReader& json)
 {
-    return {.uid = readUid(json["uid"]), .distance = json["distance"]};
+    return {.uid = PlayerId::read(json["uid"]), .distance = json["distance"]};
 }
 
 /// A join names an event's racer as "userId" and tells no speed; a status names him as "uid".
 RacingEvent readEvent(const JsonReader& json, RoomAnswer answer)
 {
     if (answer == RoomAnswer::Join)
-        return {.uid = readUid(json["userId"]), .distance = json["distance"]};
-    return {.uid = readUid(json["uid"]), .distance = json["distance"], .speeduplvl = json["speeduplvl"]};
+        return {.uid = PlayerId::read(json["userId"]), .distance = json["distance"]};
+    return {.uid = PlayerId::read(json["uid"]), .distance = json["distance"], .speeduplvl = json["speeduplvl"]};
 }
 
 /// Only a status tells how the race ended.

@@ -78,29 +78,35 @@ void HorseSlotsScene::onStatus(ContestStatusAPI& answer)
             closeSpinMonitor();
     }
 
-    if (status.isRacing())
-        race_ = status.getRacingInfo();
-    const bool rides = status.isRacing() && containUser(ownUid(), race_.racers);
-    if (rides || !status.isRacing())
+    // Under the banner the polls are for the reels alone: the race and its end are for the race to take.
+    if (!roundAnnounced)
+        watchForRace(status);
+    pollLater();
+}
+
+void HorseSlotsScene::watchForRace(HorseStatusAPI& status)
+{
+    if (!status.isRacing()) {
         HorseDataCenter::shardCenter()->lastEndId = status.getEndId();
-    if (rides)
-        announceRace();
-    else
-        pollLater();
+        return;
+    }
+    HorseRacingInfo race = status.getRacingInfo();
+    if (!containUser(PlayerId::own(), race.racers))
+        return;
+    race_ = std::move(race);
+    HorseDataCenter::shardCenter()->lastEndId = status.getEndId();
+    announceRace();
 }
 
 void HorseSlotsScene::announceRace()
 {
+    announceRound();
     if (const auto starter = std::ranges::find(race_.racers, true, &RacingUserInfo::istrigger);
         starter != race_.racers.end())
         showStarter(*starter);
     playSound("horse_racing/sound/enter_horse_racing");
-
-    // A rejoin may find the banner already on its way.
-    banner_->stopAllActions();
-    hint_->stopAllActions();
     banner_->run(bounceOut(moveTo(1, {481, 350})));
-    hint_->run(sequence(delay(1), moveTo(0.5f, {481, 374}), delay(2), call(this, &HorseSlotsScene::go2Racing)));
+    hint_->run(sequence(delay(1), moveTo(0.5f, {481, 374}), delay(2), call(this, &HorseSlotsScene::giveWayToRound)));
 }
 
 void HorseSlotsScene::showStarter(const RacingUserInfo& starter)

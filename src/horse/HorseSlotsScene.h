@@ -4,6 +4,8 @@
 #include "rooms/contest/ContestPaytable.h"
 #include "rooms/contest/ContestSlotsScene.h"
 
+class HorseStatusAPI;
+
 namespace engine {
 class Label;
 }
@@ -33,14 +35,15 @@ private:
     void sendReconnectCMD() override;
     void offerCoins() override { menuPanelLayer->menuBuy(); }
     void onStatus(ContestStatusAPI& status) override;
-    void onStatusLost() override { pollLater(); }
+    void enterRound() override { go2Racing(); }
 
     void addStartBanner();
+    void watchForRace(HorseStatusAPI& status);
     void announceRace();
     void showStarter(const RacingUserInfo& starter);
     void go2Racing();
 
-    HorseRacingInfo race_;
+    HorseRacingInfo race_; ///< announced
     engine::Node* banner_ = nullptr;
     engine::Node* hint_ = nullptr;
     engine::Label* starterName_ = nullptr;

@@ -55,7 +55,7 @@ bool continuesCharacter(char byte)
 
 } // namespace
 
-CCNodeUser* CCNodeUser::create(Handler onTap, Uid uid, const std::string& nick, const std::string& chips,
+CCNodeUser* CCNodeUser::create(Handler onTap, const PlayerId& uid, const std::string& nick, const std::string& chips,
                                const std::string& commonData, const std::string& avatarId, const std::string& giftImage)
 {
     auto* card = make<CCNodeUser>(Size(), std::move(onTap));

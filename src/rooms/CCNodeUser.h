@@ -16,7 +16,7 @@ public:
     static constexpr const char* kDefaultGift = "ui/images/img_default_gift.png";
 
     /// `chips` is a count of hundredths, in decimal.
-    static CCNodeUser* create(Handler onTap, Uid uid, const std::string& nick, const std::string& chips,
+    static CCNodeUser* create(Handler onTap, const PlayerId& uid, const std::string& nick, const std::string& chips,
                               const std::string& commonData, const std::string& avatarId,
                               const std::string& giftImage = kDefaultGift);
 
@@ -44,7 +44,7 @@ public:
     virtual engine::Sprite* getGiftImage() { return gift_; }
     virtual void setGiftImage(engine::Sprite* gift);
 
-    Uid uid = 0;
+    PlayerId uid;
 
 private:
     /// `fromTopLeft` counts y downwards from the top of the card.

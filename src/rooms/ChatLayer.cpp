@@ -36,12 +36,12 @@ TableCell* createRow()
 
 } // namespace
 
-ChatLayer* ChatLayer::create(ChatLayerDelegate* delegate, std::vector<Message> messages, Uid ownUid)
+ChatLayer* ChatLayer::create(ChatLayerDelegate* delegate, std::vector<Message> messages, const PlayerId& ownUid)
 {
     return make<ChatLayer>(delegate, std::move(messages), ownUid);
 }
 
-ChatLayer::ChatLayer(ChatLayerDelegate* delegate, std::vector<Message> messages, Uid ownUid)
+ChatLayer::ChatLayer(ChatLayerDelegate* delegate, std::vector<Message> messages, const PlayerId& ownUid)
     : delegate(delegate), messages(std::move(messages)), ownUid_(ownUid)
 {
     loadSheet(kSocialSheet);
@@ -108,15 +108,15 @@ TableCell* ChatLayer::tableCellAtIndex(TableView* table, int index)
     text->setText(message.txt);
     text->setBox({std::max(1.0f, 900 - name->width()), kRowSize.height});
     text->setPosition(name->width(), name->height() - text->height());
-    text->setColor(message.uid == Message::kSystemUid ? colors::kGreen : colors::kWhite);
+    text->setColor(message.fromSystem ? colors::kGreen : colors::kWhite);
     return row;
 }
 
 Color ChatLayer::nameColorOf(const Message& message) const
 {
-    if (message.uid == ownUid_)
+    if (message.uid.isSamePlayer(ownUid_))
         return kOwnColor;
-    if (message.uid == Message::kSystemUid)
+    if (message.fromSystem)
         return colors::kGreen;
     return entryAt(kSeatColors, message.sid, colors::kWhite);
 }

@@ -20,8 +20,8 @@ protected:
 /// its parent, and removes itself.
 class ChatLayer : public engine::Layer, public engine::TableSource {
 public:
-    static ChatLayer* create(ChatLayerDelegate* delegate, std::vector<Message> messages, Uid ownUid);
-    ChatLayer(ChatLayerDelegate* delegate, std::vector<Message> messages, Uid ownUid);
+    static ChatLayer* create(ChatLayerDelegate* delegate, std::vector<Message> messages, const PlayerId& ownUid);
+    ChatLayer(ChatLayerDelegate* delegate, std::vector<Message> messages, const PlayerId& ownUid);
 
     /// Shows these lines in place of the earlier ones, from the top.
     void reloadData(std::vector<Message> newMessages);
@@ -38,7 +38,7 @@ private:
 
     ChatLayerDelegate* delegate;
     std::vector<Message> messages;
-    Uid ownUid_;
+    PlayerId ownUid_;
     engine::EditBox* editBox_;
     engine::TableView* table_;
 };

@@ -48,11 +48,11 @@ void MenuPanelLayer::addButtons()
     };
     const auto addPlayButton = [&](const std::string& name, ui::Spot spot, Handler handler) {
         auto* button = Util::cretaeMenuItem(name + ".png", {this, handler}, name + "_disable.png", From::Frame);
-        playButtons_.push_back(ui::add(menu, button, spot));
+        return playButtons_.emplace_back(ui::add(menu, button, spot));
     };
 
     const float margin = sideMargin();
-    addPlayButton("spin_btn", {875, 55}, &MenuPanelLayer::menuSpin);
+    spinButton_ = addPlayButton("spin_btn", {875, 55}, &MenuPanelLayer::menuSpin);
     addPlayButton("to_lobby_btn", ui::anchored(anchors::kRight, {950 + margin, 607.5}), &MenuPanelLayer::menuLobby);
     addPlayButton("add_bet_btn_multi", {440, 28.5}, &MenuPanelLayer::menuIncBet);
     addPlayButton("reduce_bet_btn_multi", {536, 28.5}, &MenuPanelLayer::menuDecBet);
@@ -80,6 +80,11 @@ void MenuPanelLayer::setMenuItemsEnable(bool enabled)
 {
     for (MenuItem* button : playButtons_)
         button->setEnabled(enabled);
+}
+
+void MenuPanelLayer::setSpinEnabled(bool enabled)
+{
+    spinButton_->setEnabled(enabled);
 }
 
 void MenuPanelLayer::updateChips(const std::string& amount)

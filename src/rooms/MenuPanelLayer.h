@@ -36,6 +36,7 @@ public:
     void setDelegate(MenuPanelLayerDelegate* delegate) { delegate_ = delegate; }
     /// Lobby, bets, spin and pay table. Chat, emoji and the shop are always at hand.
     void setMenuItemsEnable(bool enabled);
+    void setSpinEnabled(bool enabled);
 
     /// Each takes a count of hundredths, in decimal.
     void updateChips(const std::string& amount);
@@ -67,6 +68,7 @@ private:
 
     MenuPanelLayerDelegate* delegate_ = nullptr;
     std::vector<engine::MenuItem*> playButtons_;
+    engine::MenuItem* spinButton_ = nullptr;
     engine::BitmapLabel* levelLabel_ = nullptr;
     engine::Node* levelBar_ = nullptr;
     engine::Node* avatar_ = nullptr;

@@ -84,7 +84,7 @@ void PersonsLayer::onUserJoin(const SocialUser& user)
         card->updateGift(user.giftImage);
 }
 
-void PersonsLayer::onUserLeave(Uid /*uid*/, int sid)
+void PersonsLayer::onUserLeave(const PlayerId& /*uid*/, int sid)
 {
     putCard(getFixedSID(sid), nullptr);
 }

@@ -13,7 +13,7 @@ class Menu;
 
 class MPersonsLayerObserver {
 public:
-    virtual void onUserClick(Uid uid) = 0;
+    virtual void onUserClick(const PlayerId& uid) = 0;
 
 protected:
     ~MPersonsLayerObserver() = default;
@@ -38,7 +38,7 @@ public:
     CCNodeUser* getUser(int displaySeat) const { return entryAt(cards_, displaySeat); }
 
     void onUserJoin(const SocialUser& user);
-    void onUserLeave(Uid uid, int sid);
+    void onUserLeave(const PlayerId& uid, int sid);
     void onUserInfoUpdate(const SocialUser& user);
     void onUserSpeak(const Message& message);
     void onUserEmoji(const MessageEmoji& emoji);

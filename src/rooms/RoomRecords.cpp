@@ -1,31 +1,15 @@
 #include "rooms/RoomRecords.h"
 
-#include "core/DataCenter.h"
 #include "net/JsonReader.h"
-
-#include <charconv>
-
-Uid ownUid()
-{
-    const std::string& id = dataCenter().playerId;
-    Uid uid = 0;
-    std::from_chars(id.data(), id.data() + id.size(), uid);
-    return uid;
-}
-
-Uid readUid(const JsonReader& id)
-{
-    return id.asDecimal();
-}
 
 bool isOwn(const JsonReader& user)
 {
-    return readUid(user["uid"]) == ownUid();
+    return PlayerId::read(user["uid"]).isOwn();
 }
 
 SocialUser readSeatedUser(const JsonReader& json)
 {
-    return {.uid = readUid(json["uid"]),
+    return {.uid = PlayerId::read(json["uid"]),
             .nick = json["nick"],
             .sid = json["sid"],
             .actchip = json["actchip"],
@@ -36,7 +20,7 @@ SocialUser readSeatedUser(const JsonReader& json)
 SocialUser readSocialUser(const JsonReader& json, RoomAnswer answer)
 {
     SocialUser user = readSeatedUser(json);
-    if (user.uid != ownUid())
+    if (!user.uid.isOwn())
         return user;
     user.betlvl = json["betlvl"];
     user.exp = json["exp"];

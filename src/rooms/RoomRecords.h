@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PlayerId.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -9,15 +11,12 @@ class JsonReader;
 
 // The plain records of the multiplayer slot rooms, and their readers. Money counts hundredths of a shown chip.
 
-/// A player's id as the rooms compare it: by value, and wide enough for any id that the game server gives.
-using Uid = std::int64_t;
-
 /// A slot spin costs this many times the bet per line.
 inline constexpr int kRoomLineCount = 30;
 
 /// A player seated in a room. Each game derives a record with its own fields from this one.
 struct SocialUser {
-    Uid uid = 0;
+    PlayerId uid;
     std::string nick;
     int sid = 0; ///< the seat, 0 to 6
     std::int64_t actchip = 0;
@@ -36,16 +35,15 @@ struct SocialUser {
 
 /// One chat line.
 struct Message {
-    static constexpr Uid kSystemUid = -1;
-
-    Uid uid = 0;
+    PlayerId uid;
     int sid = 0;
     std::string nick;
     std::string txt;
+    bool fromSystem = false; ///< written by the room itself, under the nick "SYSTEM", and by no player
 };
 
 struct MessageEmoji {
-    Uid uid = 0;
+    PlayerId uid;
     int sid = 0;
     int eid = 0;
 };
@@ -75,10 +73,6 @@ struct spin_data {
     std::int64_t totalWin = 0;
 };
 
-/// The signed-in player's id as the rooms know it: its leading digits, and 0 when there are none.
-Uid ownUid();
-/// An id of an answer: a number, or the digits that a text begins with; 0 for anything else.
-Uid readUid(const JsonReader& id);
 /// Whether an element of "users" is the own player's.
 bool isOwn(const JsonReader& user);
 
@@ -103,15 +97,16 @@ typename List::value_type entryAt(const List& list, int index, typename List::va
 }
 
 template <class User>
-bool containUser(Uid uid, const std::vector<User>& users)
+bool containUser(const PlayerId& uid, const std::vector<User>& users)
 {
-    return std::ranges::any_of(users, [uid](const User& user) { return user.uid == uid; });
+    return std::ranges::any_of(users, [&uid](const User& user) { return user.uid.isSamePlayer(uid); });
 }
 
 /// The last record with that uid, or an empty one.
 template <class User>
-User getUserByID(Uid uid, const std::vector<User>& users)
+User getUserByID(const PlayerId& uid, const std::vector<User>& users)
 {
-    const auto found = std::find_if(users.rbegin(), users.rend(), [uid](const User& user) { return user.uid == uid; });
+    const auto found =
+        std::find_if(users.rbegin(), users.rend(), [&uid](const User& user) { return user.uid.isSamePlayer(uid); });
     return found == users.rend() ? User() : *found;
 }

@@ -10,9 +10,9 @@ namespace {
 /// The own seat is the authority on the player's coins and level.
 void adoptOwnSeat(const std::vector<SocialUser>& users)
 {
-    if (!containUser(ownUid(), users))
+    if (!containUser(PlayerId::own(), users))
         return;
-    const SocialUser& own = roomState().myUser = getUserByID(ownUid(), users);
+    const SocialUser& own = roomState().myUser = getUserByID(PlayerId::own(), users);
     dataCenter().setCoin(own.actchip);
     dataCenter().experience = own.exp;
     dataCenter().level_max_xp = own.explvlup;
@@ -43,7 +43,7 @@ void RoomRequest::initFromSeat(ZLHTTPRequestDelegate* delegate, const std::strin
 {
     initPost(delegate, name, type);
     addPOSTValue("r", std::to_string(roomState().roomId));
-    addPOSTValue("u", std::to_string(roomState().myUser.uid));
+    addPOSTValue("u", roomState().myUser.uid.text());
     addPOSTValue("s", dataCenter().token);
 }
 
@@ -51,7 +51,7 @@ void RoomRequest::initFromSeat(ZLHTTPRequestDelegate* delegate, const std::strin
 
 SocialSlotsQuickJoinAPI::SocialSlotsQuickJoinAPI()
 {
-    roomState().myUser.uid = ownUid();
+    roomState().myUser.uid = PlayerId::own();
 }
 
 void SocialSlotsQuickJoinAPI::initJoin(ZLHTTPRequestDelegate* delegate, bool reconnect, int roomType)
@@ -60,7 +60,7 @@ void SocialSlotsQuickJoinAPI::initJoin(ZLHTTPRequestDelegate* delegate, bool rec
         initFromSeat(delegate, "reconnect", APIType::Other);
     } else {
         initPost(delegate, "quickjoin", APIType::Other);
-        addPOSTValue("u", dataCenter().playerId);
+        addPOSTValue("u", PlayerId::own().text());
         addPOSTValue("s", dataCenter().token);
     }
     addPOSTValue("t", std::to_string(roomType));
@@ -86,7 +86,7 @@ void SocialSlotsQuickJoinAPI::decode(const JsonReader& answer)
 
 void SocialSlotsStatusAPI::initStatus(ZLHTTPRequestDelegate* delegate, const std::string& morePath)
 {
-    const std::string seat = "/r/" + std::to_string(roomState().roomId) + "/u/" + std::to_string(ownUid());
+    const std::string seat = "/r/" + std::to_string(roomState().roomId) + "/u/" + PlayerId::own().text();
     initGet(delegate, "status", seat + morePath, APIType::Status);
 }
 
@@ -103,7 +103,7 @@ void SocialSlotsStatusAPI::decode(const JsonReader& answer)
     lastchats = event["lastchats"];
     lastemots = event["lastemots"];
 
-    roomState().myUser.uid = ownUid();
+    roomState().myUser.uid = PlayerId::own();
     users = room["users"].map([](const JsonReader& user) { return readSocialUser(user, RoomAnswer::Status); });
     adoptOwnSeat(users);
     for (const JsonReader user : room["users"]) {
@@ -120,7 +120,7 @@ std::vector<Message> SocialSlotsStatusAPI::getChatData()
         const JsonReader line = event["lastChat"];
         if (event["lastChatId"].asInt() > state.lastChatId)
             lines.push_back(
-                {.uid = readUid(line["uid"]), .sid = line["sid"], .nick = line["nick"], .txt = line["txt"]});
+                {.uid = PlayerId::read(line["uid"]), .sid = line["sid"], .nick = line["nick"], .txt = line["txt"]});
     }
     state.chatHistory.insert(state.chatHistory.end(), lines.begin(), lines.end());
     state.lastChatId = lastchatid;
@@ -133,7 +133,7 @@ std::vector<MessageEmoji> SocialSlotsStatusAPI::getEmojiData()
     for (const JsonReader event : lastemots) {
         const JsonReader emoji = event["lastEmot"];
         if (event["lastEmotVer"].asInt() > roomState().lastEmotVer)
-            events.push_back({.uid = readUid(emoji["uid"]), .sid = emoji["sid"], .eid = emoji["eid"]});
+            events.push_back({.uid = PlayerId::read(emoji["uid"]), .sid = emoji["sid"], .eid = emoji["eid"]});
     }
     roomState().lastEmotVer = lastemotver;
     return events;
@@ -191,7 +191,8 @@ SyncAccountAPI* SyncAccountAPI::create(ZLHTTPRequestDelegate* delegate)
 GetRoomTypeAPI* GetRoomTypeAPI::create(ZLHTTPRequestDelegate* delegate)
 {
     auto* request = make<GetRoomTypeAPI>();
-    request->initGet(delegate, "roomtypes", "/u/" + dataCenter().playerId + "/s/" + dataCenter().token, APIType::Other);
+    request->initGet(delegate, "roomtypes", "/u/" + PlayerId::own().text() + "/s/" + dataCenter().token,
+                     APIType::Other);
     return request;
 }
 

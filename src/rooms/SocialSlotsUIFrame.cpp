@@ -129,16 +129,16 @@ void SocialSlotsUIFrame::dealAPIFinished(SocialSlotsRequest* request)
 
 void SocialSlotsUIFrame::takeStatus(SocialSlotsStatusAPI& status)
 {
-    const Uid own = roomState().myUser.uid;
+    const PlayerId own = roomState().myUser.uid;
     for (const MessageEmoji& emoji : status.getEmojiData()) {
-        if (emoji.uid == own)
+        if (emoji.uid.isSamePlayer(own))
             menuPanelLayer->showEmoji(emoji.eid);
         else
             personsLayer->onUserEmoji(emoji);
     }
     for (const Message& line : status.getChatData()) {
         scheduleOnce(&SocialSlotsUIFrame::refreshChatView, 0);
-        if (line.uid == own)
+        if (line.uid.isSamePlayer(own))
             menuPanelLayer->speak(line.txt);
         else
             personsLayer->onUserSpeak(line);
@@ -157,11 +157,18 @@ void SocialSlotsUIFrame::dealAPIFailed(SocialSlotsRequest* request)
         showRejoinDlg();
     } else if (name == "quickjoin" || name == "reconnect") {
         showErrorDlg(kUnreachableText, nullptr);
-    } else if (name == "status" && !childByTag(kLoadingViewTag)) {
-        if (isSeatLost(request->getErrorCode()))
-            showRejoinDlg();
-        else if (isServerFault(request->getErrorCode()))
-            showErrorDlg(kUnreachableText, nullptr);
+    } else if (name == "status") {
+        const int code = request->getErrorCode();
+        // While a rejoin is under way, its answer decides what the player sees.
+        if (!childByTag(kLoadingViewTag)) {
+            if (isSeatLost(code))
+                showRejoinDlg();
+            else if (isServerFault(code))
+                showErrorDlg(kUnreachableText, nullptr);
+        }
+        // Anything else may pass: a time-out, a lost connection, a gateway's page or a cut-off answer.
+        if (!endsPolling(code))
+            pollLater();
     }
 }
 
@@ -198,13 +205,13 @@ void SocialSlotsUIFrame::reseat(const std::vector<SocialUser>& before, const std
         if (containUser(user.uid, now))
             continue;
         // The own player has no seat on the screen; the one shown in its place is whoever holds the seventh.
-        if (user.uid == ownUid())
+        if (user.uid.isOwn())
             _onKickMyself();
         else
             personsLayer->onUserLeave(user.uid, user.sid);
     }
     for (const SocialUser& user : now) {
-        if (user.uid == ownUid())
+        if (user.uid.isOwn())
             continue;
         const SocialUser known = getUserByID(user.uid, before);
         if (!containUser(user.uid, before))
@@ -220,9 +227,9 @@ void SocialSlotsUIFrame::_onKickMyself()
     cancelStatusAPI();
 }
 
-void SocialSlotsUIFrame::onUserClick(Uid uid)
+void SocialSlotsUIFrame::onUserClick(const PlayerId& uid)
 {
-    addAt(PersonalDlg::create(), dialogCorner(), kProfileZ, kProfileTag)->showPlayerInfo(std::to_string(uid));
+    addAt(PersonalDlg::create(), dialogCorner(), kProfileZ, kProfileTag)->showPlayerInfo(uid.text());
 }
 
 // ---- Trouble -------------------------------------------------------------------------------------------------------
@@ -361,7 +368,7 @@ void SocialSlotsUIFrame::onTapChat()
     showChatLayer(roomState().chatHistory, roomState().myUser.uid);
 }
 
-void SocialSlotsUIFrame::showChatLayer(std::vector<Message> history, Uid ownUid)
+void SocialSlotsUIFrame::showChatLayer(std::vector<Message> history, const PlayerId& ownUid)
 {
     add(ChatLayer::create(this, std::move(history), ownUid), kChatZ, kChatTag);
 }

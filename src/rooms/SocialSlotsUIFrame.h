@@ -23,7 +23,7 @@ public:
     bool init() override;
     void onExit() override;
 
-    void onUserClick(Uid uid) override;
+    void onUserClick(const PlayerId& uid) override;
     void onTapEmojType(int emojiId) override;
     void onTapPaytable() override {}
     void onTapIncBet() override {}
@@ -45,12 +45,15 @@ protected:
     virtual void sendReconnectCMD() = 0;
     /// The game's own status request, for `getStatus`.
     virtual SocialSlotsRequest* createStatusRequest() = 0;
+    /// How long, in milliseconds, the room wants between two polls, as its last answer said.
+    virtual int pollInterval() const = 0;
     /// Without `rejoin` the dialog offers only the lobby.
     virtual void showErrorDlg(const std::string& text, std::function<void()> rejoin);
     /// For a spin that the player cannot pay.
     virtual void showBuyCoinsDlg();
-    /// A successful join also stops the spin watchdog. No answer polls again by itself.
+    /// A successful join also stops the spin watchdog. No successful answer polls again by itself.
     void dealAPIFinished(SocialSlotsRequest* request) override;
+    /// A failed poll is asked again at the room's pace, unless the server has said that there is no point.
     void dealAPIFailed(SocialSlotsRequest* request) override;
 
     /// The panel starts out disabled.
@@ -60,6 +63,7 @@ protected:
 
     /// Polls in so many milliseconds, in place of any poll that is pending.
     void getStatus(float milliseconds);
+    void pollLater() { getStatus(static_cast<float>(pollInterval())); }
 
     // The panel's figures
     void showStanding(std::int64_t chips, int level, std::int64_t experience, std::int64_t levelLimit);
@@ -93,7 +97,7 @@ protected:
     /// The more times `win` holds `bet`, the more coins bounce out and fly to the panel.
     void dropCoins(std::int64_t bet, std::int64_t win);
 
-    void showChatLayer(std::vector<Message> history, Uid ownUid);
+    void showChatLayer(std::vector<Message> history, const PlayerId& ownUid);
     void refreshChatView();
 
     bool autoManageUser = true; ///< whether the frame seats the players of each answer itself

@@ -47,6 +47,29 @@ TEST_F(BingoParsers, UserIdsAreReadWhole)
     EXPECT_EQ(std::tuple(seat.totals.coins, seat.totals.powerupCount), std::tuple(2, 3));
 }
 
+TEST_F(BingoParsers, TheOwnEntryIsFoundByTheWholeValueOfTheIdAndNeverWithoutOne)
+{
+    const struct {
+        const char *playerId, *users;
+        std::optional<std::int64_t> coins;
+    } cases[] = {
+        {"20000000000000000", R"([{"uid": 0, "actchip": 1}, {"uid": 20000000000000000, "actchip": 2}])", 2},
+        {"20000000000000000", R"([{"uid": "20000000000000000", "actchip": 2}])", 2},
+        {"18446744073709551615", R"([{"uid": 9223372036854775807, "actchip": 1}, {"uid": 18446744073709551615,
+            "actchip": 2}])",
+         2},
+        {"18446744073709551615", R"([{"uid": "18446744073709551615", "actchip": 2}])", 2},
+        // A player whose id has no digits owns no entry, least of all one without an id.
+        {"guest", R"([{"actchip": 7}, {"uid": 0, "actchip": 8}, {"uid": "", "actchip": 9}])", std::nullopt},
+        {"7", R"([{"actchip": 7}, {"uid": "guest", "actchip": 8}])", std::nullopt},
+    };
+    for (const auto& [playerId, users, coins] : cases) {
+        dataCenter().playerId = playerId;
+        EXPECT_EQ(read<PirateSelectCardsParser>(R"("room": {"users": )" + std::string(users) + "}").totals.coins, coins)
+            << playerId << " " << users;
+    }
+}
+
 TEST_F(BingoParsers, OnlyThePiratesKeywordsKnowBags)
 {
     const std::string dealt = R"("room": {"gamestat": {"bingopreopen": {"cards": [{"id": 3, "data": [[1, 2], [16]],

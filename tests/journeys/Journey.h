@@ -29,6 +29,9 @@ struct JourneyOptions {
     bool levelLocks = false;
     bool announcements = false; ///< whether the server greets a new player with an alert and the big event
     bool firstPurchaseOffer = false;
+    /// The server's first player id, and whether it writes ids as texts; 0 keeps the server's own first id.
+    server::PlayerId firstPlayerId = 0;
+    bool playerIdsAsText = false;
     std::uint64_t seed = 0; ///< of the game's and the server's random sources
 };
 

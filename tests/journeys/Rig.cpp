@@ -101,6 +101,9 @@ Rig::Rig(const JourneyOptions& options)
     serverOptions.keysFolder = kBuildFolder / "journey-keys";
     serverOptions.levelLocks = options.levelLocks;
     serverOptions.announcements = options.announcements;
+    if (options.firstPlayerId != 0)
+        serverOptions.firstPersonId = options.firstPlayerId;
+    serverOptions.playerIdsAsText = options.playerIdsAsText;
     serverOptions.clock = [this] { return std::chrono::floor<server::Duration>(now()); };
     serverOptions.seed = chosenSeed(options);
     server_ = std::make_unique<server::Server>(serverOptions);
@@ -242,7 +245,7 @@ void Rig::settle()
 {
     TextureCache::get().waitForLoader();
     const auto began = std::chrono::steady_clock::now();
-    for (int inFlight = 0; (inFlight = TransferInFlight::count()) > 0 && inFlight > server_->heldAnswers();) {
+    for (int inFlight = 0; (inFlight = TransferInFlight::count()) > server_->heldAnswers();) {
         if (std::chrono::steady_clock::now() - began > kLongestTransfer)
             throw std::runtime_error("a transfer neither ends nor is held by the server");
         TransferInFlight::waitUntilAtMost(inFlight - 1, 1ms);

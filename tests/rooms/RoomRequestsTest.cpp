@@ -20,6 +20,12 @@ using namespace testing;
 
 namespace {
 
+/// Matches a player id by its decimal text.
+auto player(const std::string& id)
+{
+    return Property(&PlayerId::text, id);
+}
+
 class RoomRequests : public LibraryTest, public SocialSlotsNetworkFrame {
 protected:
     RoomRequests()
@@ -126,8 +132,8 @@ TEST_F(RoomRequests, AnIdBeyondThirtyTwoBitsOrSentAsTextIsStillTheOwnPlayers)
                                  R"(, "actchip": 900, "lvl": 4}]}})";
         exchange(QuickJoinAPI::create(this, false, 3), "quickjoin", room);
         EXPECT_EQ(dataCenter().getCoin(), 900);
-        EXPECT_EQ(std::to_string(roomState().myUser.uid), playerId);
-        EXPECT_EQ(std::to_string(wheelState().myUser.uid), playerId);
+        EXPECT_EQ(roomState().myUser.uid.text(), playerId);
+        EXPECT_EQ(wheelState().myUser.uid.text(), playerId);
 
         exchange(QuickJoinAPI::create(this, true, 0), "reconnect", room);
         sendRequest(StatusAPI::create(this));
@@ -144,10 +150,21 @@ TEST_F(RoomRequests, AnIdBeyondThirtyTwoBitsOrSentAsTextIsStillTheOwnPlayers)
                                          "lastChat": {"txt": "mine", "uid": )" +
                          std::string(sentAs) + R"(}}]}, "users": [{"uid": )" + sentAs + R"(, "actchip": 800}]}})");
         EXPECT_EQ(dataCenter().getCoin(), 800);
-        EXPECT_THAT(status->getChatData(), ElementsAre(Field(&::Message::uid, ownUid())));
+        EXPECT_THAT(status->getChatData(), ElementsAre(Field(&::Message::uid, player(playerId))));
         SocialSlotsDataCenter::destoryInstance();
         WheelDealDataCenter::release();
     }
+}
+
+TEST_F(RoomRequests, AnEntryWithoutAnIdIsNobodysEvenForAPlayerWithoutDigits)
+{
+    dataCenter().playerId = "guest";
+    dataCenter().setCoin(500);
+    exchange(QuickJoinAPI::create(this, false, 3), "quickjoin", R"({"status": "ok", "room": {"rid": 3, "users": [
+        {"actchip": 7, "lvl": 9}, {"uid": 0, "actchip": 8}, {"uid": "", "actchip": 9}]}})");
+    EXPECT_EQ(dataCenter().getCoin(), 500);
+    EXPECT_TRUE(wheelState().myUser.uid.isNobody());
+    EXPECT_EQ(wheelState().myUser.actchip, 0);
 }
 
 TEST_F(RoomRequests, ARoundIsReadAsEachAnswerTellsIt)
@@ -164,25 +181,26 @@ TEST_F(RoomRequests, ARoundIsReadAsEachAnswerTellsIt)
     exchange(HorseQuickJoinAPI::create(this, false, 1), "quickjoin", room);
     const HorseRacingInfo joined = HorseDataCenter::shardCenter()->raceInfo;
     EXPECT_THAT(joined.events,
-                ElementsAre(AllOf(Field(&RacingEvent::uid, 5000000000), Field(&RacingEvent::speeduplvl, 0))));
-    EXPECT_THAT(joined.racers,
-                ElementsAre(AllOf(Field(&RacingUserInfo::uid, 5000000000), Field(&RacingUserInfo::istrigger, false))));
+                ElementsAre(AllOf(Field(&RacingEvent::uid, player("5000000000")), Field(&RacingEvent::speeduplvl, 0))));
+    EXPECT_THAT(joined.racers, ElementsAre(AllOf(Field(&RacingUserInfo::uid, player("5000000000")),
+                                                 Field(&RacingUserInfo::istrigger, false))));
     EXPECT_THAT(joined.results, IsEmpty());
 
     const auto race = exchange(HorseStatusAPI::create(this, -1), "status/r/2/u/5000000000/s/secret", room);
     const HorseRacingInfo polled = race->getRacingInfo();
-    EXPECT_THAT(polled.events, ElementsAre(AllOf(Field(&RacingEvent::uid, 9), Field(&RacingEvent::speeduplvl, 2))));
+    EXPECT_THAT(polled.events,
+                ElementsAre(AllOf(Field(&RacingEvent::uid, player("9")), Field(&RacingEvent::speeduplvl, 2))));
     EXPECT_THAT(polled.racers, ElementsAre(Field(&RacingUserInfo::istrigger, true)));
-    EXPECT_THAT(polled.results,
-                ElementsAre(AllOf(Field(&RacingUserInfo::uid, 5000000000), Field(&RacingUserInfo::bnschip, 70))));
+    EXPECT_THAT(polled.results, ElementsAre(AllOf(Field(&RacingUserInfo::uid, player("5000000000")),
+                                                  Field(&RacingUserInfo::bnschip, 70))));
 
     // A battle's result line is named by "userId" in a join and by "uid" in a status.
     exchange(WowQuickJoinAPI::create(this, false, 1), "quickjoin", room);
     const WowFightInfo fight = WowBattleDataCenter::shardCenter()->fightInfo;
     EXPECT_EQ(fight.myTeamId, 2);
-    EXPECT_THAT(fight.results, ElementsAre(Field(&WowFightResult::userId, 9)));
+    EXPECT_THAT(fight.results, ElementsAre(Field(&WowFightResult::userId, player("9"))));
     const auto battle = exchange(WowStatusAPI::create(this, -1), "status/r/2/u/5000000000/s/secret", room);
-    EXPECT_THAT(battle->getFightInfo().results, ElementsAre(Field(&WowFightResult::userId, 5000000000)));
+    EXPECT_THAT(battle->getFightInfo().results, ElementsAre(Field(&WowFightResult::userId, player("5000000000"))));
 }
 
 TEST_F(RoomRequests, NewsIsReportedOnceAndAMissingOwnSeatChangesNothing)

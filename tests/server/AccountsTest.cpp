@@ -45,6 +45,27 @@ TEST_F(SignIn, PlayerOutlivesTheServerAndBelongsToOneDevice)
         EXPECT_EQ(getSigned("player/retrive", query)["msg"], "user not found") << query;
 }
 
+TEST_F(SignIn, IdsOfTwentyDigitsOutliveTheServerAndMayBeWrittenAsText)
+{
+    options.firstPersonId = 18'446'744'073'709'551'514u;
+    options.playerIdsAsText = true;
+    restart();
+    signIn("ann");
+    const Session bob = signIn("bob");
+    EXPECT_EQ(bob.id, "18446744073709551515");
+    EXPECT_TRUE(bob.answer["playerId"].isString());
+    restart();
+
+    EXPECT_EQ(getSigned("player/retrive", "playerId=" + bob.id + "&uid=bob")["playerId"], bob.id);
+    EXPECT_EQ(signIn("carl").id, "18446744073709551516");
+    const Json::Value room = post("slotswheel/quickjoin", "u=" + bob.id + "&s=" + bob.token + "&t=1")["room"];
+    const Json::Value& users = room["users"];
+    EXPECT_TRUE(
+        std::any_of(users.begin(), users.end(), [&](const Json::Value& user) { return user["uid"] == bob.id; }));
+    EXPECT_TRUE(
+        std::all_of(users.begin(), users.end(), [](const Json::Value& user) { return user["uid"].isString(); }));
+}
+
 TEST_F(SignIn, MaintenanceStopsOldAndNewPlayers)
 {
     const Session ann = signIn("ann");

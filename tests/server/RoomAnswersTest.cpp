@@ -40,7 +40,7 @@ protected:
         Json::Value own = object();
         Json::Value others(Json::arrayValue);
         for (const Json::Value& user : answer["room"]["users"]) {
-            if (user["uid"] == ann.number())
+            if (user["uid"].asString() == ann.id)
                 own = user;
             else
                 others.append(user);
@@ -148,12 +148,11 @@ TEST_F(RoomAnswersTest, WheelDeal)
                   others});
 
     advance(std::chrono::seconds(wheel_rules::kUnlockedSeconds));
-    // The paid players have a multiplier and a win.
-    const Shape drawn = objectOf(
-        with(kSeat,
-             {{"gamestat",
-               objectOf(with(standing,
-                             {{"isw", kInt}, {"offset", kInt}, optional("wm", kInt), optional("winchip", kInt64)}))}}));
+    // The paid players have a multiplier, and every player has a win, nothing for the unpaid.
+    const Shape drawn = objectOf(with(
+        kSeat,
+        {{"gamestat",
+          objectOf(with(standing, {{"isw", kInt}, {"offset", kInt}, optional("wm", kInt), {"winchip", kInt64}}))}}));
     const Shape draw = objectOf(
         {{"data", objectOf({{"wtype", kInt}, {"cdi", kInt}, {"draw", listOf(kInt)}})}, {"users", listOf(drawn)}});
     expectShapes(

@@ -25,7 +25,7 @@ protected:
         std::string token;
         Json::Value answer;
 
-        PlayerId number() const { return std::stoi(id); }
+        PlayerId number() const { return std::stoull(id); }
     };
 
     ServerTest();

@@ -23,7 +23,7 @@ protected:
     static Json::Value entryOf(const Session& session, const Json::Value& users)
     {
         for (const Json::Value& user : users) {
-            if (user["uid"] == session.number())
+            if (user["uid"].asString() == session.id)
                 return user;
         }
         return {};

@@ -16,12 +16,18 @@ namespace server {
 /// failure throws `std::runtime_error`.
 class Database {
 public:
-    using Value = std::variant<std::int64_t, std::string>;
+    /// A number or a text. An unsigned 64-bit number, such as a player's id, is stored in the same 64 bits as a
+    /// signed one, as SQLite keeps integers, and `Row::id` reads it back.
+    struct Value : std::variant<std::int64_t, std::string> {
+        using variant::variant;
+        Value(std::uint64_t id) : variant(static_cast<std::int64_t>(id)) {}
+    };
 
     struct Row {
         std::vector<Value> columns;
 
         std::int64_t number(int column) const { return std::get<std::int64_t>(columns.at(column)); }
+        std::uint64_t id(int column) const { return static_cast<std::uint64_t>(number(column)); }
         int integer(int column) const { return static_cast<int>(number(column)); }
         const std::string& text(int column) const { return std::get<std::string>(columns.at(column)); }
     };

@@ -61,18 +61,37 @@ void Mishaps::hold(const Incoming& incoming, Duration delay)
     held_.erase(held);
 }
 
+Answer Mishaps::serveLate(const Incoming& incoming, Duration delay, const Serve& serve)
+{
+    std::unique_lock lock(mutex_);
+    const auto late = held_.insert(held_.end(), {incoming, clock_() + delay, true});
+    while (mustWait(*late))
+        clockMoved_.wait_for(lock, kClockPoll);
+    lock.unlock();
+    Answer answer = serve();
+    lock.lock();
+    held_.erase(late);
+    servedLate_.notify_all();
+    return answer;
+}
+
 bool Mishaps::mustWait(const Held& held) const
 {
-    return !closing_ && clock_() < held.due && !held.incoming.clientHasLeft();
+    return !closing_ && clock_() < held.due && (held.isLate || !held.incoming.clientHasLeft());
 }
 
 int Mishaps::releaseDue()
 {
-    const std::lock_guard lock(mutex_);
-    const auto held = std::ranges::count_if(held_, std::bind_front(&Mishaps::mustWait, this));
-    if (held < std::ssize(held_))
+    std::unique_lock lock(mutex_);
+    const auto mustWait = std::bind_front(&Mishaps::mustWait, this);
+    if (!std::ranges::all_of(held_, mustWait))
         clockMoved_.notify_all();
-    return static_cast<int>(held);
+    // What is served late belongs to the moment that it falls due, like any other request.
+    servedLate_.wait(lock, [&] {
+        return std::ranges::none_of(held_, [&](const Held& held) { return held.isLate && !mustWait(held); });
+    });
+    const auto isWaitedFor = [&](const Held& held) { return mustWait(held) && !held.incoming.clientHasLeft(); };
+    return static_cast<int>(std::ranges::count_if(held_, isWaitedFor));
 }
 
 void Mishaps::releaseAll()

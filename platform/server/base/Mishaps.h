@@ -28,6 +28,11 @@ public:
 
     /// Blocks a mishap until the clock has moved on by `delay`, the client has left, or `releaseAll`.
     void hold(const Incoming& incoming, Duration delay);
+    /// Serves the request once the clock has moved on by `delay`, or at `releaseAll`, whether its client still waits
+    /// or not.
+    Answer serveLate(const Incoming& incoming, Duration delay, const Serve& serve);
+    /// Lets go what is due, waits until the requests due to be served late have been, and counts what is still held
+    /// for clients that wait.
     int releaseDue();
     void releaseAll();
 
@@ -43,6 +48,7 @@ private:
     struct Held {
         const Incoming& incoming;
         Time due;
+        bool isLate = false; ///< a request that is served when due, rather than an answer held back
     };
 
     Mishap take(const Incoming& incoming);
@@ -53,6 +59,7 @@ private:
     std::function<void(const std::string&)> listener_;
     mutable std::mutex mutex_;
     std::condition_variable clockMoved_;
+    std::condition_variable servedLate_;
     std::list<Planned> planned_;
     std::list<Held> held_;
     bool closing_ = false;

@@ -28,7 +28,7 @@ Player computerPlayer(int index)
 
 Player playerOf(const Database::Row& row)
 {
-    return {.id = row.integer(0),
+    return {.id = row.id(0),
             .name = row.text(1),
             .avatar = row.text(2),
             .tokenDigest = row.text(3),
@@ -45,7 +45,7 @@ Player playerOf(const Database::Row& row)
 
 } // namespace
 
-Players::Players(Database& database) : database_(database)
+Players::Players(Database& database, PlayerId firstPersonId) : firstPersonId(firstPersonId), database_(database)
 {
     database_.run(
         "CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY, name, avatar, token_digest, device, coins, "
@@ -60,13 +60,13 @@ Players::Players(Database& database) : database_(database)
 
 Player& Players::add(Player newcomer)
 {
-    newcomer.id = people_.empty() ? kFirstPersonId : people_.rbegin()->first + 1;
+    newcomer.id = people_.empty() ? firstPersonId : people_.rbegin()->first + 1;
     return people_[newcomer.id].current = newcomer;
 }
 
 Player* Players::find(PlayerId id)
 {
-    if (id >= kFirstComputerId && id - kFirstComputerId < std::ssize(computers_))
+    if (id >= kFirstComputerId && id - kFirstComputerId < computers_.size())
         return &computers_[id - kFirstComputerId];
     const auto found = people_.find(id);
     return found == people_.end() ? nullptr : &found->second.current;

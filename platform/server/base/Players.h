@@ -15,7 +15,8 @@ class Database;
 /// server. A reference to a player stays valid for as long as the server runs.
 class Players {
 public:
-    explicit Players(Database& database);
+    /// The first person to sign in gets `firstPersonId`.
+    Players(Database& database, PlayerId firstPersonId);
 
     /// Gives the newcomer the next id.
     Player& add(Player newcomer);
@@ -34,7 +35,7 @@ public:
     void save();
 
     static constexpr PlayerId kFirstComputerId = 20001;
-    static constexpr PlayerId kFirstPersonId = 100001;
+    const PlayerId firstPersonId;
 
 private:
     struct Account {

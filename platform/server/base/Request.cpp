@@ -45,6 +45,16 @@ std::int64_t Request::amount(std::string_view name) const
     return number(name, 0, kLargestAmount);
 }
 
+std::uint64_t Request::playerId(std::string_view name) const
+{
+    const std::string& digits = text(name);
+    std::uint64_t id = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        refuseValue(name);
+    return id;
+}
+
 std::int64_t Request::number(std::string_view name, std::int64_t min, std::int64_t max) const
 {
     const std::string& digits = text(name);

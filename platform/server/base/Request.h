@@ -30,6 +30,8 @@ public:
     /// A text of at most 64 letters, digits, "_", "-" and ".", starting with a letter or a digit: safe in a file name.
     const std::string& word(std::string_view name) const;
     int integer(std::string_view name, int min = 0, int max = std::numeric_limits<int>::max()) const;
+    /// A player's id: any 64-bit whole number, in decimal.
+    std::uint64_t playerId(std::string_view name) const;
     /// From 0 to a limit far above any wallet, and far below what a sum could overflow with.
     std::int64_t amount(std::string_view name) const;
 

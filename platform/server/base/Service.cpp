@@ -23,7 +23,7 @@ Player& Service::tokenHolder(const Request& request)
 
 Player& Service::tokenHolder(const Request& request, std::string_view idName, std::string_view tokenName)
 {
-    Player* player = casino.players.find(request.integer(idName));
+    Player* player = casino.players.find(request.playerId(idName));
     if (!player || !sameSecret(player->tokenDigest, md5Hex(request.word(tokenName))))
         throw Refusal("invalid token");
     return seen(*player);

@@ -1,5 +1,7 @@
 #include "server/rooms/RoomService.h"
 
+#include "server/services/Tournaments.h"
+
 namespace server {
 namespace {
 
@@ -119,11 +121,12 @@ Answer RoomService::status(const Request& request)
 {
     if (statusAccess_ == StatusAccess::WithToken)
         return report(seatedAt(request), request, Telling::Status);
-    return report(visit(request.integer("r"), request.integer("u")), request, Telling::Status);
+    return report(visit(request.integer("r"), request.playerId("u")), request, Telling::Status);
 }
 
-Answer RoomService::report(const Visit& visit, const Request& request, Telling telling) const
+Answer RoomService::report(const Visit& visit, const Request& request, Telling telling)
 {
+    casino.service<Tournaments>().payPrizes(visit.seat.player);
     visit.room.onReport(visit.seat, request);
     Json::Value answer = object({{"room", visit.room.describe(visit.seat, request, telling)}});
     // Only a status tells the time, and a refused one does not: the game weighs it against the room's "lastupdate".

@@ -51,7 +51,8 @@ private:
     Room& roomFor(const Player& player, const Request& request);
     Visit visit(int roomId, PlayerId player);
     Answer enter(Room& room, Player& player, const Request& request);
-    Answer report(const Visit& visit, const Request& request, Telling telling) const;
+    /// The answer of a join or a status. It tells the player's coins, so whatever a tournament owes is paid first.
+    Answer report(const Visit& visit, const Request& request, Telling telling);
 
     std::string gameGroup_;
     StatusAccess statusAccess_;

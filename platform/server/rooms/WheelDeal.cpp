@@ -103,7 +103,7 @@ void WheelRoom::drawWheel()
         const bool isWinner = rank == 0;
         Collection& collection = collectionOf(*seat);
         Json::Value standing =
-            merged(standingOf(*seat), object({{"offset", placeOf(seat)}, {"isw", isWinner ? 1 : 0}}));
+            merged(standingOf(*seat), object({{"offset", placeOf(seat)}, {"isw", isWinner ? 1 : 0}, {"winchip", 0}}));
         if (rank < paidCount) {
             const Money win = std::exchange(collection.bank, 0) * (isWinner ? allMultipliers : multiplierOf(seat));
             seat->player.win(win);

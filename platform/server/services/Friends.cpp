@@ -143,7 +143,7 @@ std::vector<const Player*> Friends::linkedTo(const Player& player, Link kind)
 {
     std::vector<const Player*> askers;
     for (const auto& row : casino.database.run("SELECT asker FROM links WHERE asked = ? ORDER BY rowid", {player.id})) {
-        const Player& asker = casino.players.get(row.integer(0));
+        const Player& asker = casino.players.get(row.id(0));
         if (hasAsked(player, asker) == (kind == Link::Friend))
             askers.push_back(&asker);
     }

@@ -175,7 +175,7 @@ int Leaderboards::roundOf(Page page)
 
 Tournaments::Standings Leaderboards::standingsOf(Page page, const Request& request)
 {
-    const PlayerId member = page.league == Satellite ? request.integer("player") : 0;
+    const PlayerId member = page.league == Satellite ? request.playerId("player") : 0;
     return casino.service<Tournaments>().standings(boardOf(request), roundOf(page), page.league, member);
 }
 

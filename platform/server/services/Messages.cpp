@@ -43,12 +43,11 @@ Answer Messages::list(const Request& request)
         "SELECT sender, sender_name, text, time FROM messages WHERE player = ? ORDER BY rowid DESC LIMIT ?",
         {player.id, kListedMessages});
     casino.database.run("UPDATE messages SET unread = 0 WHERE player = ? AND unread", {player.id});
-    return object({{"messages", arrayOf(rows, [](const Database::Row& row) {
-                        return object({{"fromId", row.number(0)},
-                                       {"fromName", row.text(1)},
-                                       {"msg", row.text(2)},
-                                       {"creatAt", row.number(3)}});
-                    })}});
+    return object(
+        {{"messages", arrayOf(rows, [](const Database::Row& row) {
+              return object(
+                  {{"fromId", row.id(0)}, {"fromName", row.text(1)}, {"msg", row.text(2)}, {"creatAt", row.number(3)}});
+          })}});
 }
 
 } // namespace server

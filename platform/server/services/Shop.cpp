@@ -60,7 +60,7 @@ Answer Shop::list(const Request& request)
 
 Answer Shop::buy(const Request& request)
 {
-    const Receipt receipt = sell(request.integer("playerId"), request.word("product"));
+    const Receipt receipt = sell(request.playerId("playerId"), request.word("product"));
     return object({{"data", receipt.data}, {"signature", receipt.signature}});
 }
 

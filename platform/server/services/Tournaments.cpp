@@ -64,8 +64,8 @@ Tournaments::Standings Tournaments::standings(const std::string& board, int roun
     Standings standings;
     for (const Database::Row& row :
          casino.database.run("SELECT player, score FROM scores WHERE board = ? AND round = ?", {board, round})) {
-        if (league == League::Global || (row.integer(0) == member && hasSatellite(board)))
-            standings.places.push_back({&casino.players.get(row.integer(0)), row.number(1)});
+        if (league == League::Global || (row.id(0) == member && hasSatellite(board)))
+            standings.places.push_back({&casino.players.get(row.id(0)), row.number(1)});
     }
     if (league == League::Satellite && standings.places.empty())
         return standings;

@@ -1,6 +1,7 @@
 #include "lobby/ranking/LeaderboardAPI.h"
 
 #include "core/DataCenter.h"
+#include "core/PlayerId.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ TopRankInfo readEntry(const JsonReader& entry)
             .totalWinnings = entry["totalWinnings"],
             .score = entry["score"],
             .prize = entry["prize"],
-            .playerId = entry["playerId"],
+            .playerId = PlayerId::read(entry["playerId"]).text(),
             .playerName = entry["playerName"]};
 }
 
@@ -29,7 +30,7 @@ std::string LeaderboardAPI::boardPath(const std::string& board, const std::strin
 
 std::string LeaderboardAPI::ownPath(const std::string& board, const std::string& game)
 {
-    return boardPath(board, game) + "/player/" + dataCenter().playerId;
+    return boardPath(board, game) + "/player/" + PlayerId::own().text();
 }
 
 void RankTableAPI::decode(const JsonReader& answer)
@@ -58,7 +59,7 @@ void OwnRankAPI::decode(const JsonReader& answer)
     if (!success)
         return;
     const JsonReader place = answer[rankMember];
-    playerId = place["playerId"].asString();
+    playerId = PlayerId::read(place["playerId"]).text();
     avatarId = place["avatarId"].asString();
     playerName = place["playerName"].asString();
     totalWinnings = place["totalWinnings"];

@@ -19,6 +19,7 @@ bool RankingPage::init(RankedBy measure, Setup setup)
     setup_ = std::move(setup);
 
     table_ = addAt(TableView::create(this, {924, 280}, TableView::Fill::BottomUp), {0, 66});
+    table_->setTouchPriority(setup_.touchPriority);
     ui::addPicture(this, setup_.previous ? "rank_previous.png" : "rank_time_left.png", {228, 476});
     jackpot_ = addFigure({228, 392});
     time_ = addFigure({228, 448});

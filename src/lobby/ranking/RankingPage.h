@@ -20,6 +20,8 @@ public:
         std::function<OwnRankAPI*()> rankRequest;
         bool hasJackpot = true;
         const char* emptyText = nullptr; ///< shown over an empty table
+        /// Of the table's touches: ahead of whatever the panel lays over the game while it is open.
+        int touchPriority = 0;
     };
 
     static RankingPage* create(RankedBy measure, Setup setup)

@@ -1,7 +1,7 @@
 #include "lobby/ranking/TopRankCell.h"
 
 #include "core/CasinoApi.h"
-#include "core/DataCenter.h"
+#include "core/PlayerId.h"
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
 #include "engine/Sprite.h"
@@ -53,7 +53,7 @@ void TopRankCell::setTopRankInfo(const TopRankInfo& entry, CoinsType kind)
     achievement_->setText(ranking::achievementText(measure_, entry.totalWinnings, entry.score));
     prize_->setText(ranking::prizeText(measure_, kind, entry.prize));
     for (Label* label : {rank_, name_, achievement_, prize_})
-        label->setColor(entry.playerId == dataCenter().playerId ? ranking::kGold : colors::kWhite);
+        label->setColor(PlayerId::fromText(entry.playerId).isOwn() ? ranking::kGold : colors::kWhite);
 
     avatarId_ = entry.avatarId;
     avatar_->setPicture(kDefaultAvatar);

@@ -31,13 +31,13 @@ void FriendCell::addOnlineState()
 void FriendCell::addButton(const std::string& text, float x, std::function<void(const std::string&)> action)
 {
     MenuItem* button = ui::addButton(menu_, "ui/images/pop_btn.png", ui::corner(x, 3),
-                                     [this, action = std::move(action)] { action(playerId_); });
+                                     [this, action = std::move(action)] { action(playerId_.text()); });
     ui::addCaption(button, text, {19});
 }
 
 void FriendCell::showPlayer(const PlayerInfo& player)
 {
-    playerId_ = player.playerId;
+    playerId_ = PlayerId::fromText(player.playerId);
     avatar_->init(player.avatar, kAvatarSide, kAvatarSide);
     name_->setText(player.name);
     ui::fitWidth(name_, 146);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PlayerId.h"
 #include "engine/TableView.h"
 #include "lobby/social/PlayerInfo.h"
 
@@ -28,7 +29,7 @@ public:
     void showPlayer(const PlayerInfo& player);
 
 private:
-    std::string playerId_;
+    PlayerId playerId_;
     AvatarView* avatar_ = nullptr;
     engine::Label* name_ = nullptr;
     engine::Label* level_ = nullptr;

@@ -3,6 +3,7 @@
 #include "core/CasinoApi.h"
 #include "core/DataCenter.h"
 #include "core/HotSoundUtil.h"
+#include "core/PlayerId.h"
 #include "engine/Actions.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
@@ -158,7 +159,10 @@ HttpHandler FriendsDlg::settleRequestOf(const std::string& playerId)
     return {this, [this, playerId](const HttpResponse& response) {
                 if (!CasinoApi::readAnswer(response).ok())
                     return;
-                std::erase_if(requests_, [&](const PlayerInfo& asker) { return asker.playerId == playerId; });
+                const PlayerId settled = PlayerId::fromText(playerId);
+                std::erase_if(requests_, [&](const PlayerInfo& asker) {
+                    return PlayerId::fromText(asker.playerId).isSamePlayer(settled);
+                });
                 if (panel_->isChosen(requestsTab_))
                     showRows();
                 publishRequestCount();

@@ -1,6 +1,7 @@
 #include "lobby/social/PlayerInfo.h"
 
 #include "core/DataCenter.h"
+#include "core/PlayerId.h"
 #include "net/JsonReader.h"
 
 PlayerInfo PlayerInfo::mine()
@@ -34,5 +35,8 @@ PlayerInfo PlayerInfo::fromFriendRow(const JsonReader& row)
 
 PlayerInfo PlayerInfo::fromRequestRow(const JsonReader& row)
 {
-    return {.playerId = row["fid"], .level = row["level"], .avatar = row["avatarId"], .name = row["playerName"]};
+    return {.playerId = PlayerId::read(row["fid"]).text(),
+            .level = row["level"],
+            .avatar = row["avatarId"],
+            .name = row["playerName"]};
 }

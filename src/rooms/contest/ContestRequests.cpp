@@ -12,7 +12,7 @@ bool showsRound(const JsonReader& gamestat)
 ContestUser readUser(const JsonReader& json, RoomAnswer answer)
 {
     ContestUser user{readSocialUser(json, answer)};
-    if (user.uid == ownUid())
+    if (user.uid.isOwn())
         user.lastspinid = json["gamestat"]["lastspinid"];
     return user;
 }
@@ -34,7 +34,7 @@ JsonReader readRoom(const JsonReader& json, ContestRoomInfo& room, RoomAnswer an
 
 void ContestJoinAPI::initJoin(ZLHTTPRequestDelegate* delegate, bool reconnect, int roomType)
 {
-    state().owner.uid = ownUid();
+    state().owner.uid = PlayerId::own();
     SocialSlotsQuickJoinAPI::initJoin(delegate, reconnect, roomType);
 }
 
@@ -48,7 +48,7 @@ void ContestJoinAPI::decode(const JsonReader& answer)
     const JsonReader own = readRoom(room, kept.room, RoomAnswer::Join);
     kept.room.rid = room["rid"];
     kept.paylines = room["paylines"].as<decltype(kept.paylines)>();
-    kept.owner = getUserByID(ownUid(), kept.room.users);
+    kept.owner = getUserByID(PlayerId::own(), kept.room.users);
     roundRunning_ = showsRound(room["gamestat"]);
     decodeGame(room["gamestat"], own);
 }

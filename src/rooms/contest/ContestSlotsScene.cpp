@@ -7,7 +7,6 @@
 #include "engine/Sprite.h"
 #include "rooms/RoomLayout.h"
 #include "rooms/RoomPaytable.h"
-#include "rooms/StatusPoll.h"
 #include "rooms/contest/ContestRequests.h"
 #include "rooms/contest/Stagecraft.h"
 
@@ -29,7 +28,7 @@ void ContestSlotsScene::buildRoom(const std::string& background, const std::stri
     const ContestUser& owner = state().owner;
     showTotalBet(state().bet());
     showStanding(owner.actchip, owner.lvl, owner.exp, owner.explvlup);
-    menuPanelLayer->setMenuItemsEnable(true);
+    enablePlay();
     initAutoManageUser();
 
     replaceSlots();
@@ -43,6 +42,13 @@ void ContestSlotsScene::replaceSlots()
         slots->removeFromParent();
     slots = add(createSlots(), kReelsZ);
     slots->setObserver(this);
+    reelsTurning_ = false;
+}
+
+void ContestSlotsScene::enablePlay()
+{
+    menuPanelLayer->setMenuItemsEnable(true);
+    menuPanelLayer->setSpinEnabled(!roundAnnounced);
 }
 
 void ContestSlotsScene::onExit()
@@ -67,7 +73,7 @@ void ContestSlotsScene::chooseBet(int index)
 void ContestSlotsScene::onTapSpin()
 {
     SocialSlotsUIFrame::onTapSpin();
-    if (state().room.betrange.empty())
+    if (roundAnnounced || state().room.betrange.empty())
         return;
     if (dataCenter().getCoin() < totalBet()) {
         HotSoundUtil::noMoney();
@@ -79,6 +85,7 @@ void ContestSlotsScene::onTapSpin()
     startSpinMonitor();
     sendRequest(SpinAPI::create(this, state().bet()));
     slots->start();
+    reelsTurning_ = true;
 }
 
 void ContestSlotsScene::landReels(const ContestSpin& spin)
@@ -93,11 +100,18 @@ void ContestSlotsScene::landReels(const ContestSpin& spin)
 
 void ContestSlotsScene::onSpinOver()
 {
+    reelsTurning_ = false;
+    showOwnStanding();
+    showWin();
+    enablePlay();
+    slots->circleWinAnim();
+    enterRoundIfDue();
+}
+
+void ContestSlotsScene::showOwnStanding()
+{
     const DataCenter& player = dataCenter();
     showStanding(player.getCoin(), player.level, player.experience, player.level_max_xp);
-    showWin();
-    menuPanelLayer->setMenuItemsEnable(true);
-    slots->circleWinAnim();
 }
 
 void ContestSlotsScene::showWin()
@@ -107,22 +121,40 @@ void ContestSlotsScene::showWin()
         dropCoins(totalBet(), winShown);
 }
 
+// ---- A round -------------------------------------------------------------------------------------------------------
+
+void ContestSlotsScene::announceRound()
+{
+    roundAnnounced = true;
+    menuPanelLayer->setSpinEnabled(false);
+}
+
+void ContestSlotsScene::giveWayToRound()
+{
+    roundDue_ = true;
+    enterRoundIfDue();
+}
+
+void ContestSlotsScene::enterRoundIfDue()
+{
+    if (roundDue_ && !reelsTurning_) {
+        roundDue_ = false;
+        enterRound();
+    }
+}
+
 // ---- Answers -------------------------------------------------------------------------------------------------------
 
 void ContestSlotsScene::dealAPIFinished(SocialSlotsRequest* request)
 {
     SocialSlotsUIFrame::dealAPIFinished(request);
-    if (auto* status = dynamic_cast<ContestStatusAPI*>(request))
+    if (auto* status = dynamic_cast<ContestStatusAPI*>(request)) {
         onStatus(*status);
-    else if (request->getAPIName() == "reconnect")
+        // Coins also come between spins, such as a tournament's prize; those of a spin wait for its reels.
+        if (!reelsTurning_)
+            showOwnStanding();
+    } else if (request->getAPIName() == "reconnect")
         onReconnected();
-}
-
-void ContestSlotsScene::dealAPIFailed(SocialSlotsRequest* request)
-{
-    SocialSlotsUIFrame::dealAPIFailed(request);
-    if (request->getAPIName() == "status" && !endsPolling(request->getErrorCode()))
-        onStatusLost();
 }
 
 void ContestSlotsScene::onReconnected()
@@ -130,6 +162,7 @@ void ContestSlotsScene::onReconnected()
     cancelStatusAPI();
     replaceSlots();
     getStatus(0);
-    menuPanelLayer->setMenuItemsEnable(true);
+    enablePlay();
     showTotalBet(state().bet());
+    enterRoundIfDue();
 }

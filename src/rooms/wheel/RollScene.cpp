@@ -173,7 +173,7 @@ void RollScene::placeUsers()
         seats.push_back(addAt(seat, kPlaces[placeOf(user)].seat, kSeatZ));
         if (user.isw != 0)
             winnerUid = user.uid;
-        if (user.uid == ownUid())
+        if (user.uid.isOwn())
             seat->getNameLabel()->setColor({247, 171, 0});
     }
 }
@@ -215,9 +215,10 @@ void RollScene::orderUsers()
     orderedUsers.push_back(winner);
 }
 
-CCNodeUser* RollScene::seatOf(Uid uid) const
+CCNodeUser* RollScene::seatOf(const PlayerId& uid) const
 {
-    const auto seat = std::ranges::find(seats, uid, &CCNodeUser::uid);
+    const auto seat =
+        std::ranges::find_if(seats, [&uid](const CCNodeUser* seat) { return seat->uid.isSamePlayer(uid); });
     return seat == seats.end() ? nullptr : *seat;
 }
 
@@ -355,7 +356,7 @@ void RollScene::handMultipliersToWinner()
 void RollScene::go2SlotsScene()
 {
     Util::stopBackMusic();
-    Director::get().replaceScene(WheelDealScene::scene(getUserByID(ownUid(), wheelData.users).winchip),
+    Director::get().replaceScene(WheelDealScene::scene(getUserByID(PlayerId::own(), wheelData.users).winchip),
                                  Transition::fadeThrough(1, colors::kWhite));
 }
 
@@ -416,8 +417,9 @@ void RollScene::_onUserChat(const Message& line)
 {
     scheduleOnce(&RollScene::_refreshChatView, 0);
     if (CCNodeUser* seat = seatOf(line.uid)) {
-        const Tail tail =
-            line.uid == winnerUid ? Tail::Left : kPlaces[placeOf(getUserByID(line.uid, wheelData.users))].tail;
+        const Tail tail = line.uid.isSamePlayer(winnerUid)
+                              ? Tail::Left
+                              : kPlaces[placeOf(getUserByID(line.uid, wheelData.users))].tail;
         CCBubbleSpeech::sayOnce(seat, line.txt, tail, seat->middle(), kOnSeatZ);
     }
 }
@@ -430,7 +432,7 @@ void RollScene::_refreshChatView()
 
 void RollScene::menuChat()
 {
-    add(ChatLayer::create(this, roomState().chatHistory, ownUid()), kDialogZ, kChatTag);
+    add(ChatLayer::create(this, roomState().chatHistory, PlayerId::own()), kDialogZ, kChatTag);
 }
 
 void RollScene::onChatButtonTap(const std::string& text)

@@ -44,7 +44,7 @@ private:
     void addPS();
     void addButtons();
     void orderUsers();
-    CCNodeUser* seatOf(Uid uid) const;
+    CCNodeUser* seatOf(const PlayerId& uid) const;
 
     // The show, in its order
     void findWinner();
@@ -75,9 +75,9 @@ private:
 
     const wheel_data wheelData;
     std::vector<WheelDealUser> orderedUsers; ///< the winner last
-    Uid winnerUid = -1;
-    int m_wheelCenterCount = 0; ///< those who are paid beside the winner
-    int animIndex = 0;          ///< the next of `orderedUsers` to be counted out
+    PlayerId winnerUid;                      ///< nobody until the draw names a winner
+    int m_wheelCenterCount = 0;              ///< those who are paid beside the winner
+    int animIndex = 0;                       ///< the next of `orderedUsers` to be counted out
     float startAngle = 0;
 
     engine::ParticleSystem* rocket_ = nullptr;

@@ -100,6 +100,7 @@ void WheelDealScene::replaceMachine()
     }
     slotMachine = add(HotSlotMachine::create());
     slotMachine->observer = this;
+    resultAwaited_ = reelsTurning_ = false;
     slotMachine->initLines(wheelState().paylines);
 }
 
@@ -173,6 +174,7 @@ void WheelDealScene::onTapSpin()
 
     menuPanelLayer->setMenuItemsEnable(false);
     slotMachine->menuSpinCallback();
+    resultAwaited_ = reelsTurning_ = true;
     sendRequest(SpinAPI::create(this, state.bet()));
     startSpinMonitor();
     if (state.room.gamestat.stype == WheelPhase::Unlocked)
@@ -210,11 +212,14 @@ void WheelDealScene::onSpinOver()
     slotMachine->circleWinAnim();
 
     const WheelDealUser& own = wheelState().myUser;
-    const WheelDealUser drawn = getUserByID(ownUid(), wheelData.users);
+    const WheelDealUser drawn = getUserByID(PlayerId::own(), wheelData.users);
     showStanding(inPhase3 ? drawn.actchip : dataCenter().getCoin(), own.lvl, dataCenter().experience,
                  dataCenter().level_max_xp);
     showCollection(inPhase3 ? drawn : own);
     showWin(spinData.totalWin);
+    reelsTurning_ = false;
+    if (std::exchange(wheelDue_, false))
+        _go2RollScene();
 }
 
 // ---- Answers -------------------------------------------------------------------------------------------------------
@@ -238,22 +243,23 @@ void WheelDealScene::dealAPIFinished(SocialSlotsRequest* request)
         takeReconnect(*join);
 }
 
-void WheelDealScene::dealAPIFailed(SocialSlotsRequest* request)
-{
-    SocialSlotsUIFrame::dealAPIFailed(request);
-    if (request->getAPIName() == "status" && request->timedOut())
-        getStatus(static_cast<float>(wheelState().room.statffreq));
-}
-
 void WheelDealScene::takeNews(StatusAPI& status)
 {
+    // Once the room is about to give way to the wheel, a poll is only for the result of a spin sent just before.
+    const bool leaving = inPhase3;
     float time = kTimeBeforeNews;
     if (status.hasNewSpin()) {
         menuPanelLayer->setMenuItemsEnable(false);
         closeSpinMonitor();
+        resultAwaited_ = false;
         spinData = status.getSpinData();
         after(reelStopDelay(), &WheelDealScene::_delay2StopSpin);
         time = reelStopDelay() + kTimeForReels;
+    }
+    if (leaving) {
+        if (resultAwaited_)
+            pollLater();
+        return;
     }
     if (status.hasNewUnlock()) {
         unlockInfo = status.getUnlockInfo();
@@ -262,27 +268,29 @@ void WheelDealScene::takeNews(StatusAPI& status)
     }
     if (status.hasNewDraw()) {
         wheelData = status.getWheelData();
-        if (containUser(ownUid(), wheelData.users)) {
+        if (containUser(PlayerId::own(), wheelData.users)) {
             inPhase3 = true;
             add(CCLayerDialog::create()); // takes every touch from now on
             after(time, &WheelDealScene::_entryPhase3);
         }
     }
-    if (!inPhase3 && updateUsers(status.roomUsers))
-        getStatus(static_cast<float>(wheelState().room.statffreq));
+    if (inPhase3 ? resultAwaited_ : updateUsers(status.roomUsers))
+        pollLater();
 }
 
 void WheelDealScene::takeReconnect(const QuickJoinAPI& join)
 {
     wheelState().betIndex = 0;
     stopActionByTag(kStatusPollTag);
-    if (!containUser(ownUid(), join.room.users)) {
+    if (!containUser(PlayerId::own(), join.room.users)) {
         showErrorDlg(kUnreachableText, nullptr);
         return;
     }
     cancelStatusAPI();
     replaceMachine();
     resumePlay(join.getUnlockInfo());
+    if (std::exchange(wheelDue_, false))
+        _go2RollScene();
 }
 
 void WheelDealScene::initUsers(const std::vector<WheelDealUser>& users)
@@ -295,7 +303,7 @@ bool WheelDealScene::updateUsers(const std::vector<WheelDealUser>& users)
 {
     const auto before = std::exchange(knownUsers, std::vector<SocialUser>(users.begin(), users.end()));
     reseat(before, knownUsers);
-    return containUser(ownUid(), users);
+    return containUser(PlayerId::own(), users);
 }
 
 // ---- The jackpot wheel ---------------------------------------------------------------------------------------------
@@ -331,11 +339,15 @@ void WheelDealScene::_entryPhase3()
 
 void WheelDealScene::_go2RollScene()
 {
+    if (reelsTurning_) {
+        wheelDue_ = true;
+        return;
+    }
     Director::get().replaceScene(RollScene::scene(wheelData), Transition::fadeThrough(1, colors::kWhite));
 }
 
 void WheelDealScene::_sendSystemNotify(const std::string& text)
 {
-    roomState().chatHistory.push_back({.uid = Message::kSystemUid, .nick = "SYSTEM", .txt = text});
+    roomState().chatHistory.push_back({.nick = "SYSTEM", .txt = text, .fromSystem = true});
     refreshChatView();
 }

@@ -36,8 +36,8 @@ public:
 private:
     void sendReconnectCMD() override;
     SocialSlotsRequest* createStatusRequest() override;
+    int pollInterval() const override { return wheelState().room.statffreq; }
     void dealAPIFinished(SocialSlotsRequest* request) override;
-    void dealAPIFailed(SocialSlotsRequest* request) override;
 
     void replaceMachine();
     void resumePlay(const wheelunlock_data& unlock);
@@ -67,5 +67,8 @@ private:
     spin_data spinData;
     wheel_data wheelData;
     wheelunlock_data unlockInfo;
-    bool inPhase3 = false; ///< the player is in a draw, and the room is about to give way to the wheel
+    bool inPhase3 = false;       ///< the player is in a draw, and the room is about to give way to the wheel
+    bool resultAwaited_ = false; ///< a spin has been sent, and no status has brought its result yet
+    bool reelsTurning_ = false;
+    bool wheelDue_ = false; ///< the wheel's time has come, but the reels of a spin in flight have not landed yet
 };

@@ -16,7 +16,7 @@ WheelDealUser withStanding(SocialUser player, const JsonReader& standing)
 WheelDealUser readRoomUser(const JsonReader& json, RoomAnswer answer)
 {
     WheelDealUser user = withStanding(readSocialUser(json, answer), json["gamestat"]);
-    if (user.uid == ownUid())
+    if (user.uid.isOwn())
         user.lastspinid = json["gamestat"]["lastspinid"];
     return user;
 }
@@ -64,7 +64,7 @@ JsonReader ownEntryOf(const JsonReader& users)
 QuickJoinAPI* QuickJoinAPI::create(ZLHTTPRequestDelegate* delegate, bool reconnect, int roomType)
 {
     WheelDealDataCenter& state = wheelState();
-    state.myUser.uid = ownUid();
+    state.myUser.uid = PlayerId::own();
     if (!reconnect)
         state.roomType = roomType;
     auto* request = engine::make<QuickJoinAPI>();
@@ -89,7 +89,7 @@ void QuickJoinAPI::decode(const JsonReader& answer)
     WheelDealDataCenter& state = wheelState();
     state.room = room;
     state.paylines = paylines;
-    state.myUser = getUserByID(ownUid(), room.users);
+    state.myUser = getUserByID(PlayerId::own(), room.users);
     if (room.gamestat.stype != WheelPhase::Collecting)
         state.room.gamestat.lastwheelunlock = getUnlockInfo();
 }
@@ -144,9 +144,9 @@ wheelunlock_data StatusAPI::getUnlockInfo() const
 wheel_data StatusAPI::getWheelData()
 {
     wheelUsers = lastwheel["users"].map(readDrawnUser);
-    wheelState().myUser.uid = ownUid();
-    if (containUser(ownUid(), wheelUsers))
-        dataCenter().setCoin(getUserByID(ownUid(), wheelUsers).actchip);
+    wheelState().myUser.uid = PlayerId::own();
+    if (containUser(PlayerId::own(), wheelUsers))
+        dataCenter().setCoin(getUserByID(PlayerId::own(), wheelUsers).actchip);
 
     const JsonReader data = lastwheel["data"];
     return {.wtype = data["wtype"], .cdi = data["cdi"], .draw = data["draw"], .users = wheelUsers};

@@ -51,9 +51,10 @@ protected:
 
     WOWBattlePlayer* character(int fighter)
     {
-        const int uid = inBattleRoom([&](BattleRoom& room, Seat&) { return room.fighters[fighter].player->id; });
+        const auto uid = inBattleRoom([&](BattleRoom& room, Seat&) { return room.fighters[fighter].player->id; });
         const auto all = findAll<WOWBattlePlayer>();
-        return *std::ranges::find(all, uid, &WOWBattlePlayer::uid);
+        return *std::ranges::find(all, std::to_string(uid),
+                                  [](const WOWBattlePlayer* each) { return each->uid.text(); });
     }
 
     float redBarOf(int fighter)
@@ -67,6 +68,24 @@ protected:
         waitFor(target);
         EXPECT_NEAR(now() - start, seconds, 0.15) << target.description();
     }
+
+    /// Adds to the player's score in the running round of the battle board.
+    void score(int points)
+    {
+        const server::Player player = *server.player();
+        server.service<server::Tournaments>()->addScore(player, "wow", points);
+    }
+
+    /// Lets the clock run into the next round of the board, while the player keeps his seat.
+    void skipToNextRound()
+    {
+        for (const int round = tournaments()->currentRound(); tournaments()->currentRound() == round;) {
+            skipTime(10);
+            inBattleRoom([](BattleRoom& room, Seat& seat) { room.join(seat.player); });
+        }
+    }
+
+    server::Locked<server::Tournaments> tournaments() { return server.service<server::Tournaments>(); }
 
     void toggleBoard()
     {
@@ -257,11 +276,6 @@ TEST_F(Battle, EverySpellFliesAndGoes)
 TEST_F(Battle, TournamentShowsItsPagesItsTickerAndItsLastResult)
 {
     enterQuietRoom();
-    const auto tournaments = [this] { return server.service<server::Tournaments>(); };
-    const auto score = [&](int points) {
-        const server::Player player = *server.player();
-        tournaments()->addScore(player, "wow", points);
-    };
     score(900'000);
     waitFor(textWith("Your Global Rank is").in(ofType<ColorTTFLabel>()));
     play(0.3f);
@@ -275,10 +289,7 @@ TEST_F(Battle, TournamentShowsItsPagesItsTickerAndItsLastResult)
     play(1);
     EXPECT_THAT(server.requests("slotswow/spin"), IsEmpty()) << "the open board keeps touches from the room";
 
-    for (const int round = tournaments()->currentRound(); tournaments()->currentRound() == round;) {
-        skipTime(10);
-        inBattleRoom([](BattleRoom& room, Seat& seat) { room.join(seat.player); });
-    }
+    skipToNextRound();
     tap("rank_arrow_left.png");
     play(0.5f);
     EXPECT_THAT(textsIn(ofType<WowTopRankCell>().nth(0)), ElementsAre("#1", "Guest100001", "900000", StartsWith("$")));
@@ -291,6 +302,98 @@ TEST_F(Battle, TournamentShowsItsPagesItsTickerAndItsLastResult)
     screenshot("battle_last_result");
     tap("OK");
     spinTo(kBlankReels);
+}
+
+TEST_F(Battle, APrizeWonWhileInTheRoomIsInTheCoinsWhenItsBoxShows)
+{
+    enterQuietRoom();
+    score(900'000);
+    const int round = tournaments()->currentRound();
+    const server::Money before = server.coins();
+    skipToNextRound();
+
+    waitFor<WowLastRankDialog>();
+    play(0.5f);
+    screenshot("battle_prize_paid");
+    const server::Money prize = tournaments()->standings("wow", round).places.front().prize;
+    EXPECT_TRUE(shows("$" + Util::formatChips(prize)));
+    EXPECT_EQ(server.coins(), before + prize);
+    expectCoinsSettled();
+    tap("OK");
+}
+
+TEST_F(Battle, ABattleThatEndsWhileTheGameRejoinsItShowsWhatItPays)
+{
+    enterQuietRound();
+    restart();
+    waitForLobby();
+    tap("rooms_btn.png");
+    tapRoomCard();
+    server.delayNextAnswer("slotswow/quickjoin", std::chrono::seconds(3));
+    tap("select_room_ok_btn.png");
+    play(1);
+    setHitPoints({1, 1000, 0, 0, 0, 0});
+    const server::Money before = server.coins();
+    enemyAttacks(true);
+    const server::Money paid = server.coins() - before;
+
+    waitFor<BattleReport>();
+    play(3);
+    screenshot("battle_rejoined_end");
+    EXPECT_GT(paid, 0);
+    EXPECT_THAT(textsIn(Target("team_blue.png").nth(0)),
+                ElementsAre("Guest100001", "0", "0", "$" + Util::formatCoins(paid)));
+    waitFor<WowSlotsScene>();
+    EXPECT_EQ(panel().winLabel->text(), Util::formatChips(paid));
+    expectCoinsSettled();
+}
+
+TEST_F(Battle, ABattleLeftForAnotherRoomPaysIntoTheCoinsShownThere)
+{
+    enterQuietRound();
+    BattleRoom* left = inBattleRoom([](BattleRoom& room, Seat&) { return &room; });
+    server.dropNextRequest("fightspin");
+    tap("wow_spin.png");
+    tap("LOBBY");
+    waitForRoomLobby();
+    tapRoomCard();
+    drag("select_room_thumb.png", {500, 0});
+    tap("select_room_ok_btn.png");
+    waitFor<WowSlotsScene>();
+    play(1);
+    const server::Money before = server.coins();
+
+    // The battle left behind runs out of time, with a jackpot whose share shows in the panel's figures.
+    skipTime(160);
+    {
+        const auto battles = server.service<server::Battles>();
+        left->jackpot = 100'000 * server::kCoin;
+        left->catchUp();
+    }
+    play(2);
+    EXPECT_GT(server.coins(), before);
+    expectCoinsSettled();
+}
+
+TEST_F(Battle, ADragOnTheBoardBringsUpThePlayersRowFarDown)
+{
+    enterQuietRoom();
+    score(1);
+    toggleBoard();
+    const Target ownRow = Target("Guest100001").in(ofType<WowTopRankCell>());
+    EXPECT_TRUE(shows("#6"));
+    EXPECT_FALSE(shows(ownRow));
+
+    drag("#4", {0, 400}, 0.5f);
+    play(1);
+    screenshot("battle_ranking_scrolled");
+    EXPECT_THAT(textsIn(findAll<WowTopRankCell>().back()), ElementsAre("#13", "Guest100001", "1", "JPx1%"));
+    EXPECT_FALSE(shows("#1"));
+    EXPECT_THAT(server.requests("slotswow/spin"), IsEmpty());
+
+    drag("#10", {0, -400}, 0.5f);
+    play(1);
+    EXPECT_TRUE(shows("#1"));
 }
 
 } // namespace

@@ -9,6 +9,8 @@ class BingoCardView;
 /// A visit to one of the bingo rooms. Cards are counted from 0, in the order in which they were dealt.
 class BingoJourney : public Journey {
 protected:
+    explicit BingoJourney(JourneyOptions options = {}) : Journey(options) {}
+
     using Powerup = server::bingo::Powerup;
     using Numbers = std::vector<int>;
 

@@ -148,10 +148,12 @@ TEST_F(BingoPowerups, TheBasketSellsAPowerUpThatTakesItsPlace)
 
     const auto coins = server.coins();
     server.delayNextAnswer("ingame", 1min);
+    server.dropNextAnswer("ingame");
     tapMeter();
     tap("magic_bingo_buy_prop_btn_0.png");
     waitUntilGone("magic_prop_shopping_basket.png");
-    EXPECT_EQ(server.requests("ingame").size(), 2u) << "timed out and sent again, but charged once";
+    EXPECT_EQ(server.requests("ingame").size(), 3u)
+        << "timed out, then lost, and sent again each time, but charged once";
     EXPECT_EQ(server.coins(), coins - 700 * kCoin);
     expectTopBarShowsTheWallet();
     EXPECT_EQ(bingoData().powerupCount, 1);
@@ -165,21 +167,99 @@ TEST_F(BingoPowerups, TheBasketSellsAPowerUpThatTakesItsPlace)
     EXPECT_EQ(count("magic_select_ball.png"), 4);
 }
 
-TEST_F(BingoPowerups, AStorePurchaseThatTimesOutIsChargedOnceAndStillShows)
+/// A way in which the answer to a purchase in the store goes missing after the server has served it.
+struct LostAnswer {
+    const char* name;
+    void (*plan)(server::Server& server);
+};
+
+class AStorePurchaseWhoseAnswerGoesMissing : public BingoPowerups, public testing::WithParamInterface<LostAnswer> {
+protected:
+    /// What the store and its top bar show after a purchase of the first pack.
+    void expectTheStoreShowsOnePurchase(server::Money coinsBefore)
+    {
+        EXPECT_EQ(server.coins(), coinsBefore - 6600 * kCoin);
+        EXPECT_EQ(server.requests("buypropsitem").size(), 1u);
+        EXPECT_EQ(count(Target("3").in(ofType<BingoStoreDialog>())), 6);
+        expectTopBarShowsTheWallet();
+        EXPECT_EQ(dataCenter().getCoin(), server.coins());
+        const server::Player player = *server.player();
+        const auto owned = server.service<server::bingo::Bingo>()->stockOf(player);
+        EXPECT_EQ(bingoData().powerupCount, std::reduce(owned.begin(), owned.end()));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, AStorePurchaseWhoseAnswerGoesMissing,
+    testing::Values(LostAnswer{"TimedOut",
+                               [](server::Server& server) { server.delayNextAnswer("buypropsitem", 1min); }},
+                    LostAnswer{"Dropped", [](server::Server& server) { server.dropNextAnswer("buypropsitem"); }},
+                    LostAnswer{"Cut", [](server::Server& server) { server.garbleNextAnswer("buypropsitem"); }},
+                    LostAnswer{"DroppedAndTheStoreAskedAgain",
+                               [](server::Server& server) {
+                                   server.dropNextAnswer("buypropsitem");
+                                   server.dropNextRequest("/store");
+                                   server.dropNextRequest("/store");
+                               }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_P(AStorePurchaseWhoseAnswerGoesMissing, IsChargedOnceAndStillShows)
 {
     enterShop(kEgyptBingo);
     const auto coins = server.coins();
     tap("bingo_egypt_store_btn.png");
-    server.delayNextAnswer("buypropsitem", 1min);
+    GetParam().plan(server);
     tap("6600");
-    waitFor("Loading...");
     waitUntilGone("Loading...");
+    expectTheStoreShowsOnePurchase(coins);
+}
+
+TEST_F(AStorePurchaseWhoseAnswerGoesMissing, ButServedOnlyAfterItTimedOutIsChargedOnceAndTheCoinsFollowTheServer)
+{
+    enterShop(kEgyptBingo);
+    const auto coins = server.coins();
+    tap("bingo_egypt_store_btn.png");
+    server.delayNextRequest("buypropsitem", 10s);
+    tap("6600");
+    waitUntilGone("Loading...");
+    EXPECT_EQ(server.coins(), coins) << "not served yet";
+    waitUntil("the purchase is served", [&] { return server.coins() != coins; });
     EXPECT_EQ(server.coins(), coins - 6600 * kCoin);
-    EXPECT_EQ(count(Target("3").in(ofType<BingoStoreDialog>())), 6);
+    EXPECT_EQ(server.requests("buypropsitem").size(), 1u);
+
+    tap("egypt_bingo_buy_prop_close.png");
+    buyCards(1);
     expectTopBarShowsTheWallet();
-    const server::Player player = *server.player();
-    const auto owned = server.service<server::bingo::Bingo>()->stockOf(player);
-    EXPECT_EQ(bingoData().powerupCount, std::reduce(owned.begin(), owned.end()));
+    EXPECT_EQ(dataCenter().getCoin(), server.coins());
+}
+
+TEST_F(AStorePurchaseWhoseAnswerGoesMissing, ButSettledAfterTheRoundEndedLeavesTheCoinsOfTheRoundsEnd)
+{
+    enterShop(kEgyptBingo);
+    buyCards(1);
+    tap("bingo_egypt_store_btn.png");
+    waitFor("6600");
+    // The round has paid the player, though the game has not heard of it yet. It ends, on the server's word, after
+    // the purchase, and the store is asked what is owned only after that.
+    const auto coins = server.coins() + 250 * kCoin;
+    server.player()->coins = coins;
+    const std::string end = R"({"status": "ok", "room": {"gamestat": {"btype": 3, "lastbingo": {"end": {"user": {)";
+    const std::string roundOver = end + R"("actchip": )" + std::to_string(coins - 6600 * kCoin) + "}}}}}}";
+    server.dropNextAnswer("buypropsitem");
+    server.announceRequests([this, roundOver](const std::string& path) {
+        if (path.find("buypropsitem") == std::string::npos)
+            return;
+        server.replaceNextAnswer("status", roundOver);
+        server.delayNextAnswer("/store", 3s);
+    });
+    tap("6600");
+    waitFor(named("*_round_over.png"));
+    waitUntilGone("Loading...");
+    server.announceRequests(nullptr);
+    shoot("store-settled");
+    expectTheStoreShowsOnePurchase(coins);
+    waitFor<BingoRoundSummaryDialog>();
+    expectTopBarShowsTheWallet();
 }
 
 class EveryBingoShop : public BingoJourney, public testing::WithParamInterface<const BingoTheme*> {};

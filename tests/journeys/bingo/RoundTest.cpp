@@ -177,23 +177,42 @@ TEST_F(BingoJourney, AFalseClaimIsFinalButALostOrRefusedOneFreesItsCard)
     EXPECT_THAT(server.requests("bingoegypt/bingo").back(), HasSubstr("&n=" + to_string(line[0]) + "&"));
 }
 
-TEST_F(BingoJourney, APirateCardWhoseClaimIsLostOrRefusedClaimsAgainWithItsNextNumber)
+TEST_F(BingoJourney, APirateClaimLostOnItsWayIsMadeAgainButARefusedOneWaitsForTheCardsNextNumber)
+{
+    enterShop(kPirateBingo);
+    startRound(2);
+    server.dropNextRequest("bingopira/bingo");
+    server.dropNextAnswer("bingopira/bingo");
+    daub(0, winningNumbers(0));
+    waitFor(Target("bingo_pirate_good_bingo.png").in(view(0)));
+    shoot("claimed-again");
+    EXPECT_EQ(seat()->winnings.bingos, 1) << "paid once, though judged twice";
+    EXPECT_EQ(server.requests("bingopira/bingo").size(), 3u);
+
+    server.refuseNextRequest("bingopira/bingo");
+    daub(1, winningNumbers(1));
+    play(5);
+    EXPECT_EQ(server.requests("bingopira/bingo").size(), 4u);
+    EXPECT_FALSE(shows(Target("bingo_pirate_good_bingo.png").in(view(1))));
+    daub(1, plainNumbers(1, 1));
+    waitFor(Target("bingo_pirate_good_bingo.png").in(view(1)));
+    EXPECT_EQ(seat()->winnings.bingos, 2);
+    EXPECT_EQ(server.requests("bingopira/bingo").size(), 5u);
+}
+
+TEST_F(BingoJourney, APirateClaimThatIsLostEveryTimeIsMadeAgainUntilTheRoundEnds)
 {
     enterShop(kPirateBingo);
     startRound(1);
-    server.dropNextRequest("bingopira/bingo");
-    server.refuseNextRequest("bingopira/bingo");
+    for (int claim = 0; claim < 100; ++claim)
+        server.dropNextRequest("bingopira/bingo");
     daub(0, winningNumbers(0));
-    play(2);
-    EXPECT_EQ(count("pirate_bingo_bag.png"), 6);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        EXPECT_FALSE(shows("bingo_pirate_good_bingo.png"));
-        daub(0, plainNumbers(0, 1));
-        play(0.5f);
-    }
-    waitFor(Target("bingo_pirate_good_bingo.png").in(view(0)));
-    EXPECT_EQ(seat()->winnings.bingos, 1);
-    EXPECT_EQ(server.requests("bingopira/bingo").size(), 3u);
+    play(3);
+    EXPECT_GE(server.requests("bingopira/bingo").size(), 3u);
+    skipToTheEnd();
+    const auto claims = server.requests("bingopira/bingo").size();
+    play(5);
+    EXPECT_EQ(server.requests("bingopira/bingo").size(), claims);
 }
 
 TEST_F(BingoJourney, ThePlayerKnowsHisOwnWinByTheValueOfHisId)
@@ -290,12 +309,28 @@ TEST_F(BingoJourney, ARefusedRoomIsAnErrorAndTheShopSurvivesARefusalAndShortGems
     tap("pop_close.png");
 
     server.refuseNextRequest("selectcards");
+    tap("bingo_magic_cards_2.png");
     server.dropNextRequest("selectcards");
     server.delayNextAnswer("selectcards", 2s);
-    for (int attempt = 0; attempt < 3; ++attempt)
-        tap("bingo_magic_cards_2.png");
+    tap("bingo_magic_cards_2.png");
+    play(1.5f);
     tap("bingo_magic_homeback_btn.png");
     play(4);
-    EXPECT_EQ(server.requests("selectcards").size(), 3u);
+    EXPECT_EQ(server.requests("selectcards").size(), 3u) << "refused, lost and made again";
     EXPECT_TRUE(shows("bingo_title.png")) << "an answer that comes after leaving opens no room";
+}
+
+TEST_F(BingoJourney, ACardPurchaseWhoseAnswerIsLostIsMadeAgainAndChargedOnce)
+{
+    enterShop(kEgyptBingo);
+    const auto gems = server.player()->gems;
+    server.dropNextAnswer("selectcards");
+    server.garbleNextAnswer("selectcards");
+    tap("bingo_egypt_cards_2.png");
+    waitFor<BingoScene>();
+    EXPECT_THAT(server.requests("selectcards"), testing::AllOf(testing::SizeIs(3), Each(HasSubstr("c=2"))));
+    EXPECT_EQ(server.player()->gems, gems - 10);
+    waitForStart();
+    daub(1, plainNumbers(1, 1));
+    EXPECT_EQ(seat()->winnings.experience, 10) << "the cards in play are those sold";
 }

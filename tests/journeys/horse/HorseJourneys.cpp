@@ -40,7 +40,7 @@ TEST_F(Race, FromTheBannerThroughAnOvertakeToTheResult)
     const int pollsSoFar = polls();
     play(2);
     EXPECT_THAT(textsIn("start_racing_hint.png"), ElementsAre(rival));
-    EXPECT_EQ(polls(), pollsSoFar);
+    EXPECT_GT(polls(), pollsSoFar) << "a spin sent just before the banner still lands";
     screenshot("race_banner");
 
     waitFor<HorseRaceScene>();

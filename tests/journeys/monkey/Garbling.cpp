@@ -17,6 +17,7 @@ constexpr int kPointedPercent = 50;
 
 using Int32 = std::numeric_limits<std::int32_t>;
 using Int64 = std::numeric_limits<std::int64_t>;
+using UInt64 = std::numeric_limits<std::uint64_t>;
 
 // clang-format off
 const Json::Value kOddNumbers[] = {
@@ -140,11 +141,26 @@ std::int64_t numberIn(const Json::Value& value)
     return 0;
 }
 
+/// An id as a careless server reckons it: over 64 unsigned bits, wrapping around. A text is read as its digits.
+std::uint64_t idIn(const Json::Value& value)
+{
+    if (value.isUInt64())
+        return value.asUInt64();
+    if (value.isString())
+        return std::strtoull(value.asCString(), nullptr, 10);
+    return static_cast<std::uint64_t>(numberIn(value));
+}
+
 /// In the form of the value that it replaces, or now and then in the other form.
-Json::Value sameForm(const Json::Value& value, std::int64_t number, Chance& chance)
+Json::Value sameForm(const Json::Value& value, const Json::Value& number, Chance& chance)
 {
     const bool asText = value.isString() != chance.percent(15);
-    return asText ? Json::Value(std::to_string(number)) : Json::Value(Json::Int64(number));
+    return asText ? Json::Value(number.asString()) : number;
+}
+
+Json::Value sameForm(const Json::Value& value, std::int64_t number, Chance& chance)
+{
+    return sameForm(value, Json::Value(Json::Int64(number)), chance);
 }
 
 Json::Value spoiltNumber(const Json::Value& value, Meaning meaning, Chance& chance)
@@ -155,10 +171,19 @@ Json::Value spoiltNumber(const Json::Value& value, Meaning meaning, Chance& chan
     const auto wrapped = [](std::uint64_t number) { return static_cast<std::int64_t>(number); };
     switch (meaning) {
     case Meaning::Id: {
-        // The first of these passes for the value in a reader that keeps 32 bits.
-        const std::int64_t ids[] = {wrapped(v + word), wrapped(v - word), wrapped(v + (word << 21)),
-                                    wrapped(0 - v),    Int64::max(),      Int32::max(),
-                                    Int64::min(),      wrapped(v + 1)};
+        // Ids reach the top of 64 unsigned bits. The first of these passes for the value in a reader that keeps 32
+        // bits, and the last two for each other in one that stops at the largest signed number.
+        const std::uint64_t id = idIn(value);
+        const Json::Value ids[] = {Json::UInt64(id + word),
+                                   Json::UInt64(id - word),
+                                   Json::UInt64(id + (word << 21)),
+                                   Json::UInt64(0 - id),
+                                   Json::UInt64(id + 1),
+                                   UInt64::max(),
+                                   Int32::max(),
+                                   Int64::min(),
+                                   Int64::max(),
+                                   Json::UInt64(Int64::max()) + 1};
         return sameForm(value, chance.oneOf(ids), chance);
     }
     case Meaning::Count: {

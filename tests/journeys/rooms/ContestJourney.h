@@ -12,10 +12,11 @@ struct ContestGame {
     std::string root;
     std::string roundSpin;
     int payPages;
+    std::string banner; ///< that announces a round
 };
 
-inline const ContestGame kBattleGame{"wow", "slotswow/", "fightspin", 11};
-inline const ContestGame kHorseGame{"horse_racing", "slotshorse/", "horsespin", 7};
+inline const ContestGame kBattleGame{"wow", "slotswow/", "fightspin", 11, "down_dlg_bg.png"};
+inline const ContestGame kHorseGame{"horse_racing", "slotshorse/", "horsespin", 7, "start_racing_bg.png"};
 
 /// A journey through a contest room in which nothing happens unless the journey makes it.
 class ContestJourney : public RoomJourney {
@@ -30,7 +31,9 @@ protected:
     /// Pays 40 line bets on the middle line.
     static inline const Board kWinningWheels = {{0, 7, 1}, {2, 7, 3}, {4, 7, 5}};
 
-    explicit ContestJourney(ContestGame game) : RoomJourney(game.pack), game(std::move(game)) {}
+    explicit ContestJourney(ContestGame game, JourneyOptions options = {})
+        : RoomJourney(game.pack, options), game(std::move(game))
+    {}
 
     /// Answers what `use(room, seat)` does with the player's room and seat.
     template <class Use>

@@ -2,6 +2,7 @@
 
 #include "journeys/rooms/ContestJourney.h"
 
+#include "core/DataCenter.h"
 #include "core/Util.h"
 #include "engine/BitmapLabel.h"
 #include "lobby/ZLPayDialog.h"
@@ -150,12 +151,65 @@ TEST_P(Contest, LeavingUnderTheBannerCancelsTheRound)
 {
     enterQuietRoom();
     openRound();
-    waitFor(game.pack == "wow" ? "down_dlg_bg.png" : "start_racing_bg.png");
+    waitFor(game.banner);
     play(2.7f);
     tap("to_lobby_btn.png");
     play(5);
     EXPECT_FALSE(shows(ofType<ContestRound>()));
     waitForRoomLobby();
+}
+
+TEST_P(Contest, NoSpinStartsUnderTheBanner)
+{
+    enterQuietRoom();
+    const engine::Vec2 spinButton = centreOf("spin_btn.png");
+    const server::Money before = server.coins();
+    openRound();
+    waitFor(game.banner);
+    EXPECT_FALSE(canSpin());
+    tapAt(spinButton);
+    waitFor<ContestRound>();
+    EXPECT_THAT(server.requests(game.root + "spin"), IsEmpty());
+    EXPECT_EQ(server.coins(), before);
+}
+
+TEST_P(Contest, ASpinTakenJustAfterTheBannerLandsBeforeTheRound)
+{
+    enterQuietRoom();
+    onServer([](auto& room, Seat&) { room.riggedBoards.push_back(kWinningReels); });
+    openRound();
+    server.delayNextAnswer(game.root + "status", std::chrono::milliseconds(300));
+    const int pollsSoFar = polls();
+    waitUntil("the poll that finds the round", [&] { return polls() > pollsSoFar; });
+    tap("spin_btn.png");
+    waitFor(game.banner);
+    const engine::Ref<engine::BitmapLabel> winLabel = panel().winLabel;
+    const server::Money win = onServer([](auto&, Seat& seat) { return seat.lastSpin["totalWin"].asInt64(); });
+    ASSERT_GT(win, 0);
+
+    // Its result comes only when the banner has had its time, and the round waits for the reels.
+    for (int poll = 0; poll < 5; ++poll)
+        server.dropNextRequest(game.root + "status");
+    play(3.6f);
+    EXPECT_FALSE(canSpin());
+    EXPECT_FALSE(shows(ofType<ContestRound>()));
+    waitFor<ContestRound>();
+    EXPECT_EQ(winLabel->text(), Util::formatChips(win));
+    EXPECT_EQ(dataCenter().getCoin(), server.coins());
+}
+
+TEST_P(Contest, FailedPollsAreAskedAgainAtTheRoomsPace)
+{
+    enterQuietRoom();
+    for (int poll = 0; poll < 5; ++poll) {
+        server.dropNextRequest(game.root + "status");
+        server.refuseNextRequest(game.root + "status", "busy", 1);
+    }
+    const int pollsSoFar = polls();
+    play(2);
+    EXPECT_THAT(polls() - pollsSoFar, AllOf(Ge(3), Le(5)));
+    play(2);
+    spinTo(kBlankReels);
 }
 
 TEST_P(Contest, RoundBetsWrapAndAWinShowsItsLine)

@@ -250,8 +250,7 @@ TEST_F(RoomFrame, AnAnswerWithoutTheOwnSeatOffersARejoinAndKeepsWhoSitsSeventh)
 TEST_F(RoomFrame, ALostResultGivesOneDialogAfterTwentySeconds)
 {
     enterQuietRoom();
-    server.dropNextRequest("slotswheel/status");
-    play(1);
+    server.replaceNextAnswer("slotswheel/spin", R"({"status": "ok"})"); // taken, but never played
     tap("spin_btn.png");
     play(19.5f);
     EXPECT_FALSE(shows(ofType<RoomErrorDialog>()));
@@ -295,7 +294,7 @@ TEST_F(RoomFrame, TwoFailuresShowOneDialogAndAFailedRejoinOffersOnlyTheLobby)
     waitForRoomLobby();
 }
 
-TEST_F(RoomFrame, PollingOutlastsATimeOutButNotAServerFault)
+TEST_F(RoomFrame, PollingOutlastsAnyPassingFailureButNotAServerFault)
 {
     enterQuietRoom();
     server.delayNextAnswer("slotswheel/status", std::chrono::seconds(16));
@@ -303,6 +302,25 @@ TEST_F(RoomFrame, PollingOutlastsATimeOutButNotAServerFault)
     const int pollsWhileWaiting = polls();
     play(4);
     EXPECT_GT(polls(), pollsWhileWaiting);
+
+    const std::vector<std::pair<std::string, std::function<void()>>> breakdowns = {
+        {"a gateway's page", [&] { server.replaceNextAnswer("slotswheel/status", "<html>Bad Gateway</html>", 502); }},
+        {"a cut-off body", [&] { server.garbleNextAnswer("slotswheel/status"); }},
+        {"a reset connection", [&] { server.dropNextAnswer("slotswheel/status"); }},
+    };
+    for (const auto& [breakdown, spoilNextPoll] : breakdowns) {
+        spoilNextPoll();
+        const int pollsBefore = polls();
+        play(2);
+        EXPECT_THAT(polls() - pollsBefore, AllOf(Ge(3), Le(5))) << breakdown;
+    }
+    const server::Player leaver = onServer([](WheelRoom& room, Seat&) {
+        const server::Player player = room.seats.back().player;
+        room.leave(player.id);
+        return player;
+    });
+    waitUntilGone(leaver.name, 2);
+    EXPECT_FALSE(shows(ofType<RoomErrorDialog>()));
 
     server.refuseNextRequest("slotswheel/status", "broken", 500);
     waitForText(kUnreachable);

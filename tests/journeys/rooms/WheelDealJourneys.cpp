@@ -223,6 +223,39 @@ TEST_F(WheelDeal, WhoeverHoldsNoWheelPlaysOnDuringTheDrawAndJoinsInTheRunningPha
     expectCoinsSettled();
 }
 
+TEST_F(WheelDeal, ASpinTakenJustAfterTheDrawLandsBeforeTheWheel)
+{
+    enterQuietRoom();
+    const server::Board sevens = {{8, 8, 8}, {8, 8, 8}, {8, 8, 8}, {1, 2, 3}, {4, 5, 6}};
+    onServer([&](WheelRoom& room, Seat& own) {
+        room.collectionOf(own) = {3, 4000};
+        Seat& other = room.seats.back();
+        room.collectionOf(other).wheels = kWheelsToUnlock;
+        room.spin(other, other.bet);
+        room.riggedBoards.push_back(sevens);
+    });
+    waitUntilGone(ofType<WheelMsgLayer>());
+    skipTime(kUnlockedSeconds);
+
+    // The poll that brings the draw is held, and a spin is tapped meanwhile: the server takes it after the draw.
+    server.delayNextAnswer("slotswheel/status", std::chrono::milliseconds(300));
+    const int pollsSoFar = polls();
+    waitUntil("the poll that finds the draw", [&] { return polls() > pollsSoFar; });
+    tap("spin_btn.png");
+    waitFor("img_msg_phase3.png", 10);
+    const server::Money win = onServer([](WheelRoom&, Seat& own) { return own.lastSpin["totalWin"].asInt64(); });
+    ASSERT_GT(win, 0);
+
+    waitUntil("the wheel", [&] {
+        auto* room = find<WheelDealScene>();
+        return !room || room->menuPanelLayer->winLabel->text() != "0.0";
+    });
+    ASSERT_TRUE(shows(ofType<WheelDealScene>())) << "the spin's win never showed";
+    EXPECT_EQ(scene().menuPanelLayer->winLabel->text(), Util::formatChips(win));
+    screenshot("wheel_late_spin");
+    waitFor<RollScene>();
+}
+
 TEST_F(WheelDeal, ANonsensicalResultStillStopsTheReels)
 {
     enterQuietRoom();

@@ -14,7 +14,7 @@ protected:
 
     static inline const server::Board kBlankBoard = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 1, 2}, {3, 4, 5}};
 
-    WheelJourney() : RoomJourney("wheel") {}
+    explicit WheelJourney(JourneyOptions options = {}) : RoomJourney("wheel", options) {}
 
     template <class Use>
     auto onServer(Use use)

@@ -7,8 +7,8 @@
 /// A journey through the dialogs behind the lobby's bars.
 class SocialJourney : public Journey {
 protected:
-    static constexpr server::PlayerId kAnn = server::Players::kFirstPersonId;
-    static constexpr server::PlayerId kBob = kAnn + 1;
+    static inline const server::PlayerId kAnn = server::Options().firstPersonId;
+    static inline const server::PlayerId kBob = kAnn + 1;
 
     /// The number on a lobby button's badge; empty while it shows none.
     std::string badgeOn(const char* button)
