@@ -3,6 +3,7 @@
 #include "core/DataCenter.h"
 #include "core/HotSoundUtil.h"
 #include "core/Util.h"
+#include "engine/Log.h"
 #include "slots/DroppingReel.h"
 #include "slots/Effects.h"
 
@@ -41,6 +42,7 @@ void CascadeMachine::doSpin()
 {
     slotState = SlotState::kSpinning;
     chainWin_ = 0;
+    winningSteps_ = 0;
     if (!inFreeSpins)
         setWon(0);
     drawOutcome();
@@ -57,11 +59,20 @@ void CascadeMachine::showSpinResult()
     Util::stopBackMusic();
     bookStep();
     circleWinAnim();
-    if (lastResult.anyMatched())
+    if (lastResult.anyMatched() && mayCascadeAgain())
         continueChain();
     else
         endChain();
     checkStatus();
+}
+
+bool CascadeMachine::mayCascadeAgain()
+{
+    const ChainBound& bound = logic->rules.chains.cascadeSteps;
+    if (bound.allowsAfter(++winningSteps_))
+        return true;
+    logLine("game %d: the cascade has met its bound of %d winning steps, and ends", getGameID(), bound.most);
+    return false;
 }
 
 void CascadeMachine::bookStep()

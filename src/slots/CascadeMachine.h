@@ -7,7 +7,7 @@ namespace tollvane::slots {
 /// A machine with dropping reels whose wins cascade: the winning symbols go, others fall into the gaps, and the window
 /// pays again. Each step's win reaches the coins at once, but the spin is reported only when the chain has ended:
 ///
-///     doSpin --> showSpinResult --no win--> endChain
+///     doSpin --> showSpinResult --no win, or the bound met--> endChain
 ///                  ^       | a win: playCascadeStep
 ///                  dx <-- eliminate
 class CascadeMachine : public HotMachine {
@@ -48,6 +48,8 @@ private:
     void onReelsStopped() override { showSpinResult(); }
 
     void bookStep();
+    /// Counts a winning step, and answers whether the chain's bound lets another follow.
+    bool mayCascadeAgain();
     /// All winning lines show together, and nothing cycles.
     void circleWinAnim() override;
     void animLine(const Outcome& outcome) override;
@@ -59,6 +61,7 @@ private:
     SpinResult previousResult_;
     PayLine removedCells_;
     std::int64_t chainWin_ = 0;
+    int winningSteps_ = 0;
 };
 
 } // namespace tollvane::slots

@@ -336,7 +336,15 @@ void SlotMachine::awardFreeSpins(int count)
 {
     if (count <= 0)
         return;
-    addFreeSpinNum(count);
+    const ChainBound& bound = logic->rules.chains.seriesSpins;
+    const int granted = bound.roomFor(seriesSpins_, count);
+    if (granted < count && !std::exchange(seriesBoundMet_, true))
+        logLine("game %d: the free-spin series has met its bound of %d free spins, and wins no more", getGameID(),
+                bound.most);
+    if (granted == 0)
+        return;
+    seriesSpins_ += granted;
+    addFreeSpinNum(granted);
     updateFreeShow();
 }
 
@@ -392,6 +400,8 @@ bool SlotMachine::leaveFreeSpin()
     if (!isSeriesSpent())
         return false;
     inFreeSpins = false;
+    seriesSpins_ = 0;
+    seriesBoundMet_ = false;
     lastResult.copy(savedResult);
     logic->loadSymbol();
     return true;

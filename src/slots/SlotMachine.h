@@ -181,6 +181,7 @@ protected:
 
     // ---- Free spins ----------------------------------------------------------------------------------------------
 
+    /// Adds free spins to the series that is due or running, as far as the series' bound leaves room.
     void awardFreeSpins(int count);
     /// Free spins have been won, but their series has not begun.
     bool isSeriesDue() const { return !inFreeSpins && getFreeSpinNum() > 0; }
@@ -224,6 +225,8 @@ private:
     bool spinUnderWay_ = false;
     bool reelsAwaitAnswer_ = false;
     bool autoSpinDue_ = false;
+    int seriesSpins_ = 0; ///< granted to the series that is due or running
+    bool seriesBoundMet_ = false;
 };
 
 /// Gives a machine its factories: `class FruitMachine : public MachineOf<FruitMachine, ThemedMachine>`.

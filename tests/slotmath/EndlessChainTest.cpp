@@ -14,16 +14,25 @@
 #include "slots/aladdin/Rules.h"
 #include "slots/cowboy/Rules.h"
 
+#include <ctime>
+#include <random>
+
 namespace tollvane::slots {
 namespace {
 
-/// Strips for the base game and for free spins, and whether a chain on them could never stop.
+/// Strips for the base game and for free spins, and whether they are refused at loading.
 struct ChainCase {
     const Rules& rules;
     StripTexts normal;
     StripTexts free;
-    bool endless;
+    bool refused;
 };
+
+Columns freeColumnsOf(const Rules& rules, const StripTexts& free, const Columns& normal)
+{
+    const std::string_view prefix = rules.freePrefix.empty() ? rules.prefix : rules.freePrefix;
+    return free.empty() ? normal : columnsOf(prefix, free);
+}
 
 const StripTexts kRedHatPlain{"1 2 3", "1 2 3", "4 5 6", "4 5 6", "7 8 0"};
 /// Base-game strips without a scatter, for machines whose free spins are the question.
@@ -32,153 +41,109 @@ const StripTexts kElfPlain(kReelCount, "APPLE");
 const StripTexts kArthurPlain(kReelCount, "PLUM");
 const StripTexts kEismeerPlain{"WOMAN", "JADE", "WOMAN", "JADE", "WOMAN"};
 const StripTexts kUfoPlain{"ITEM_1", "ITEM_2", "ITEM_3", "ITEM_4", "ITEM_5"};
-/// A UFO strip whose two scatters below the wild show together only while the wild is cut off.
 constexpr std::string_view kUfoSlide = "ITEM_10 ITEM_11 ITEM_12 ITEM_13 ITEM_13";
-
 constexpr std::string_view kSevenWithOneMilk = "JACKPOT JACKPOT JACKPOT JACKPOT JACKPOT JACKPOT MILK";
+const StripTexts kEgyptPlain{"1 2", "3 4", "5 6", "7 8", "1 3", "1 2", "3 4", "5 6", "7 8", "1 3"};
 
-/// Five of Egypt's strips without a scatter.
-const StripTexts kEgyptPlain{"1 2", "3 4", "5 6", "7 8", "1 3"};
-/// Right strips of ten cells that end in a whole scatter: a window of nine shows it at all positions but two.
-const StripTexts kEgyptScatterLast{"1 1 1 1 1 1 1 1 SCATTER_0 SCATTER_1", "3 3 3 3 3 3 3 3 SCATTER_0 SCATTER_1",
-                                   "5 5 5 5 5 5 5 5 SCATTER_0 SCATTER_1", "7 8", "1 3"};
-
-/// Egypt's base game: five strips for the left window, then five for the right one, which free spins keep.
-StripTexts egyptStrips(StripTexts left, const StripTexts& right = kEgyptPlain)
-{
-    left.insert(left.end(), right.begin(), right.end());
-    return left;
-}
-
-TEST(EndlessChain, IsFoundOnlyWhereNoChainCanStop)
+TEST(EndlessChain, RefusesOnlyStripsOnWhichEveryLineWinsAgain)
 {
     const ChainCase cases[] = {
-        // A cascade stops at the first window that wins nothing: here when three MILK have gathered on reel 3.
-        {cowboy::kRules, {"FARM", "FARM", "FARM MILK", "FARM", "FARM"}, {}, false},
-        {cowboy::kRules, {"FARM WILD_A", "FARM", "FARM MILK MILK", "MILK", "MILK"}, {}, false},
-        {cowboy::kRules, {"WILD_A", "WILD_B", "WILD_C", "WILD_A", "WILD_A"}, {}, false},
-        // No name known: every cell is a character, and every step wins.
+        // No name known: every cell is a character, and every cascade step wins.
         {cowboy::kRules, {"?", "?", "?", "?", "?"}, {}, true},
-        {cowboy::kRules, {"FARM", "FARM", "FARM MILK", "FARM", "FARM"}, {"", "", "", "", ""}, true},
+        {cowboy::kRules, {"FARM", "FARM", "FARM MILK", "FARM", "FARM"}, {"?", "?", "?", "?", "?"}, true},
         // Wilds stand in, and three wilds in front pay the fourth cell's symbol.
         {cowboy::kRules, {"FARM WILD_A", "FARM WILD_B", "FARM WILD_C", "MILK", "MILK"}, {}, true},
-        // Most stops end, but reels that stop alike refill alike, and their every row wins again.
-        {cowboy::kRules, {"FARM MILK", "FARM MILK", "FARM MILK", "TRUCK", "TRUCK"}, {}, true},
-        // Too many stops to try them all, but from any of them the MILK, one in each seven cells, never gather enough
-        // to stop the JACKPOT from winning.
-        {cowboy::kRules, StripTexts(kReelCount, kSevenWithOneMilk), {}, true},
-        // Every cascade ends, after so many steps that every free spin wins more.
-        {cowboy::kRules,
-         {"FARM", "FARM", "FARM MILK", "FARM", "FARM"},
-         {"FARM", "FARM", "FARM FARM FARM FARM FARM FARM FARM FARM FARM MILK", "FARM", "FARM"},
-         true},
-        {cowboy::kRules,
-         {"FARM", "FARM", "FARM FARM FARM FARM FARM FARM FARM FARM FARM MILK", "FARM", "FARM"},
-         {"FARM", "FARM", "FARM MILK", "FARM", "FARM"},
-         false},
         {RedHat::kRules, {"?", "?", "?", "?", "?"}, kRedHatPlain, true},
-        {RedHat::kRules, kRedHatPlain, kRedHatPlain, false},
-        // Three rows that always show exactly one scatter on three reels: every free spin wins ten more.
-        {RedHat::kRules, kRedHatPlain, {"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 8 0"}, true},
-        {RedHat::kRules, kRedHatPlain, {"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5 6", "4 5 6", "7 8 0"}, false},
-        {RedHat::kRules, kRedHatPlain, {"SCATTER", "SCATTER", "SCATTER", "SCATTER", "SCATTER"}, false},
-        // aladdin wants exactly three BONUS in its four rows.
-        {aladdin::kRules, kAladdinPlain, {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"}, true},
-        {aladdin::kRules, kAladdinPlain, {"BONUS HARP", "VASE", "HARP", "VASE", "HARP"}, false},
-        {aladdin::kRules, {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"}, kAladdinPlain, false},
-        // Elf wants at least three crowns.
-        {Elf::kRules, kElfPlain, {"CROWN", "APPLE", "APPLE", "APPLE", "APPLE"}, true},
-        {Elf::kRules,
-         kElfPlain,
-         {"CROWN APPLE APPLE APPLE", "CROWN APPLE APPLE APPLE", "CROWN APPLE", "APPLE", "APPLE"},
-         false},
-        // Miner's series win no more free spins, however the shells fall.
-        {Miner::kRules, {"FROG", "FROG", "GOLD_SHELL GOLD_SHELL GOLD_SHELL FROG", "FROG", "FISH"}, {}, false},
-        // Arthur's tall parts from the first reel win free spins on every line.
+        // Every free spin pays BONUS on each of its lines, or tall parts from the first reel.
+        {Eismeer::kRules, kEismeerPlain, {"BONUS", "BONUS", "BONUS", "JADE", "WOMAN"}, true},
         {Arthur::kRules,
          kArthurPlain,
          {"CAESAR_TOP CAESAR_MIDDLE CAESAR_BOTTOM", "CLEOPATRA_TOP", "PLUM", "PLUM", "PLUM"},
          true},
+
+        // Strips whose chains end: a cascade stops at the first window that wins nothing.
+        {cowboy::kRules, {"FARM", "FARM", "FARM MILK", "FARM", "FARM"}, {}, false},
+        {cowboy::kRules, {"WILD_A", "WILD_B", "WILD_C", "WILD_A", "WILD_A"}, {}, false},
+        {RedHat::kRules, kRedHatPlain, kRedHatPlain, false},
+        {aladdin::kRules, kAladdinPlain, {"BONUS HARP", "VASE", "HARP", "VASE", "HARP"}, false},
+        // Sticky ZEUS and wilds of the hot re-spins may cover a BONUS, and then the series ends.
+        {aladdin::kRules, kAladdinPlain, {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"}, false},
+        // FRUIT copies a reel onto its neighbour, and one free spin in four may then award nothing.
+        {FRUIT::kRules, kRedHatPlain, {"SCATTER 1", "SCATTER 1", "SCATTER 1", "1", "1"}, false},
+        {Zombie::kRules, kRedHatPlain, {"SCATTER WILD 1", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 8 0"}, false},
+        {Miner::kRules, {"FROG", "FROG", "GOLD_SHELL GOLD_SHELL GOLD_SHELL FROG", "FROG", "FISH"}, {}, false},
+        {BlackKnight::kRules, {"?", "?", "?", "?", "?"}, {}, false},
+
+        // Chains that may never end, but not on every line: their bounds end them where they run.
+        {cowboy::kRules, {"FARM MILK", "FARM MILK", "FARM MILK", "TRUCK", "TRUCK"}, {}, false},
+        {cowboy::kRules, StripTexts(kReelCount, kSevenWithOneMilk), {}, false},
+        {cowboy::kRules, {"FARM", "WILD_A", "FARM MILK", "FARM", "FARM"}, {}, false},
+        {cowboy::kRules,
+         {"FARM", "FARM", "FARM MILK", "FARM", "FARM"},
+         {"FARM", "FARM", "FARM FARM FARM FARM FARM FARM FARM FARM FARM MILK", "FARM", "FARM"},
+         false},
+        // Eismeer and Arthur renew when any line does, Elf counts wilds with its crowns.
+        {Eismeer::kRules, kEismeerPlain, {"BONUS", "BONUS", "BONUS JADE", "JADE", "WOMAN"}, false},
         {Arthur::kRules,
          kArthurPlain,
          {"CAESAR_TOP CAESAR_MIDDLE CAESAR_BOTTOM PLUM", "CLEOPATRA_TOP", "PLUM", "PLUM", "PLUM"},
          false},
-        // FRUIT counts at least three scatters, Zombie exactly three; Eismeer pays its BONUS on lines.
-        {FRUIT::kRules, kRedHatPlain, {"SCATTER", "SCATTER", "SCATTER", "SCATTER", "SCATTER"}, true},
-        {Zombie::kRules, kRedHatPlain, {"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 8 0"}, true},
-        {Zombie::kRules, kRedHatPlain, {"SCATTER", "SCATTER", "SCATTER", "SCATTER", "SCATTER"}, false},
-        // A wild held on the first reel covers its scatter whenever the next stop brings it under the wild.
-        {Zombie::kRules, kRedHatPlain, {"SCATTER WILD 1", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 8 0"}, false},
-        {Zombie::kRules, kRedHatPlain, {"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "WILD 8 0"}, true},
-        {Eismeer::kRules, kEismeerPlain, {"BONUS", "BONUS", "BONUS", "JADE", "WOMAN"}, true},
-        {Eismeer::kRules, kEismeerPlain, {"BONUS", "BONUS", "BONUS JADE", "JADE", "WOMAN"}, false},
-        // UFO counts the scatters once its wild has slid into full view, so each of these reels then shows one:
-        // three on every free spin.
-        {UFO::kRules, kUfoPlain, {kUfoSlide, kUfoSlide, kUfoSlide, "ITEM_4", "ITEM_5"}, true},
-        {UFO::kRules,
-         kUfoPlain,
-         {kUfoSlide, kUfoSlide, "ITEM_10 ITEM_11 ITEM_12 ITEM_13 ITEM_13 ITEM_1", "ITEM_4", "ITEM_5"},
-         false},
-        // Egypt's scatter is its top half directly above its bottom half, also across the join of its windows, and
-        // at least three of them win free spins. Free spins keep the base game's right window.
-        {Egypt::kRules, egyptStrips(kEgyptPlain, {"SCATTER_0 SCATTER_1", "3 4", "5 6", "7 8", "1 3"}), {}, true},
-        {Egypt::kRules,
-         egyptStrips(kEgyptPlain),
-         {"SCATTER_0 SCATTER_1", "SCATTER_0 SCATTER_1", "SCATTER_0 SCATTER_1", "7 8", "1 3"},
-         true},
-        {Egypt::kRules,
-         egyptStrips(kEgyptPlain, {"SCATTER_1", "SCATTER_1", "SCATTER_1", "7 8", "1 3"}),
-         {"SCATTER_0", "SCATTER_0", "SCATTER_0", "7 8", "1 3"},
-         true},
-        // Reels of one stop show the same nine cells of their right strips on every spin: one whole scatter each.
-        {Egypt::kRules, egyptStrips({"1", "3", "5", "7 8", "1 3"}, kEgyptScatterLast), {}, true},
-        // Halves that never make a whole: bottoms above tops, and tops alone.
-        {Egypt::kRules,
-         egyptStrips(kEgyptPlain, {"SCATTER_0", "SCATTER_0", "SCATTER_0", "SCATTER_0", "SCATTER_0"}),
-         {"SCATTER_1", "SCATTER_1", "SCATTER_1", "SCATTER_1", "SCATTER_1"},
-         false},
-        // A first reel of seven stops, two of which cut its right window's scatter in half.
-        {Egypt::kRules, egyptStrips({"1 2 3 4 5 6 7", "3", "5", "7 8", "1 3"}, kEgyptScatterLast), {}, false},
-        // Two reels of scatters, but only in their left windows' four rows: one or two whole ones each.
-        {Egypt::kRules,
-         egyptStrips(kEgyptPlain),
-         {"SCATTER_0 SCATTER_1", "SCATTER_0 SCATTER_1", "7 8", "1 3", "1 3"},
-         false},
-        // Without its right window's strips the machine does not play at all.
+        {Elf::kRules, kElfPlain, {"CROWN", "WILD", "WILD", "APPLE", "APPLE"}, false},
+        {RedHat::kRules, kRedHatPlain, {"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 8 0"}, false},
+        {UFO::kRules, kUfoPlain, {kUfoSlide, kUfoSlide, kUfoSlide, "ITEM_4", "ITEM_5"}, false},
         {Egypt::kRules,
          kEgyptPlain,
-         {"SCATTER_0 SCATTER_1", "SCATTER_0 SCATTER_1", "SCATTER_0 SCATTER_1", "SCATTER_0 SCATTER_1",
-          "SCATTER_0 SCATTER_1"},
+         {"SCATTER_0 SCATTER_1", "SCATTER_0 SCATTER_1", "SCATTER_0 SCATTER_1", "7 8", "1 3"},
          false},
-        // A machine without chains plays anything.
-        {BlackKnight::kRules, {"?", "?", "?", "?", "?"}, {}, false},
     };
-    for (const auto& [rules, normal, free, endless] : cases) {
+    for (const auto& [rules, normal, free, refused] : cases) {
         const Columns normalColumns = columnsOf(rules.prefix, normal);
-        const bool freeGiven = !free.empty();
-        const std::string_view freePrefix = rules.freePrefix.empty() ? rules.prefix : rules.freePrefix;
-        const Columns freeColumns = freeGiven ? columnsOf(freePrefix, free) : normalColumns;
-        const auto chain = endlessChain(rules, normalColumns, freeColumns);
-        EXPECT_EQ(chain.has_value(), endless) << rules.prefix << " " << testing::PrintToString(normal) << " / "
+        const auto chain = endlessChain(rules, normalColumns, freeColumnsOf(rules, free, normalColumns));
+        EXPECT_EQ(chain.has_value(), refused) << rules.prefix << " " << testing::PrintToString(normal) << " / "
                                               << testing::PrintToString(free) << ": " << chain.value_or("");
     }
 }
 
-TEST(EndlessChain, FindsAReelThatShowsAWildWhereverItStops)
+/// Strips of a thousand names drawn from the machine's own and a few it does not know.
+Columns garbledStrips(const Rules& rules, std::string_view prefix, std::mt19937& draw)
 {
-    const struct {
-        StripTexts strips;
-        bool always;
-    } cases[] = {
-        {{"1 2 3", "4 5 6", "1 2 3", "4 5 6", "WILD 7 8"}, true},
-        {{"1 2 3", "4 5 6", "1 2 3", "4 5 6", "WILD 7 8 9"}, false},
-        {{"WILD", "4", "1", "4", "7"}, true},
-        {{"1", "4", "1", "4", "7"}, false},
-    };
-    const Rules& rules = TheJurassic::kRules;
-    for (const auto& [strips, always] : cases)
-        EXPECT_EQ(someReelAlwaysShows(rules, columnsOf(rules.prefix, strips), TheJurassic::kWild), always)
-            << testing::PrintToString(strips);
+    Columns strips(kReelCount);
+    for (auto& strip : strips)
+        for (int cell = 0; cell < 1000; ++cell) {
+            const std::size_t pick = draw() % (rules.names.size() + 2);
+            strip.push_back(pick < rules.names.size() ? std::string(prefix) + std::string(rules.names[pick].name)
+                                                      : "GARBLED_" + std::to_string(pick));
+        }
+    return strips;
+}
+
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+TEST(EndlessChain, LooksAtStripsOfAThousandStopsQuickly)
+{
+    // What a player waits for on the loading screen; sanitizers and debug builds are slower many times over.
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+    constexpr double kLongest = 0.020;
+#else
+    constexpr double kLongest = 1.0;
+#endif
+    std::mt19937 draw(7);
+    for (const Rules* rules : {&cowboy::kRules, &RedHat::kRules, &Eismeer::kRules, &Arthur::kRules}) {
+        for (int trial = 0; trial < 20; ++trial) {
+            const Columns normal = garbledStrips(*rules, rules->prefix, draw);
+            const Columns free =
+                garbledStrips(*rules, rules->freePrefix.empty() ? rules->prefix : rules->freePrefix, draw);
+            const double start = threadSeconds();
+            const auto chain = endlessChain(*rules, normal, free);
+            EXPECT_LT(threadSeconds() - start, kLongest) << rules->prefix;
+            EXPECT_FALSE(chain) << rules->prefix << ": " << chain.value_or("");
+        }
+    }
 }
 
 } // namespace

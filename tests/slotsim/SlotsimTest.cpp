@@ -128,6 +128,8 @@ TEST_P(ServerStrips, ReturnMostOfTheStakeAndBringFreeSpinsNowAndThen)
     EXPECT_THAT(tally.spinsPer(kFreeSpins), testing::AllOf(testing::Gt(50), testing::Lt(150)));
     // Some machines win free spins inside a series so easily that this must be watched.
     EXPECT_LT(tally.freeSpinsPerFreeSpin(), 0.5);
+    // The bounds of cascades, re-spins and series lie far beyond what the machine's own strips reach.
+    EXPECT_EQ(tally.boundsMet, 0);
 #endif
 }
 

@@ -30,15 +30,6 @@ using namespace tollvane::slots;
 
 constexpr std::int64_t kBet = 1;
 
-/// A series or a cascade that gets this long is taken to be endless.
-constexpr int kEndless = 10'000;
-
-void checkEnds(int steps)
-{
-    if (steps >= kEndless)
-        throw std::runtime_error("a series or a cascade does not end");
-}
-
 /// What one spin yields, with its re-spins and cascades.
 struct Yield {
     std::int64_t win = 0;
@@ -51,6 +42,15 @@ struct Seat {
     explicit Seat(const Json::Value& = {}) {}
 
     void note(std::string_view feature) { tally.features[feature] += !inFree; }
+
+    /// Whether a chain that has come `links` links may have one more; counts the chains that their bound ends.
+    bool goesOn(const ChainBound& bound, int links)
+    {
+        if (bound.allowsAfter(links))
+            return true;
+        ++tally.boundsMet;
+        return false;
+    }
 
     SpinResult result;
     bool inFree = false;
@@ -84,6 +84,7 @@ struct AladdinPlayer : Seat {
     void reSpinWhileHot(SlotLogic& logic)
     {
         note("hot re-spins");
+        tally.longestReSpins = 3;
         for (int reSpin = 0; reSpin < 3; ++reSpin) {
             const PayLine before = result.window;
             logic.spin(kBet, result);
@@ -106,8 +107,10 @@ struct CowboyPlayer : Seat {
         PayLine removed;
         for (logic.spin(kBet, result); result.totalWin > 0; logic.reCaculate(kBet, result, removed)) {
             win += result.totalWin;
-            checkEnds(++stars);
+            if (!goesOn(logic.rules.chains.cascadeSteps, ++stars))
+                break;
         }
+        tally.longestCascade = std::max(tally.longestCascade, stars);
         return {win, cowboy::freeSpinsFor(stars)};
     }
 };
@@ -214,15 +217,17 @@ struct RedHatPlayer : Seat {
         Yield chain;
         PayLine removed;
         logic.spin(kBet, result, inFree);
-        for (int step = 1;; ++step) {
+        int steps = 0; // that won
+        for (;;) {
             chain.win += result.totalWin;
             if (result.freeSpins > 0)
                 chain.freeSpins = result.freeSpins;
-            if (result.totalWin == 0)
-                return chain;
-            checkEnds(step);
-            logic.reCaculate(kBet, result, removed, step % std::ssize(RedHat::kStepFactors), inFree);
+            if (result.totalWin == 0 || !goesOn(logic.rules.chains.cascadeSteps, ++steps))
+                break;
+            logic.reCaculate(kBet, result, removed, steps % std::ssize(RedHat::kStepFactors), inFree);
         }
+        tally.longestCascade = std::max(tally.longestCascade, steps);
+        return chain;
     }
 };
 
@@ -236,11 +241,13 @@ struct CandyPlayer : Seat {
         Yield chain{result.totalWin, result.freeSpins};
         if (result.reSpin)
             note("sticky re-spins");
-        for (int reSpins = 0; result.reSpin; checkEnds(++reSpins)) {
+        int reSpins = 0;
+        for (; result.reSpin && goesOn(logic.rules.chains.reSpins, reSpins); ++reSpins) {
             logic.reCaculate(kBet, result, held);
             chain.win += result.totalWin;
             chain.freeSpins += result.freeSpins;
         }
+        tally.longestReSpins = std::max(tally.longestReSpins, reSpins);
         return chain;
     }
 };
@@ -289,14 +296,21 @@ std::int64_t playSeries(Player& player, Logic& logic, int spinsLeft)
     player.inFree = true;
     std::int64_t win = 0;
     int length = 0;
-    for (; spinsLeft > 0; --spinsLeft) {
+    const ChainBound& bound = logic.rules.chains.seriesSpins;
+    bool boundMet = spinsLeft > bound.most;
+    spinsLeft = bound.roomFor(0, spinsLeft);
+    for (int granted = spinsLeft; spinsLeft > 0; --spinsLeft) {
         const Yield yield = player.spin(logic);
         win += yield.win;
-        spinsLeft += yield.freeSpins;
-        player.tally.freeSpinsWonInSeries += yield.freeSpins;
-        checkEnds(++length);
+        const int renewal = bound.roomFor(granted, yield.freeSpins);
+        boundMet |= renewal < yield.freeSpins;
+        granted += renewal;
+        spinsLeft += renewal;
+        player.tally.freeSpinsWonInSeries += renewal;
+        ++length;
     }
     player.inFree = false;
+    player.tally.boundsMet += boundMet;
     player.tally.allSpins += length;
     player.tally.wonInFreeSpins += win;
     player.tally.longestSeries = std::max(player.tally.longestSeries, length);

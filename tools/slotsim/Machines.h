@@ -19,6 +19,9 @@ struct Tally {
     std::int64_t hits = 0;
     std::int64_t freeSpinsWonInSeries = 0; ///< By the free spins themselves.
     int longestSeries = 0;
+    int longestCascade = 0;                            ///< Winning evaluations of one spin.
+    int longestReSpins = 0;                            ///< Re-spins that followed one spin.
+    std::int64_t boundsMet = 0;                        ///< Chains that their bound ended.
     std::map<std::string_view, std::int64_t> features; ///< How many paid spins started each.
 
     double returnToPlayer() const { return static_cast<double>(won) / static_cast<double>(wagered); }
@@ -43,7 +46,7 @@ struct Machine {
     std::size_t columnCount;
     std::string_view leftOut; ///< Winnings that only the server knows of.
     std::unique_ptr<tollvane::slots::MachineLogic> (*createLogic)(tollvane::slots::ReelSource);
-    /// Throws if a series or a cascade does not end.
+    /// A chain that reaches its bound ends there, as in the game.
     Tally (*play)(const Json::Value& configuration, std::int64_t paidSpins);
 };
 

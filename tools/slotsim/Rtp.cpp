@@ -32,6 +32,9 @@ void printReturnToPlayer(const Machine& machine, std::int64_t paidSpins)
     for (const auto& [feature, count] : tally.features)
         std::printf("  %-17s every %.1f spins\n", std::string(feature).c_str(), tally.spinsPer(feature));
     std::printf("  longest series    %d free spins\n", tally.longestSeries);
+    std::printf("  longest cascade   %d winning steps\n", tally.longestCascade);
+    std::printf("  longest re-spins  %d\n", tally.longestReSpins);
+    std::printf("  bounds met        %ld chains\n", tally.boundsMet);
     std::printf("  a free spin wins  %.3f free spins\n", tally.freeSpinsPerFreeSpin());
     std::printf("  leaves out        %s%slevel bonuses and tournament prizes\n", std::string(machine.leftOut).c_str(),
                 machine.leftOut.empty() ? "" : ", ");

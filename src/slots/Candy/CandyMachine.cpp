@@ -1,6 +1,7 @@
 #include "slots/Candy/CandyMachine.h"
 
 #include "engine/Actions.h"
+#include "engine/Log.h"
 #include "slots/Assets.h"
 #include "slots/Candy/SlotLogic.h"
 
@@ -116,6 +117,7 @@ void CandyMachine::startReels()
 void CandyMachine::drawOutcome()
 {
     logicAs<SlotLogic>().spin(getBet(), lastResult, held().grid);
+    reSpinsInRun_ = 0;
 }
 
 StopDelays CandyMachine::freeStopDelays() const
@@ -215,6 +217,12 @@ void CandyMachine::doReSpin()
 {
     slotState = SlotState::kSpinning;
     logicAs<SlotLogic>().reCaculate(spinBet, lastResult, held().grid);
+    ++reSpinsInRun_;
+    if (lastResult.reSpin && !kRules.chains.reSpins.allowsAfter(reSpinsInRun_)) {
+        logLine("game %d: the run of re-spins has met its bound of %d re-spins, and ends", kGameId,
+                kRules.chains.reSpins.most);
+        lastResult.reSpin = false;
+    }
     playOutcome(0);
 }
 

@@ -47,6 +47,7 @@ private:
     void markCells(const Outcome& outcome, engine::Color frameColor);
 
     bool inReSpinSeries_ = false;
+    int reSpinsInRun_ = 0;     ///< that have followed the spin
     int pendingFreeSpins_ = 0; ///< won in the base game, and granted when the re-spins have ended
 };
 

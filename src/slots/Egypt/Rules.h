@@ -66,9 +66,7 @@ inline constexpr Rules kRules{
     .complaint = Complaint::kName,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.renewals = kScatters,
-               .tallScatter = TallScatter{kScatterTop, kScatterBottom},
-               .secondStripRow = kLeftRows},
+    .chains = {.seriesSpins = {800}},
 };
 
 } // namespace tollvane::slots::Egypt

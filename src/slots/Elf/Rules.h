@@ -47,11 +47,6 @@ inline constexpr Pays kPays[] = {
 inline constexpr ScatterRule kScatters[] = {
     {{kCrown, {2, 5, 20, 500}}, Counting::kAtLeast, AwardField::kBonus},
 };
-
-/// Three crowns win free spins, also during free spins. The wilds that join them are left out of this count.
-inline constexpr ScatterRule kFreeSpinCrowns[] = {
-    {{kCrown, {0, 1, 1, 1}}, Counting::kAtLeast, AwardField::kBonus},
-};
 // clang-format on
 
 inline constexpr Rules kRules{
@@ -63,7 +58,7 @@ inline constexpr Rules kRules{
     .fallbackId = kApple,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.renewals = kFreeSpinCrowns},
+    .chains = {.seriesSpins = {700}},
 };
 
 } // namespace tollvane::slots::Elf

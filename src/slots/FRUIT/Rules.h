@@ -41,7 +41,7 @@ inline constexpr Rules kRules{
     .names = kNames,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.renewals = kScatters},
+    .chains = {.seriesSpins = {400}},
 };
 
 } // namespace tollvane::slots::FRUIT

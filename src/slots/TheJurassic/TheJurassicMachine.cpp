@@ -10,9 +10,7 @@
 #include "slots/Effects.h"
 #include "slots/TheJurassic/EggRow.h"
 #include "slots/TheJurassic/SlotLogic.h"
-#include "slots/math/EndlessChain.h"
 #include "ui/GraySprite.h"
-#include "ui/ZLWaitingDialog.h"
 
 namespace tollvane::slots::TheJurassic {
 
@@ -76,21 +74,7 @@ void TheJurassicLoading::onGetSlotsConfigure(const HttpResponse& response)
     eggPool_ = special["eggs_in_pool"].map([](const JsonReader& name) { return eggNamed(name.asString()); });
     std::erase(eggPool_, EGG_NONE);
     eggProbability_ = special["egg_probability"];
-    if (eggsRenewEverySeries()) {
-        logLine("refused the strips of game %d: every free spin breaks an egg of free spins", kGameId);
-        ZLWaitingDialog::showNetErrorOn(this);
-        return;
-    }
     finishSoon();
-}
-
-bool TheJurassicLoading::eggsRenewEverySeries() const
-{
-    constexpr unsigned kCertain = 100; // compared as the machine compares it, so that a negative chance is certain too
-    const auto holdsFreeSpins = [](JurassicEgg egg) { return kEggKinds[static_cast<int>(egg)].freeSpins > 0; };
-    return static_cast<unsigned>(eggProbability_) >= kCertain && !eggPool_.empty() &&
-           std::ranges::all_of(eggPool_, holdsFreeSpins) &&
-           someReelAlwaysShows(kRules, dataCenter().free_spin_columns, kWild);
 }
 
 void TheJurassicLoading::onLoadFinish()

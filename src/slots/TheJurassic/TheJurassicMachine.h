@@ -75,10 +75,6 @@ public:
     void onLoadFinish() override;
 
 private:
-    /// An egg of free spins laid after every spin, and a reel with a wild at every stop: each free spin would break
-    /// one, and the series would never end. Such a configuration is refused.
-    bool eggsRenewEverySeries() const;
-
     std::vector<JurassicEgg> eggPool_;
     int eggProbability_ = 0;
 };

@@ -64,7 +64,7 @@ inline constexpr Rules kRules{
     .names = kNames,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.renewals = kScatters, .tallWild = TallWild{{kWildTop, kFreeWildTop}, kWildMiddles, kWildBottoms}},
+    .chains = {.seriesSpins = {100}},
 };
 
 } // namespace tollvane::slots::UFO

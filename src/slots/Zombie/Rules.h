@@ -44,7 +44,7 @@ inline constexpr Rules kRules{
     .names = kNames,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.renewals = std::span(kScatters).first<1>(), .heldWilds = true},
+    .chains = {.seriesSpins = {700}},
 };
 
 } // namespace tollvane::slots::Zombie

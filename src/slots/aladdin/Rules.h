@@ -70,7 +70,7 @@ inline constexpr Rules kRules{
     .scatters = kScatters,
     .longestWinsFirst = true,
     .seedsCosmetics = true,
-    .chains = {.renewals = kScatters},
+    .chains = {.seriesSpins = {120}},
 };
 
 } // namespace tollvane::slots::aladdin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -94,41 +95,27 @@ struct ScatterRule {
     AwardField field = AwardField::kFreeSpins;
 };
 
-/// A scatter two cells tall, which counts once where its top half stands directly above its bottom half on a reel.
-struct TallScatter {
-    int top = 0;
-    int bottom = 0;
+/// How far a chain that goes on by itself may run: a cascade, a run of re-spins, a free-spin series. The strips decide
+/// how long each runs, and strips come from the server, so odd strips could keep a player in one for ever. The code
+/// that drives each kind of chain asks its bound before every link, and a chain that reaches it ends there, paid as it
+/// stands. Each machine's bounds are twice and more the longest chains that `slotsim rtp` finds on its own strips in a
+/// hundred million spins, so that its players never meet them.
+struct ChainBound {
+    int most = 0; ///< links: winning steps of a cascade, re-spins, or free spins
+
+    /// Whether a chain that has come `links` links may have one more.
+    constexpr bool allowsAfter(int links) const { return links < most; }
+    /// How many of `count` links more, after `links`, the bound leaves room for.
+    constexpr int roomFor(int links, int count) const { return std::clamp(most - links, 0, count); }
 };
 
-/// A wild three cells tall that slides into full view where a reel cuts it off, bringing the cells beside it along.
-struct TallWild {
-    static constexpr int kHeight = 3;
-
-    SymbolSet top;
-    SymbolSet middle;
-    SymbolSet bottom;
-
-    /// 0 for the top part, 1 and 2 for those below it, and -1 for any other symbol.
-    constexpr int partOf(int id) const
-    {
-        return top.contains(id) ? 0 : middle.contains(id) ? 1 : bottom.contains(id) ? 2 : -1;
-    }
-};
-
-/// What goes on by itself once a spin has started it. Strips on which it could never stop are refused at loading.
+/// What goes on by itself once a spin has started it.
 struct Chains {
-    bool cascades = false;     ///< Winning cells vanish and the window pays again, until a step wins nothing.
-    int starsForFreeSpins = 0; ///< A cascade of this many winning steps wins free spins, also during a series.
-    std::span<const ScatterRule> renewals;  ///< Scatter awards that add free spins to a running series.
-    std::span<const Pays> lineRenewals;     ///< Line entries that add free spins to a running series.
-    std::optional<TallScatter> tallScatter; ///< Renewals count these scatters instead of the cells of their set.
-    std::optional<TallWild> tallWild;       ///< Renewals count the scatters of the window after it has slid.
-    /// A wild stays where it landed for a few spins, over whatever its reel shows there, scatters too. On a reel whose
-    /// strip holds a wild, any of its cells may be covered so.
-    bool heldWilds = false;
-    /// The first row that comes from a second strip of each reel, or 0 when a reel has one strip. The base-game columns
-    /// hold the second strips after the first five, and free spins keep them; a reel's stop moves both its strips.
-    int secondStripRow = 0;
+    bool cascades = false;              ///< Winning cells vanish and the window pays again, until a step wins nothing.
+    std::span<const Pays> lineRenewals; ///< Line entries that add free spins to a running series.
+    ChainBound cascadeSteps;            ///< The winning evaluations of one spin: its first window and each step.
+    ChainBound reSpins;                 ///< Re-spins that follow one spin because a new sticky wild has landed.
+    ChainBound seriesSpins;             ///< The free spins of one series: those that began it and all that it won.
 };
 
 /// Everything about a machine's arithmetic that can be said as data.

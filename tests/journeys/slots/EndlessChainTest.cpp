@@ -7,9 +7,13 @@
 #include "slots/Arthur/Rules.h"
 #include "slots/Candy/Rules.h"
 #include "slots/Egypt/Rules.h"
+#include "slots/Eismeer/Rules.h"
+#include "slots/Elf/Rules.h"
+#include "slots/FRUIT/Rules.h"
 #include "slots/RedHat/Rules.h"
 #include "slots/TheJurassic/Rules.h"
 #include "slots/UFO/Rules.h"
+#include "slots/Viking/Rules.h"
 #include "slots/Zombie/Rules.h"
 #include "slots/aladdin/Rules.h"
 #include "slots/cowboy/Rules.h"
@@ -26,8 +30,14 @@ StripTexts allOf(std::string_view name)
     return StripTexts(kReelCount, name);
 }
 
-/// Strips on which a chain could never stop: a cascade that always wins again, or a series of free spins that always
-/// wins more. The machine must not open on them, or its player could never leave it.
+/// Free-spin strips, named as the machine names them.
+Columns freeColumnsOf(const Rules& rules, const StripTexts& strips)
+{
+    return columnsOf(rules.freePrefix.empty() ? rules.prefix : rules.freePrefix, strips);
+}
+
+/// Strips on which every line wins, whatever cells it crosses, so that a cascade always wins again or every free spin
+/// wins more. The machine does not open on them.
 class EndlessStrips : public MachineJourney {
 protected:
     /// Taps into the machine as a player does, and finds it refused: the error box, and no machine behind it. Its OK
@@ -63,88 +73,208 @@ TEST_F(EndlessStrips, CowboyWhoseFreeSpinNamesAreGarbledIsRefusedBeforeTheFirstB
     expectRefused(kCowboy);
 }
 
-TEST_F(EndlessStrips, CowboyWhoseEveryCascadeWinsMoreFreeSpinsIsRefused)
-{
-    // Each cascade stops once three MILK have gathered on reel 3, but not before nine steps, worth 40 free spins.
-    const server::Machines::Strips strips = columnsOf(
-        cowboy::kRules.prefix, {"FARM", "FARM", "FARM FARM FARM FARM FARM FARM FARM FARM FARM MILK", "FARM", "FARM"});
-    server.service<server::Machines>()->setStrips(kCowboy, strips, strips);
-    expectRefused(kCowboy);
-}
-
-TEST_F(EndlessStrips, CowboyWhoseSecondReelIsAllWildIsRefusedBeforeTheFirstBet)
-{
-    // The machine's own strips, but for a second reel of wilds alone: from a few stops in a hundred the cascade comes
-    // back round to a window it showed before, and wins again for ever.
-    Json::Value& second = server.service<server::Machines>()->configuration(kCowboy)["normal_columns"][1];
-    for (Json::Value& name : second)
-        name = std::string(cowboy::kRules.prefix) + "WILD_A";
-    expectRefused(kCowboy);
-}
-
 TEST_F(EndlessStrips, RedHatOfOneSymbolIsRefusedBeforeTheFirstBet)
 {
     server.service<server::Machines>()->setStrips(kRedHat, columnsOf(RedHat::kRules.prefix, allOf("3")));
     expectRefused(kRedHat);
 }
 
-TEST_F(EndlessStrips, SeriesThatWouldWinMoreFreeSpinsOnEverySpinAreRefused)
+TEST_F(EndlessStrips, ArthurWhoseEveryFreeSpinLineWinsMoreFreeSpinsIsRefused)
 {
-    // Each strip starts a series on every paid spin, and then wins more free spins on every free spin.
-    const struct {
-        int gameId;
-        const Rules& rules;
-        StripTexts strips;
-    } cases[] = {
-        // Exactly three BONUS in aladdin's four rows.
-        {kAladdin, aladdin::kRules, {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"}},
-        // One scatter in every three rows of Candy's first three reels.
-        {kCandy, Candy::kRules, {"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 8 0"}},
-        // Arthur's tall figures fill the first two reels, and win free spins on every line.
-        {kArthur,
-         Arthur::kRules,
-         {"CAESAR_TOP CAESAR_MIDDLE CAESAR_BOTTOM", "CLEOPATRA_TOP", "PLUM", "GRAPES", "PLUM"}},
-    };
-    for (const auto& [gameId, rules, strips] : cases) {
-        const std::string_view freePrefix = rules.freePrefix.empty() ? rules.prefix : rules.freePrefix;
-        server.service<server::Machines>()->setStrips(gameId, columnsOf(rules.prefix, strips),
-                                                      columnsOf(freePrefix, strips));
-        expectRefused(gameId);
+    // Arthur's tall figures fill the first two reels, and win free spins on every line.
+    const StripTexts strips{"CAESAR_TOP CAESAR_MIDDLE CAESAR_BOTTOM", "CLEOPATRA_TOP", "PLUM", "GRAPES", "PLUM"};
+    server.service<server::Machines>()->setStrips(kArthur, columnsOf(Arthur::kRules.prefix, strips),
+                                                  freeColumnsOf(Arthur::kRules, strips));
+    expectRefused(kArthur);
+}
+
+/// Odd strips on which a chain may run long, or seem never to end: the machine opens on them, and every chain ends, by
+/// itself or at its bound.
+class OddStrips : public MachineJourney {
+protected:
+    /// Opens the machine on these strips and plays a paid spin to its end.
+    void expectPlays(int gameId, const Rules& rules, const StripTexts& normal, const StripTexts& free,
+                     Here here = Here::current())
+    {
+        server.service<server::Machines>()->setStrips(gameId, columnsOf(rules.prefix, normal),
+                                                      freeColumnsOf(rules, free));
+        const std::size_t reported = reports().size();
+        openMachine(gameId, here);
+        tapSpin(here);
+        waitUntilIdle(kLongWait, here);
+        EXPECT_EQ(reports().size(), reported + 1) << machineWithId(gameId).name;
+        expectCoinsSettled(here);
+        quit();
     }
-}
-TEST_F(EndlessStrips, JurassicWhoseEveryFreeSpinBreaksAnEggOfFreeSpinsIsRefused)
+
+    /// TheJurassic lays an egg of seven free spins over its fifth reel after every spin.
+    void layEggsOfFreeSpins()
+    {
+        Json::Value& special = server.service<server::Machines>()->configuration(kJurassic)["special"];
+        special["egg_probability"] = 100;
+        special["eggs_in_pool"] = Json::Value(Json::arrayValue);
+        special["eggs_in_pool"].append("EGG_FREE_7");
+    }
+};
+
+TEST_F(OddStrips, FreeSpinsThatMayWinNothingAfterAllOpenTheMachine)
 {
-    // An egg after every spin, each of seven free spins, and a wild on the fifth reel of every spin to break it.
-    const Rules& rules = TheJurassic::kRules;
-    const server::Machines::Strips strips = columnsOf(rules.prefix, {"1 2 3", "4 5 6", "1 2 3", "4 5 6", "WILD 7 8"});
-    server.service<server::Machines>()->setStrips(kJurassic, strips, strips);
-    Json::Value& special = server.service<server::Machines>()->configuration(kJurassic)["special"];
-    special["egg_probability"] = 100;
-    special["eggs_in_pool"] = Json::Value(Json::arrayValue);
-    special["eggs_in_pool"].append("EGG_FREE_7");
-    expectRefused(kJurassic);
+    server.recordRequests();
+    // Base-game strips that win no free spins, and free-spin strips that a reel of the machine's own makes end:
+    // FRUIT's copied reel can leave too few scatters, aladdin's held ZEUS and wilds can cover a BONUS.
+    expectPlays(kFruit, FRUIT::kRules, {"1 2 3", "1 2 3", "4 5 6", "4 5 6", "7 0 1"},
+                {"SCATTER 1", "SCATTER 1", "SCATTER 1", "1", "1"});
+    expectPlays(kAladdin, aladdin::kRules, {"HARP", "VASE", "HARP", "VASE", "HARP"},
+                {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"});
 }
 
-TEST_F(EndlessStrips, EgyptWhoseRightWindowAlwaysShowsFourScattersIsRefused)
+TEST_F(OddStrips, JurassicWhoseOnlyWildsAreUnderTheNewEggPlaysAsAPlainMachine)
 {
-    // Halves one above the other fill the first reel's nine right rows, which free spins keep: every spin would win
-    // twenty free spins, and every free spin twenty more.
-    const server::Machines::Strips strips = columnsOf(
-        Egypt::kRules.prefix, {"1 2", "3 4", "5 6", "7 8", "1 3", "SCATTER_0 SCATTER_1", "3 4", "5 6", "7 8", "1 3"});
-    server.service<server::Machines>()->setStrips(kEgypt, strips);
-    expectRefused(kEgypt);
+    // An egg of seven free spins after every spin, but it is laid over the fifth reel and moves on before the next
+    // spin's wilds are read, so the wilds there never break one.
+    server.service<server::Machines>()->setStrips(
+        kJurassic, columnsOf(TheJurassic::kRules.prefix, {"1 2 3", "4 5 6", "1 2 3", "4 5 6", "WILD 7 8"}));
+    layEggsOfFreeSpins();
+    server.recordRequests();
+    openMachine(kJurassic);
+    for (int spin = 0; spin < 3; ++spin) {
+        tapSpin();
+        waitUntilIdle();
+    }
+    EXPECT_EQ(reports().size(), 3u);
+    for (const Report& report : reports())
+        EXPECT_GT(report.totalBet, 0) << "no egg broke, and no series was played";
+    expectCoinsSettled();
 }
 
-TEST_F(EndlessStrips, UfoWhoseWildAlwaysSlidesOntoThreeScattersIsRefused)
+/// How a chain on odd strips must end.
+enum class Ending { kByItself, kAtItsBound, kEitherWay };
+
+/// Strips on which a paid spin starts a chain that may seem never to end, and how it must end.
+struct ChainCase {
+    int gameId;
+    const Rules& rules;
+    StripTexts normal;
+    StripTexts free; ///< the same as `normal` when empty
+    Ending ending;
+    std::string bound = "free-spin series has met its bound"; ///< the log line of the chain's bound
+};
+
+std::string nameOf(const ChainCase& chain)
 {
-    // Two scatters below each wild show together only while the wild is cut off; once it has slid into full view,
-    // each of the first three reels shows one, and every free spin would win five more.
-    const StripTexts wildAndScatters(3, "ITEM_10 ITEM_11 ITEM_12 ITEM_13 ITEM_13");
-    StripTexts strips = wildAndScatters;
-    strips.insert(strips.end(), {"ITEM_4", "ITEM_5"});
-    server.service<server::Machines>()->setStrips(kUfo, columnsOf(UFO::kRules.prefix, strips));
-    expectRefused(kUfo);
+    const std::string& bound = chain.bound;
+    const char* kind = bound.starts_with("free") ? "series" : bound.starts_with("cascade") ? "cascade" : "reSpins";
+    return std::string(machineWithId(chain.gameId).name) + "_" + kind;
 }
+
+void PrintTo(const ChainCase& chain, std::ostream* out)
+{
+    *out << machineWithId(chain.gameId).name << ": " << testing::PrintToString(chain.normal);
+}
+
+class ChainsOnOddStrips : public OddStrips, public testing::WithParamInterface<ChainCase> {
+protected:
+    /// Spins once, enters the series if one is won, and waits until the machine rests.
+    void playChainOut(const ChainCase& chain)
+    {
+        tapSpin();
+        if (chain.bound.starts_with("free-spin")) {
+            waitForEntry();
+            if (chain.gameId != kAladdin && chain.gameId != kCowboy)
+                tapEntry();
+        }
+        waitUntilIdle(40 * kLongWait);
+    }
+};
+
+TEST_P(ChainsOnOddStrips, EndAndArePaid)
+{
+    const ChainCase& chain = GetParam();
+    const Columns normal = columnsOf(chain.rules.prefix, chain.normal);
+    server.service<server::Machines>()->setStrips(chain.gameId, normal,
+                                                  chain.free.empty() ? normal : freeColumnsOf(chain.rules, chain.free));
+    if (chain.gameId == kJurassic)
+        layEggsOfFreeSpins();
+    server.recordRequests();
+    openMachine(chain.gameId);
+    if (chain.gameId == kJurassic) { // lays the first egg
+        tapSpin();
+        waitUntilIdle();
+    }
+    playChainOut(chain);
+    const int boundsMet = timesLogged(chain.bound);
+    switch (chain.ending) {
+    case Ending::kByItself: EXPECT_EQ(boundsMet, 0); break;
+    case Ending::kAtItsBound: EXPECT_EQ(boundsMet, 1); break;
+    case Ending::kEitherWay: EXPECT_LE(boundsMet, 1); break;
+    }
+    EXPECT_FALSE(reports().empty());
+    expectCoinsSettled();
+    screenshot("chain-at-rest-" + nameOf(chain));
+}
+
+const StripTexts kCowboyLoss{"FARM", "MILK", "TRUCK", "SHACK", "JACKPOT"};
+const std::string kCascadeBound = "cascade has met its bound";
+const std::string kReSpinBound = "run of re-spins has met its bound";
+const StripTexts kScatterOnThreeReels{"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 8 0"};
+
+INSTANTIATE_TEST_SUITE_P(
+    , ChainsOnOddStrips,
+    testing::Values(
+        // One cell in seven differs, and from any stop too few of them gather to stop the other symbol from winning.
+        ChainCase{kRedHat, RedHat::kRules, allOf("8 8 8 8 8 8 0"), {}, Ending::kAtItsBound, kCascadeBound},
+        ChainCase{kCowboy, cowboy::kRules, allOf("JACKPOT JACKPOT JACKPOT JACKPOT JACKPOT JACKPOT MILK"), kCowboyLoss,
+                  Ending::kAtItsBound, kCascadeBound},
+        // Each reel shows a sticky wild on one row or two, and the re-spins go on while one lands where none was held.
+        ChainCase{kCandy, Candy::kRules, allOf("STICKY 1"), {}, Ending::kAtItsBound, kReSpinBound},
+        // The third reel always shows a BONUS, and some line through it wins eight free spins more.
+        ChainCase{
+            kEismeer, Eismeer::kRules, {"BONUS", "BONUS", "BONUS JADE", "JADE", "WOMAN"}, {}, Ending::kAtItsBound},
+        // A tall part on each of the first two reels wins free spins on some lines, though not on those through a PLUM.
+        ChainCase{kArthur,
+                  Arthur::kRules,
+                  {"CAESAR_TOP PLUM PLUM PLUM", "CLEOPATRA_TOP", "GRAPES", "PLUM", "SPHINX"},
+                  {},
+                  Ending::kAtItsBound},
+        // One crown, and a reel of wilds that count with it.
+        ChainCase{kElf,
+                  Elf::kRules,
+                  {"CROWN KING_FROG KING_FROG", "WILD", "MUSHROOM", "POTION", "SQUIRREL"},
+                  {},
+                  Ending::kAtItsBound},
+        // A wild on the fourth reel breaks the egg of free spins that the last spin laid over the fifth.
+        ChainCase{
+            kJurassic, TheJurassic::kRules, {"1 2 3", "4 5 6", "1 2 3", "WILD", "7 8 9"}, {}, Ending::kAtItsBound},
+        // Exactly one scatter in the window of each of the first three reels: every free spin wins more.
+        ChainCase{kViking,
+                  Viking::kRules,
+                  {"BONUS TIGER TIGER", "BONUS PARROT PARROT", "BONUS SNAKE SNAKE", "HEART", "CLUB"},
+                  {},
+                  Ending::kAtItsBound},
+        ChainCase{kUfo,
+                  UFO::kRules,
+                  {"ITEM_13 ITEM_1 ITEM_1 ITEM_1", "ITEM_13 ITEM_2 ITEM_2 ITEM_2", "ITEM_13 ITEM_3 ITEM_3 ITEM_3",
+                   "ITEM_4", "ITEM_5"},
+                  {},
+                  Ending::kAtItsBound},
+        ChainCase{kZombie, Zombie::kRules, kScatterOnThreeReels, {}, Ending::kAtItsBound},
+        ChainCase{kRedHat, RedHat::kRules, kScatterOnThreeReels, {}, Ending::kAtItsBound},
+        ChainCase{kCandy, Candy::kRules, kScatterOnThreeReels, {}, Ending::kAtItsBound},
+        // The first reel's right window always shows four whole scatters, and free spins keep it.
+        ChainCase{kEgypt,
+                  Egypt::kRules,
+                  {"1 2", "3 4", "5 6", "7 8", "1 3", "SCATTER_0 SCATTER_1", "3 4", "5 6", "7 8", "1 3"},
+                  {},
+                  Ending::kAtItsBound},
+        // Scatters on one row or two of the first three reels, and a copied reel: a series that may end, but hardly.
+        ChainCase{kFruit, FRUIT::kRules, {"SCATTER 1", "SCATTER 1", "SCATTER 1", "1", "1"}, {}, Ending::kEitherWay},
+        // Three BONUS on every stop, but every free spin is hot, and the wilds held through its re-spins may cover one.
+        ChainCase{kAladdin,
+                  aladdin::kRules,
+                  {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"},
+                  {"ZEUS", "WILD BONUS HARP HARP", "BONUS HARP HARP HARP", "BONUS HARP HARP HARP", "VASE"},
+                  Ending::kEitherWay}),
+    [](const testing::TestParamInfo<ChainCase>& info) { return nameOf(info.param); });
 
 TEST_F(EndlessStrips, OddStripsWhoseCascadesStopStillPlay)
 {
