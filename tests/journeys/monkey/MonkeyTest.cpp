@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kUsualInputs = 120;
 constexpr int kInputsInBout = 250;
-/// A long series of free spins has to be sat out. On odd strips one may run to its machine's bound, which can take a few
-/// hours of play.
+/// A long series of free spins has to be sat out. On odd strips one may run to its machine's bound, which can take a
+/// few hours of play.
 constexpr double kLongestWayOn = 4 * 3600;
 
 std::uint64_t fromEnvironment(const char* name, std::uint64_t usual)
