@@ -252,6 +252,7 @@ TEST_F(WheelDeal, ASpinTakenJustAfterTheDrawLandsBeforeTheWheel)
     });
     ASSERT_TRUE(shows(ofType<WheelDealScene>())) << "the spin's win never showed";
     EXPECT_EQ(scene().menuPanelLayer->winLabel->text(), Util::formatChips(win));
+    play(0.6f); // the draw's message slides away and the coins land
     screenshot("wheel_late_spin");
     waitFor<RollScene>();
 }
