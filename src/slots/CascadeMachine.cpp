@@ -68,6 +68,8 @@ void CascadeMachine::showSpinResult()
 
 bool CascadeMachine::mayCascadeAgain()
 {
+    if (!seriesHasRoom())
+        return false;
     const ChainBound& bound = logic->rules.chains.cascadeSteps;
     if (bound.allowsAfter(++winningSteps_))
         return true;
@@ -111,6 +113,8 @@ void CascadeMachine::animLine(const Outcome& outcome)
 
 void CascadeMachine::continueChain()
 {
+    if (inFreeSpins)
+        countTowardsSeries(lastResult); // the chain's last step counts once the spin is finished
     HotSoundUtil::winning();
     slotState = SlotState::kCascading;
     removedCells_ = {};
