@@ -80,7 +80,7 @@ inline constexpr Rules kRules{
     .fallbackId = kColosseum,
     .pays = kPays,
     .lineBonuses = kLineBonuses,
-    .chains = {.seriesLinks = {250}},
+    .chains = {.seriesLinks = {850}},
 };
 
 } // namespace tollvane::slots::Arthur

@@ -58,7 +58,7 @@ inline constexpr Rules kRules{
     .fallbackId = kApple,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.seriesLinks = {700}},
+    .chains = {.seriesLinks = {1700}},
 };
 
 } // namespace tollvane::slots::Elf

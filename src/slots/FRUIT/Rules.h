@@ -41,7 +41,7 @@ inline constexpr Rules kRules{
     .names = kNames,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.seriesLinks = {400}},
+    .chains = {.seriesLinks = {950}},
 };
 
 } // namespace tollvane::slots::FRUIT

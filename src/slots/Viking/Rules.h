@@ -50,7 +50,7 @@ inline constexpr Rules kRules{
     .fallbackId = kTiger,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.seriesLinks = {300}},
+    .chains = {.seriesLinks = {1000}},
 };
 
 } // namespace tollvane::slots::Viking

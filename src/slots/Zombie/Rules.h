@@ -44,7 +44,7 @@ inline constexpr Rules kRules{
     .names = kNames,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.seriesLinks = {700}},
+    .chains = {.seriesLinks = {2500}},
 };
 
 } // namespace tollvane::slots::Zombie

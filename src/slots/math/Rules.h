@@ -97,8 +97,8 @@ struct ScatterRule {
 /// How far a chain that goes on by itself may run: a cascade, a run of re-spins, a free-spin series. The strips decide
 /// how long each runs, and strips come from the server, so odd strips could keep a player in one for ever. The code
 /// that drives each kind of chain asks its bound before every link, and a chain that reaches it ends there, paid as it
-/// stands. Each machine's bounds are twice and more the longest chains that `slotsim rtp` finds on its own strips, so
-/// that its players never meet them.
+/// stands. Each machine's bounds are twice and more the longest chains that `slotsim rtp` finds on its own strips in a
+/// hundred million spins, so that its players never meet them.
 struct ChainBound {
     int most = 0; ///< links: winning steps of a cascade, re-spins, or what a series shows (`seriesLinksOf`)
 
