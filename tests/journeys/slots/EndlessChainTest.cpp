@@ -181,7 +181,7 @@ protected:
         const double tapped = now();
         const auto timeLeft = [tapped, this] { return static_cast<float>(kLongestChain - (now() - tapped)); };
         if (chain.gameId == kMiner)
-            queueDraws(std::vector<std::uint32_t>(10, 1)); // a panel, and no scatter: a series that holds the panel
+            queueDraws(std::vector<std::uint32_t>(8, 1)); // the last reel's scatter out of sight: the panel is held
         tapSpin();
         if (chain.bound == kSeriesBound) {
             waitFor<FreeSpinDialog>(timeLeft());
@@ -309,10 +309,11 @@ INSTANTIATE_TEST_SUITE_P(
                   Ending::kAtItsBound,
                   kSeriesBound,
                   "everyLine"},
-        // The panel always shows one symbol, and holds it through free spins that show three scatters one time in two.
+        // The panel always shows one symbol, and is held through free spins which show three scatters, and win more,
+        // unless the last reel's scatter is out of sight.
         ChainCase{kMiner,
                   Miner::kRules,
-                  {"WOMAN", "WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN WOMAN",
+                  {"WOMAN", "WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN",
                    "GOLD_SHELL WOMAN WOMAN WOMAN WOMAN"},
                   {},
                   Ending::kAtItsBound}),
