@@ -340,11 +340,18 @@ void SlotMachine::awardFreeSpins(int count)
         return;
     addFreeSpinNum(count);
     updateFreeShow();
+    if (inFreeSpins)
+        addToSeries(count);
 }
 
 void SlotMachine::countTowardsSeries(const SpinResult& evaluation)
 {
-    seriesLinks_ += seriesLinksOf(evaluation);
+    addToSeries(seriesLinksOf(evaluation));
+}
+
+void SlotMachine::addToSeries(int links)
+{
+    seriesLinks_ += links;
     const ChainBound& bound = logic->rules.chains.seriesLinks;
     if (seriesBoundMet_ || bound.allowsAfter(seriesLinks_))
         return;

@@ -182,7 +182,8 @@ protected:
 
     // ---- Free spins ----------------------------------------------------------------------------------------------
 
-    /// Adds free spins to the series that is due or running, unless the series has met its bound.
+    /// Adds free spins to the series that is due or running, unless the series has met its bound. Free spins won in
+    /// a series count towards its bound, one link each.
     void awardFreeSpins(int count);
     /// Counts an evaluation of a free spin against the series' bound. The evaluation that meets the bound is the
     /// series' last: the spins left are given up, and the series ends once its spin has been shown.
@@ -227,6 +228,7 @@ protected:
 
 private:
     void startDueAutoSpin();
+    void addToSeries(int links);
 
     bool spinUnderWay_ = false;
     bool reelsAwaitAnswer_ = false;

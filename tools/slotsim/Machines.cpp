@@ -320,12 +320,15 @@ std::int64_t playSeries(Player& player, Logic& logic, int spinsLeft)
         player.countTowardsSeries(player.result);
         win += yield.win;
         ++length;
+        if (player.seriesHasRoom(logic)) { // each free spin won counts towards the bound too
+            spinsLeft += yield.freeSpins;
+            player.seriesLinks += yield.freeSpins;
+            player.tally.freeSpinsWonInSeries += yield.freeSpins;
+        }
         if (!player.seriesHasRoom(logic)) {
             ++player.tally.boundsMet;
             break;
         }
-        spinsLeft += yield.freeSpins;
-        player.tally.freeSpinsWonInSeries += yield.freeSpins;
     }
     player.inFree = false;
     player.tally.allSpins += length;

@@ -80,7 +80,7 @@ inline constexpr Rules kRules{
     .fallbackId = kColosseum,
     .pays = kPays,
     .lineBonuses = kLineBonuses,
-    .chains = {.seriesLinks = {850}},
+    .chains = {.seriesLinks = {1000}},
 };
 
 } // namespace tollvane::slots::Arthur

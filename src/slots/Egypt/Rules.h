@@ -66,7 +66,7 @@ inline constexpr Rules kRules{
     .complaint = Complaint::kName,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.seriesLinks = {4100}},
+    .chains = {.seriesLinks = {4750}},
 };
 
 } // namespace tollvane::slots::Egypt

@@ -64,7 +64,7 @@ inline constexpr Rules kRules{
     .names = kNames,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.seriesLinks = {900}},
+    .chains = {.seriesLinks = {950}},
 };
 
 } // namespace tollvane::slots::UFO

@@ -50,7 +50,7 @@ inline constexpr Rules kRules{
     .fallbackId = kTiger,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.seriesLinks = {1000}},
+    .chains = {.seriesLinks = {1150}},
 };
 
 } // namespace tollvane::slots::Viking

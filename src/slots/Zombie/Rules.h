@@ -44,7 +44,7 @@ inline constexpr Rules kRules{
     .names = kNames,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.seriesLinks = {2500}},
+    .chains = {.seriesLinks = {3100}},
 };
 
 } // namespace tollvane::slots::Zombie

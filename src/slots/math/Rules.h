@@ -111,8 +111,9 @@ struct Chains {
     bool cascades = false;   ///< Winning cells vanish and the window pays again, until a step wins nothing.
     ChainBound cascadeSteps; ///< The winning evaluations of one spin: its first window and each step.
     ChainBound reSpins;      ///< Re-spins that follow one spin because a new sticky wild has landed.
-    /// What one free-spin series shows, with every cascade step and re-spin inside its free spins, so that chains
-    /// nested in a series cannot multiply its length.
+    /// What one free-spin series shows and wins: each evaluation of its free spins with the lines it wins on
+    /// (`seriesLinksOf`), every cascade step and re-spin among them, so that chains nested in a series cannot multiply
+    /// its length, and each free spin it wins, so that a series that wins ten spins a spin ends ten times sooner.
     ChainBound seriesLinks;
 };
 
