@@ -145,8 +145,9 @@ const std::string kSeriesBound = "free-spin series has met its bound";
 const std::string kCascadeBound = "cascade has met its bound";
 const std::string kReSpinBound = "run of re-spins has met its bound";
 
-/// However the strips chain, a spin plays out within this, from the tap until the machine rests.
-constexpr double kLongestChain = 30 * 60;
+/// However the strips chain, a spin plays out within this, from the tap until the machine rests: minutes of play, not
+/// hours. The longest on these strips takes about 34 minutes (Arthur with every line winning free spins).
+constexpr double kLongestChain = 40 * 60;
 
 /// Strips on which a paid spin starts a chain that may seem never to end, and how it must end.
 struct ChainCase {
