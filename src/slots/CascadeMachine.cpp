@@ -113,8 +113,9 @@ void CascadeMachine::animLine(const Outcome& outcome)
 
 void CascadeMachine::continueChain()
 {
+    // The step that goes on counts here; the chain's last one counts once the spin is finished.
     if (inFreeSpins)
-        countTowardsSeries(lastResult); // the chain's last step counts once the spin is finished
+        countTowardsSeries(lastResult);
     HotSoundUtil::winning();
     slotState = SlotState::kCascading;
     removedCells_ = {};

@@ -216,9 +216,9 @@ void CandyMachine::preReSpin()
 void CandyMachine::doReSpin()
 {
     slotState = SlotState::kSpinning;
+    // The evaluation that called for this re-spin counts here; the run's last one counts once the spin is finished.
     if (inFreeSpins)
-        countTowardsSeries(
-            lastResult); // the evaluation that called for this re-spin; the run's last counts on finishing
+        countTowardsSeries(lastResult);
     logicAs<SlotLogic>().reCaculate(spinBet, lastResult, held().grid);
     ++reSpinsInRun_;
     if (lastResult.reSpin && !kRules.chains.reSpins.allowsAfter(reSpinsInRun_)) {
