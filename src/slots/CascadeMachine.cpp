@@ -68,6 +68,8 @@ void CascadeMachine::showSpinResult()
 
 bool CascadeMachine::mayCascadeAgain()
 {
+    if (!seriesHasRoom())
+        return false;
     const ChainBound& bound = logic->rules.chains.cascadeSteps;
     if (bound.allowsAfter(++winningSteps_))
         return true;
@@ -111,6 +113,9 @@ void CascadeMachine::animLine(const Outcome& outcome)
 
 void CascadeMachine::continueChain()
 {
+    // The step that goes on counts here; the chain's last one counts once the spin is finished.
+    if (inFreeSpins)
+        countTowardsSeries(lastResult);
     HotSoundUtil::winning();
     slotState = SlotState::kCascading;
     removedCells_ = {};

@@ -121,7 +121,7 @@ void ControlPane::addLobbyButton(ZLSlotGame& game)
     const Size window = windowSize();
     lobbyButton_->setPosition(window.width - 0.55f * lobbyButton_->width(),
                               window.height - lobbyButton_->height() / 2 + 4);
-    game.add(Menu::create({lobbyButton_}));
+    game.add(Menu::create({lobbyButton_}), ZLSlotGame::kLobbyButtonZ);
 }
 
 void ControlPane::setMode(Mode mode)

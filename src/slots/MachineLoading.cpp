@@ -21,9 +21,9 @@ void MachineLoading::loadResource()
 
 namespace tollvane::slots {
 
-bool MachineLoading::isPlayableOn(const DataCenter::Columns& normal, const DataCenter::Columns& free) const
+bool MachineLoading::isPlayableOn(const DataCenter::Columns& normal, const DataCenter::Columns&) const
 {
-    const auto chain = rules_ ? endlessChain(*rules_, normal, free) : std::nullopt;
+    const auto chain = rules_ ? endlessChain(*rules_, normal) : std::nullopt;
     if (chain)
         engine::logLine("refused the strips of game %d: %s", gameId_, chain->c_str());
     return !chain;

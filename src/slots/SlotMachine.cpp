@@ -308,6 +308,8 @@ void SlotMachine::finishSpin()
 {
     slotState = SlotState::kIdle;
     spinUnderWay_ = false;
+    if (inFreeSpins)
+        countTowardsSeries(lastResult);
 }
 
 void SlotMachine::showWin(std::int64_t win)
@@ -334,17 +336,29 @@ void SlotMachine::queueBigWin(std::int64_t win)
 
 void SlotMachine::awardFreeSpins(int count)
 {
-    if (count <= 0)
+    if (count <= 0 || seriesBoundMet_)
         return;
-    const ChainBound& bound = logic->rules.chains.seriesSpins;
-    const int granted = bound.roomFor(seriesSpins_, count);
-    if (granted < count && !std::exchange(seriesBoundMet_, true))
-        logLine("game %d: the free-spin series has met its bound of %d free spins, and wins no more", getGameID(),
-                bound.most);
-    if (granted == 0)
+    addFreeSpinNum(count);
+    updateFreeShow();
+    if (inFreeSpins)
+        addToSeries(count);
+}
+
+void SlotMachine::countTowardsSeries(const SpinResult& evaluation)
+{
+    addToSeries(seriesLinksOf(evaluation));
+}
+
+void SlotMachine::addToSeries(int links)
+{
+    seriesLinks_ += links;
+    const ChainBound& bound = logic->rules.chains.seriesLinks;
+    if (seriesBoundMet_ || bound.allowsAfter(seriesLinks_))
         return;
-    seriesSpins_ += granted;
-    addFreeSpinNum(granted);
+    seriesBoundMet_ = true;
+    logLine("game %d: the free-spin series has met its bound of %d links, and ends with this spin", getGameID(),
+            bound.most);
+    addFreeSpinNum(-getFreeSpinNum());
     updateFreeShow();
 }
 
@@ -400,7 +414,7 @@ bool SlotMachine::leaveFreeSpin()
     if (!isSeriesSpent())
         return false;
     inFreeSpins = false;
-    seriesSpins_ = 0;
+    seriesLinks_ = 0;
     seriesBoundMet_ = false;
     lastResult.copy(savedResult);
     logic->loadSymbol();

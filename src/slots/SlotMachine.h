@@ -24,7 +24,8 @@ using StopDelays = std::vector<float>;
 ///     preSpin: clearSpinDisplay, payForSpin, startReels --1 s--> doSpin: drawOutcome, playOutcome
 ///         --the server's answer, or none in free spins--> stopReels --> onReelsStopped
 ///
-/// No spin starts unless `isBusy` is false, and a spin keeps the machine busy until its result calls `finishSpin`.
+/// No spin starts unless `isBusy` is false, and a spin keeps the machine busy until its result calls `finishSpin`,
+/// which counts a free spin's last evaluation towards its series.
 /// What the result looks like, and how a series begins and ends, is told by `HotMachine` for the first machines and by
 /// `ThemedMachine` for the later ones.
 class SlotMachine : public ZLSlotGame, public ReelOwner {
@@ -181,8 +182,14 @@ protected:
 
     // ---- Free spins ----------------------------------------------------------------------------------------------
 
-    /// Adds free spins to the series that is due or running, as far as the series' bound leaves room.
+    /// Adds free spins to the series that is due or running, unless the series has met its bound. Free spins won in
+    /// a series count towards its bound, one link each.
     void awardFreeSpins(int count);
+    /// Counts an evaluation of a free spin against the series' bound. The evaluation that meets the bound is the
+    /// series' last: the spins left are given up, and the series ends once its spin has been shown.
+    void countTowardsSeries(const SpinResult& evaluation);
+    /// False once the series running has met its bound: its cascades and re-spins end where they stand.
+    bool seriesHasRoom() const { return !seriesBoundMet_; }
     /// Free spins have been won, but their series has not begun.
     bool isSeriesDue() const { return !inFreeSpins && getFreeSpinNum() > 0; }
     /// The series has no spin left.
@@ -221,11 +228,12 @@ protected:
 
 private:
     void startDueAutoSpin();
+    void addToSeries(int links);
 
     bool spinUnderWay_ = false;
     bool reelsAwaitAnswer_ = false;
     bool autoSpinDue_ = false;
-    int seriesSpins_ = 0; ///< granted to the series that is due or running
+    int seriesLinks_ = 0; ///< shown by the series running, as `seriesLinksOf` counts
     bool seriesBoundMet_ = false;
 };
 

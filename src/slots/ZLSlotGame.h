@@ -38,9 +38,10 @@ enum class SlotState {
 /// A machine that draws its own outcomes builds on `SlotMachine` rather than directly on this.
 class ZLSlotGame : public CoinHold, public MPaymentObserver {
 public:
-    /// Popups lie above the veil, and both above all that a machine adds without a z order. Boxes that the player must
-    /// answer also cover the tournament views.
-    enum ZOrder { kVeilZ = 2, kPopupZ = 3, kTournamentZ = 10, kBoxZ = 11 };
+    /// The way back to the lobby lies above all that a machine adds without a z order, its marks of a win among them;
+    /// popups lie above the veil, and both above the way back. Boxes that the player must answer also cover the
+    /// tournament views.
+    enum ZOrder { kLobbyButtonZ = 1, kVeilZ = 2, kPopupZ = 3, kTournamentZ = 10, kBoxZ = 11 };
 
     /// A machine's own `init` calls this first, and `createControlPane` once it has laid out its reels.
     bool init() override;

@@ -52,8 +52,22 @@ struct Seat {
         return false;
     }
 
+    /// Counts an evaluation of a free spin towards its series, as the machine does: a cascade step or a re-spin
+    /// counts as it goes on, the spin's last evaluation once the spin is over.
+    void countTowardsSeries(const SpinResult& evaluation)
+    {
+        if (inFree)
+            seriesLinks += seriesLinksOf(evaluation);
+    }
+    /// False once the series running has met its bound: its cascades and re-spins end where they stand.
+    bool seriesHasRoom(const MachineLogic& logic) const
+    {
+        return !inFree || logic.rules.chains.seriesLinks.allowsAfter(seriesLinks);
+    }
+
     SpinResult result;
     bool inFree = false;
+    int seriesLinks = 0;
     Tally tally;
 };
 
@@ -107,8 +121,10 @@ struct CowboyPlayer : Seat {
         PayLine removed;
         for (logic.spin(kBet, result); result.totalWin > 0; logic.reCaculate(kBet, result, removed)) {
             win += result.totalWin;
-            if (!goesOn(logic.rules.chains.cascadeSteps, ++stars))
+            ++stars;
+            if (!seriesHasRoom(logic) || !goesOn(logic.rules.chains.cascadeSteps, stars))
                 break;
+            countTowardsSeries(result);
         }
         tally.longestCascade = std::max(tally.longestCascade, stars);
         return {win, cowboy::freeSpinsFor(stars)};
@@ -222,8 +238,9 @@ struct RedHatPlayer : Seat {
             chain.win += result.totalWin;
             if (result.freeSpins > 0)
                 chain.freeSpins = result.freeSpins;
-            if (result.totalWin == 0 || !goesOn(logic.rules.chains.cascadeSteps, ++steps))
+            if (result.totalWin == 0 || !seriesHasRoom(logic) || !goesOn(logic.rules.chains.cascadeSteps, ++steps))
                 break;
+            countTowardsSeries(result);
             logic.reCaculate(kBet, result, removed, steps % std::ssize(RedHat::kStepFactors), inFree);
         }
         tally.longestCascade = std::max(tally.longestCascade, steps);
@@ -242,7 +259,8 @@ struct CandyPlayer : Seat {
         if (result.reSpin)
             note("sticky re-spins");
         int reSpins = 0;
-        for (; result.reSpin && goesOn(logic.rules.chains.reSpins, reSpins); ++reSpins) {
+        for (; result.reSpin && seriesHasRoom(logic) && goesOn(logic.rules.chains.reSpins, reSpins); ++reSpins) {
+            countTowardsSeries(result);
             logic.reCaculate(kBet, result, held);
             chain.win += result.totalWin;
             chain.freeSpins += result.freeSpins;
@@ -294,26 +312,29 @@ std::int64_t playSeries(Player& player, Logic& logic, int spinsLeft)
 {
     player.note(kFreeSpins);
     player.inFree = true;
+    player.seriesLinks = 0;
     std::int64_t win = 0;
     int length = 0;
-    const ChainBound& bound = logic.rules.chains.seriesSpins;
-    bool boundMet = spinsLeft > bound.most;
-    spinsLeft = bound.roomFor(0, spinsLeft);
-    for (int granted = spinsLeft; spinsLeft > 0; --spinsLeft) {
+    for (; spinsLeft > 0; --spinsLeft) {
         const Yield yield = player.spin(logic);
+        player.countTowardsSeries(player.result);
         win += yield.win;
-        const int renewal = bound.roomFor(granted, yield.freeSpins);
-        boundMet |= renewal < yield.freeSpins;
-        granted += renewal;
-        spinsLeft += renewal;
-        player.tally.freeSpinsWonInSeries += renewal;
         ++length;
+        if (player.seriesHasRoom(logic)) { // each free spin won counts towards the bound too
+            spinsLeft += yield.freeSpins;
+            player.seriesLinks += yield.freeSpins;
+            player.tally.freeSpinsWonInSeries += yield.freeSpins;
+        }
+        if (!player.seriesHasRoom(logic)) {
+            ++player.tally.boundsMet;
+            break;
+        }
     }
     player.inFree = false;
-    player.tally.boundsMet += boundMet;
     player.tally.allSpins += length;
     player.tally.wonInFreeSpins += win;
     player.tally.longestSeries = std::max(player.tally.longestSeries, length);
+    player.tally.longestSeriesLinks = std::max(player.tally.longestSeriesLinks, player.seriesLinks);
     return win;
 }
 

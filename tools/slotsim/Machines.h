@@ -17,8 +17,9 @@ struct Tally {
     std::int64_t won = 0;
     std::int64_t wonInFreeSpins = 0;
     std::int64_t hits = 0;
-    std::int64_t freeSpinsWonInSeries = 0; ///< By the free spins themselves.
-    int longestSeries = 0;
+    std::int64_t freeSpinsWonInSeries = 0;             ///< By the free spins themselves.
+    int longestSeries = 0;                             ///< Free spins.
+    int longestSeriesLinks = 0;                        ///< What a series showed, as its bound counts it.
     int longestCascade = 0;                            ///< Winning evaluations of one spin.
     int longestReSpins = 0;                            ///< Re-spins that followed one spin.
     std::int64_t boundsMet = 0;                        ///< Chains that their bound ended.

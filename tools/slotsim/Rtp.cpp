@@ -31,7 +31,7 @@ void printReturnToPlayer(const Machine& machine, std::int64_t paidSpins)
     std::printf("  hit rate          %.2f %%\n", percent(tally.hits, tally.paidSpins));
     for (const auto& [feature, count] : tally.features)
         std::printf("  %-17s every %.1f spins\n", std::string(feature).c_str(), tally.spinsPer(feature));
-    std::printf("  longest series    %d free spins\n", tally.longestSeries);
+    std::printf("  longest series    %d free spins, %d links\n", tally.longestSeries, tally.longestSeriesLinks);
     std::printf("  longest cascade   %d winning steps\n", tally.longestCascade);
     std::printf("  longest re-spins  %d\n", tally.longestReSpins);
     std::printf("  bounds met        %ld chains\n", tally.boundsMet);

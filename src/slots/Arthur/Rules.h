@@ -80,7 +80,7 @@ inline constexpr Rules kRules{
     .fallbackId = kColosseum,
     .pays = kPays,
     .lineBonuses = kLineBonuses,
-    .chains = {.lineRenewals = kLineBonuses, .seriesSpins = {250}},
+    .chains = {.seriesLinks = {1000}},
 };
 
 } // namespace tollvane::slots::Arthur

@@ -39,7 +39,7 @@ inline constexpr Rules kRules{
     .fallbackId = kScepter,
     .pays = kPays,
     .longestWinsFirst = true,
-    .chains = {.seriesSpins = {20}},
+    .chains = {.seriesLinks = {450}},
 };
 
 } // namespace tollvane::slots::BlackKnight

@@ -216,6 +216,9 @@ void CandyMachine::preReSpin()
 void CandyMachine::doReSpin()
 {
     slotState = SlotState::kSpinning;
+    // The evaluation that called for this re-spin counts here; the run's last one counts once the spin is finished.
+    if (inFreeSpins)
+        countTowardsSeries(lastResult);
     logicAs<SlotLogic>().reCaculate(spinBet, lastResult, held().grid);
     ++reSpinsInRun_;
     if (lastResult.reSpin && !kRules.chains.reSpins.allowsAfter(reSpinsInRun_)) {
@@ -223,6 +226,8 @@ void CandyMachine::doReSpin()
                 kRules.chains.reSpins.most);
         lastResult.reSpin = false;
     }
+    if (!seriesHasRoom())
+        lastResult.reSpin = false;
     playOutcome(0);
 }
 

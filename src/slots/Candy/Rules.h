@@ -51,7 +51,7 @@ inline constexpr Rules kRules{
     .names = kNames,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.reSpins = {30}, .seriesSpins = {300}},
+    .chains = {.reSpins = {30}, .seriesLinks = {1450}},
 };
 
 } // namespace tollvane::slots::Candy

@@ -66,7 +66,7 @@ inline constexpr Rules kRules{
     .complaint = Complaint::kName,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.seriesSpins = {800}},
+    .chains = {.seriesLinks = {4750}},
 };
 
 } // namespace tollvane::slots::Egypt

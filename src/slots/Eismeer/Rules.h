@@ -45,7 +45,7 @@ inline constexpr Rules kRules{
     .pays = kPays,
     .lineBonuses = kLineBonuses,
     .seedsCosmetics = true,
-    .chains = {.lineRenewals = kLineBonuses, .seriesSpins = {350}},
+    .chains = {.seriesLinks = {1300}},
 };
 
 } // namespace tollvane::slots::Eismeer

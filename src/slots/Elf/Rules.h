@@ -58,7 +58,7 @@ inline constexpr Rules kRules{
     .fallbackId = kApple,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.seriesSpins = {700}},
+    .chains = {.seriesLinks = {2350}},
 };
 
 } // namespace tollvane::slots::Elf

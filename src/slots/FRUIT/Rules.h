@@ -41,7 +41,7 @@ inline constexpr Rules kRules{
     .names = kNames,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.seriesSpins = {400}},
+    .chains = {.seriesLinks = {1300}},
 };
 
 } // namespace tollvane::slots::FRUIT

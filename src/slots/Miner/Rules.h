@@ -72,7 +72,7 @@ inline constexpr Rules kRules{
     .fallbackId = kGoldShell,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.seriesSpins = {80}},
+    .chains = {.seriesLinks = {2500}},
 };
 
 } // namespace tollvane::slots::Miner

@@ -47,7 +47,7 @@ inline constexpr Rules kRules{
     .scatters = kScatters,
     .longestWinsFirst = true,
     .seedsCosmetics = true,
-    .chains = {.cascades = true, .cascadeSteps = {40}, .seriesSpins = {200}},
+    .chains = {.cascades = true, .cascadeSteps = {40}, .seriesLinks = {750}},
 };
 
 } // namespace tollvane::slots::RedHat

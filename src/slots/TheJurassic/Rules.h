@@ -36,7 +36,7 @@ inline constexpr Rules kRules{
     .freePrefix = "FREE_ITEM_",
     .names = kNames,
     .pays = kPays,
-    .chains = {.seriesSpins = {500}},
+    .chains = {.seriesLinks = {1700}},
 };
 
 } // namespace tollvane::slots::TheJurassic

@@ -64,7 +64,7 @@ inline constexpr Rules kRules{
     .names = kNames,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.seriesSpins = {100}},
+    .chains = {.seriesLinks = {950}},
 };
 
 } // namespace tollvane::slots::UFO

@@ -50,7 +50,7 @@ inline constexpr Rules kRules{
     .fallbackId = kTiger,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.seriesSpins = {300}},
+    .chains = {.seriesLinks = {1150}},
 };
 
 } // namespace tollvane::slots::Viking

@@ -44,7 +44,7 @@ inline constexpr Rules kRules{
     .names = kNames,
     .pays = kPays,
     .scatters = kScatters,
-    .chains = {.seriesSpins = {700}},
+    .chains = {.seriesLinks = {3100}},
 };
 
 } // namespace tollvane::slots::Zombie

@@ -70,7 +70,7 @@ inline constexpr Rules kRules{
     .scatters = kScatters,
     .longestWinsFirst = true,
     .seedsCosmetics = true,
-    .chains = {.seriesSpins = {120}},
+    .chains = {.seriesLinks = {600}},
 };
 
 } // namespace tollvane::slots::aladdin

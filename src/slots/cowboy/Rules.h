@@ -48,7 +48,7 @@ inline constexpr Rules kRules{
     .pays = kPays,
     .longestWinsFirst = true,
     .seedsCosmetics = true,
-    .chains = {.cascades = true, .cascadeSteps = {40}, .seriesSpins = {1100}},
+    .chains = {.cascades = true, .cascadeSteps = {40}, .seriesLinks = {4400}},
 };
 
 } // namespace tollvane::slots::cowboy

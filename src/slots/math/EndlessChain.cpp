@@ -69,16 +69,10 @@ bool everyLineMatches(const std::vector<Combination>& entries, const Strips& str
 
 } // namespace
 
-std::optional<std::string> endlessChain(const Rules& rules, const Columns& normal, const Columns& free)
+std::optional<std::string> endlessChain(const Rules& rules, const Columns& normal)
 {
-    const Chains& chains = rules.chains;
-    const std::vector<Combination> pays = Combination::create(rules.pays);
-    if (chains.cascades && everyLineMatches(pays, stripsOf(rules, normal)))
+    if (rules.chains.cascades && everyLineMatches(Combination::create(rules.pays), stripsOf(rules, normal)))
         return "every cascade step wins again on the base-game strips";
-    if (chains.cascades && everyLineMatches(pays, stripsOf(rules, free)))
-        return "every cascade step wins again on the free-spin strips";
-    if (everyLineMatches(Combination::create(chains.lineRenewals), stripsOf(rules, free)))
-        return "every free spin wins more free spins on its lines";
     return std::nullopt;
 }
 

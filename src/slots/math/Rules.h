@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstdint>
@@ -101,21 +100,21 @@ struct ScatterRule {
 /// stands. Each machine's bounds are twice and more the longest chains that `slotsim rtp` finds on its own strips in a
 /// hundred million spins, so that its players never meet them.
 struct ChainBound {
-    int most = 0; ///< links: winning steps of a cascade, re-spins, or free spins
+    int most = 0; ///< links: winning steps of a cascade, re-spins, or what a series shows (`seriesLinksOf`)
 
     /// Whether a chain that has come `links` links may have one more.
     constexpr bool allowsAfter(int links) const { return links < most; }
-    /// How many of `count` links more, after `links`, the bound leaves room for.
-    constexpr int roomFor(int links, int count) const { return std::clamp(most - links, 0, count); }
 };
 
 /// What goes on by itself once a spin has started it.
 struct Chains {
-    bool cascades = false;              ///< Winning cells vanish and the window pays again, until a step wins nothing.
-    std::span<const Pays> lineRenewals; ///< Line entries that add free spins to a running series.
-    ChainBound cascadeSteps;            ///< The winning evaluations of one spin: its first window and each step.
-    ChainBound reSpins;                 ///< Re-spins that follow one spin because a new sticky wild has landed.
-    ChainBound seriesSpins;             ///< The free spins of one series: those that began it and all that it won.
+    bool cascades = false;   ///< Winning cells vanish and the window pays again, until a step wins nothing.
+    ChainBound cascadeSteps; ///< The winning evaluations of one spin: its first window and each step.
+    ChainBound reSpins;      ///< Re-spins that follow one spin because a new sticky wild has landed.
+    /// What one free-spin series shows and wins: each evaluation of its free spins with the lines it wins on
+    /// (`seriesLinksOf`), every cascade step and re-spin among them, so that chains nested in a series cannot multiply
+    /// its length, and each free spin it wins, so that a series that wins ten spins a spin ends ten times sooner.
+    ChainBound seriesLinks;
 };
 
 /// Everything about a machine's arithmetic that can be said as data.

@@ -38,6 +38,11 @@ bool SpinResult::anyMatched() const
     return std::ranges::any_of(outcomes, &Outcome::matched);
 }
 
+int seriesLinksOf(const SpinResult& evaluation)
+{
+    return 1 + static_cast<int>(std::ranges::count_if(evaluation.outcomes, &Outcome::matched));
+}
+
 void SpinResult::copy(const SpinResult& other)
 {
     const auto ownStops = stops;

@@ -57,4 +57,9 @@ struct SpinResult {
     void copy(const SpinResult& other);
 };
 
+/// What one evaluation of a free spin (its draw, a re-spin, a cascade step) adds to its series' bound: one for itself
+/// and one for each line it wins on. Showing a winning line takes longer than anything else a series does, so the count
+/// keeps pace with the time the series takes to play, whatever the strips.
+int seriesLinksOf(const SpinResult& evaluation);
+
 } // namespace tollvane::slots

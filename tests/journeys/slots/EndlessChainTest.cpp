@@ -10,6 +10,8 @@
 #include "slots/Eismeer/Rules.h"
 #include "slots/Elf/Rules.h"
 #include "slots/FRUIT/Rules.h"
+#include "slots/FreeSpinDialog.h"
+#include "slots/Miner/Rules.h"
 #include "slots/RedHat/Rules.h"
 #include "slots/TheJurassic/Rules.h"
 #include "slots/UFO/Rules.h"
@@ -36,8 +38,8 @@ Columns freeColumnsOf(const Rules& rules, const StripTexts& strips)
     return columnsOf(rules.freePrefix.empty() ? rules.prefix : rules.freePrefix, strips);
 }
 
-/// Strips on which every line wins, whatever cells it crosses, so that a cascade always wins again or every free spin
-/// wins more. The machine does not open on them.
+/// Base strips of a cascading machine on which every line wins, whatever cells it crosses, so that every cascade step
+/// wins again. The machine does not open on them.
 class EndlessStrips : public MachineJourney {
 protected:
     /// Taps into the machine as a player does, and finds it refused: the error box, and no machine behind it. Its OK
@@ -64,28 +66,10 @@ protected:
     }
 };
 
-TEST_F(EndlessStrips, CowboyWhoseFreeSpinNamesAreGarbledIsRefusedBeforeTheFirstBet)
-{
-    // Every cell of a free spin would become a sheriff, and every cascade step would win again.
-    for (Json::Value& strip : server.service<server::Machines>()->configuration(kCowboy)["free_spin_columns"])
-        for (Json::Value& name : strip)
-            name = "2147483647";
-    expectRefused(kCowboy);
-}
-
 TEST_F(EndlessStrips, RedHatOfOneSymbolIsRefusedBeforeTheFirstBet)
 {
     server.service<server::Machines>()->setStrips(kRedHat, columnsOf(RedHat::kRules.prefix, allOf("3")));
     expectRefused(kRedHat);
-}
-
-TEST_F(EndlessStrips, ArthurWhoseEveryFreeSpinLineWinsMoreFreeSpinsIsRefused)
-{
-    // Arthur's tall figures fill the first two reels, and win free spins on every line.
-    const StripTexts strips{"CAESAR_TOP CAESAR_MIDDLE CAESAR_BOTTOM", "CLEOPATRA_TOP", "PLUM", "GRAPES", "PLUM"};
-    server.service<server::Machines>()->setStrips(kArthur, columnsOf(Arthur::kRules.prefix, strips),
-                                                  freeColumnsOf(Arthur::kRules, strips));
-    expectRefused(kArthur);
 }
 
 /// Odd strips on which a chain may run long, or seem never to end: the machine opens on them, and every chain ends, by
@@ -128,6 +112,13 @@ TEST_F(OddStrips, FreeSpinsThatMayWinNothingAfterAllOpenTheMachine)
                 {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"});
 }
 
+TEST_F(OddStrips, FreeSpinStripsThatNoSeriesReachesOpenTheMachine)
+{
+    server.recordRequests();
+    // Every free spin would win more free spins on every line, but no base spin shows a BONUS to begin a series.
+    expectPlays(kEismeer, Eismeer::kRules, {"JADE WOMAN", "CRANE", "JADE", "TIGER", "MONKEY"}, allOf("BONUS"));
+}
+
 TEST_F(OddStrips, JurassicWhoseOnlyWildsAreUnderTheNewEggPlaysAsAPlainMachine)
 {
     // An egg of seven free spins after every spin, but it is laid over the fifth reel and moves on before the next
@@ -150,6 +141,14 @@ TEST_F(OddStrips, JurassicWhoseOnlyWildsAreUnderTheNewEggPlaysAsAPlainMachine)
 /// How a chain on odd strips must end.
 enum class Ending { kByItself, kAtItsBound, kEitherWay };
 
+const std::string kSeriesBound = "free-spin series has met its bound";
+const std::string kCascadeBound = "cascade has met its bound";
+const std::string kReSpinBound = "run of re-spins has met its bound";
+
+/// However the strips chain, a spin plays out within this, from the tap until the machine rests: minutes of play, not
+/// hours. The longest on these strips takes about 34 minutes (Arthur with every line winning free spins).
+constexpr double kLongestChain = 40 * 60;
+
 /// Strips on which a paid spin starts a chain that may seem never to end, and how it must end.
 struct ChainCase {
     int gameId;
@@ -157,33 +156,42 @@ struct ChainCase {
     StripTexts normal;
     StripTexts free; ///< the same as `normal` when empty
     Ending ending;
-    std::string bound = "free-spin series has met its bound"; ///< the log line of the chain's bound
+    std::string bound = kSeriesBound; ///< the log line of the chain's bound
+    std::string shape = "";           ///< tells apart the names of cases of one machine and bound
 };
 
 std::string nameOf(const ChainCase& chain)
 {
     const std::string& bound = chain.bound;
-    const char* kind = bound.starts_with("free") ? "series" : bound.starts_with("cascade") ? "cascade" : "reSpins";
-    return std::string(machineWithId(chain.gameId).name) + "_" + kind;
+    const char* kind = bound == kSeriesBound ? "series" : bound == kCascadeBound ? "cascade" : "reSpins";
+    const std::string name = std::string(machineWithId(chain.gameId).name) + "_" + kind;
+    return chain.shape.empty() ? name : name + "_" + chain.shape;
 }
 
 void PrintTo(const ChainCase& chain, std::ostream* out)
 {
-    *out << machineWithId(chain.gameId).name << ": " << testing::PrintToString(chain.normal);
+    *out << nameOf(chain) << ": " << testing::PrintToString(chain.normal);
 }
 
 class ChainsOnOddStrips : public OddStrips, public testing::WithParamInterface<ChainCase> {
 protected:
-    /// Spins once, enters the series if one is won, and waits until the machine rests.
+    /// Spins once, enters the series if one is won, and waits until the machine rests, for no longer than a chain may
+    /// take.
     void playChainOut(const ChainCase& chain)
     {
+        const double tapped = now();
+        const auto timeLeft = [tapped, this] { return static_cast<float>(kLongestChain - (now() - tapped)); };
+        if (chain.gameId == kMiner)
+            queueDraws(std::vector<std::uint32_t>(8, 1)); // the last reel's scatter out of sight: the panel is held
         tapSpin();
-        if (chain.bound.starts_with("free-spin")) {
-            waitForEntry();
-            if (chain.gameId != kAladdin && chain.gameId != kCowboy)
+        if (chain.bound == kSeriesBound) {
+            waitFor<FreeSpinDialog>(timeLeft());
+            if (chain.gameId == kAladdin || chain.gameId == kCowboy)
+                waitForEntry(); // which goes by itself
+            else
                 tapEntry();
         }
-        waitUntilIdle(40 * kLongWait);
+        waitUntilIdle(timeLeft());
     }
 };
 
@@ -214,8 +222,8 @@ TEST_P(ChainsOnOddStrips, EndAndArePaid)
 }
 
 const StripTexts kCowboyLoss{"FARM", "MILK", "TRUCK", "SHACK", "JACKPOT"};
-const std::string kCascadeBound = "cascade has met its bound";
-const std::string kReSpinBound = "run of re-spins has met its bound";
+/// Every spin cascades to its bound, lights every star and wins free spins.
+const StripTexts kCowboyEndless = allOf("JACKPOT JACKPOT JACKPOT JACKPOT JACKPOT JACKPOT MILK");
 const StripTexts kScatterOnThreeReels{"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 8 0"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,8 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // One cell in seven differs, and from any stop too few of them gather to stop the other symbol from winning.
         ChainCase{kRedHat, RedHat::kRules, allOf("8 8 8 8 8 8 0"), {}, Ending::kAtItsBound, kCascadeBound},
-        ChainCase{kCowboy, cowboy::kRules, allOf("JACKPOT JACKPOT JACKPOT JACKPOT JACKPOT JACKPOT MILK"), kCowboyLoss,
-                  Ending::kAtItsBound, kCascadeBound},
+        ChainCase{kCowboy, cowboy::kRules, kCowboyEndless, kCowboyLoss, Ending::kAtItsBound, kCascadeBound},
         // Each reel shows a sticky wild on one row or two, and the re-spins go on while one lands where none was held.
         ChainCase{kCandy, Candy::kRules, allOf("STICKY 1"), {}, Ending::kAtItsBound, kReSpinBound},
         // The third reel always shows a BONUS, and some line through it wins eight free spins more.
@@ -273,7 +280,44 @@ INSTANTIATE_TEST_SUITE_P(
                   aladdin::kRules,
                   {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"},
                   {"ZEUS", "WILD BONUS HARP HARP", "BONUS HARP HARP HARP", "BONUS HARP HARP HARP", "VASE"},
-                  Ending::kEitherWay}),
+                  Ending::kEitherWay},
+        // Chains inside chains: every free spin cascades, or re-spins, as far as it may, and wins more free spins.
+        ChainCase{kCowboy, cowboy::kRules, kCowboyEndless, {}, Ending::kAtItsBound},
+        // Free-spin names the machine does not know: every cell of a free spin falls back to one symbol.
+        ChainCase{kCowboy, cowboy::kRules, kCowboyEndless, allOf("2147483647"), Ending::kAtItsBound, kSeriesBound,
+                  "garbled"},
+        // The cascade of the first three reels goes on, and the last two always show three scatters.
+        ChainCase{kRedHat,
+                  RedHat::kRules,
+                  {"8 8 8 8 8 8 0", "8 8 8 8 8 8 0", "8 8 8 8 8 8 0", "SCATTER SCATTER 1", "SCATTER 1 2"},
+                  {},
+                  Ending::kAtItsBound,
+                  kSeriesBound,
+                  "cascading"},
+        // Sticky wilds go on landing beside those held, and three scatters show unless a held wild covers one.
+        ChainCase{kCandy,
+                  Candy::kRules,
+                  {"SCATTER STICKY 1", "SCATTER STICKY 1", "SCATTER STICKY 1", "STICKY", "STICKY 1"},
+                  {},
+                  Ending::kAtItsBound,
+                  kSeriesBound,
+                  "reSpinning"},
+        // Arthur's tall figures fill the first two reels, and win free spins on every line.
+        ChainCase{kArthur,
+                  Arthur::kRules,
+                  {"CAESAR_TOP CAESAR_MIDDLE CAESAR_BOTTOM", "CLEOPATRA_TOP", "PLUM", "GRAPES", "PLUM"},
+                  {},
+                  Ending::kAtItsBound,
+                  kSeriesBound,
+                  "everyLine"},
+        // The panel always shows one symbol, and is held through free spins which show three scatters, and win more,
+        // unless the last reel's scatter is out of sight.
+        ChainCase{kMiner,
+                  Miner::kRules,
+                  {"WOMAN", "WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN",
+                   "GOLD_SHELL WOMAN WOMAN WOMAN WOMAN"},
+                  {},
+                  Ending::kAtItsBound}),
     [](const testing::TestParamInfo<ChainCase>& info) { return nameOf(info.param); });
 
 TEST_F(EndlessStrips, OddStripsWhoseCascadesStopStillPlay)
