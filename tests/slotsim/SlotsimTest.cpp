@@ -1,5 +1,8 @@
+#include "core/Random.h"
 #include "slotsim/Eval.h"
 #include "slotsim/Rtp.h"
+
+#include <json/value.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -113,6 +116,30 @@ TEST(Eval, PaysTheFirstMachinesOnEveryLineByTheirOwnTables)
     };
     for (const auto& spin : cases)
         EXPECT_EQ(evaluate(spin.request), spin.answer) << spin.request;
+}
+
+TEST(Series, CountsTheFreeSpinsThatARunOfReSpinsWinsAsTheyAreWon)
+{
+    // Every evaluation wins ten free spins, and the reels stop by turns on the two stops of the last two, so that a
+    // sticky wild lands beside those held on every re-spin, until the run meets its bound of thirty. A run's free spins
+    // count towards the series' bound as they are won: the one that meets it, in the fourth free spin, is the series'
+    // last, and only the re-spin it has called for follows. Counted at the run's end, the run went on to its own bound.
+    Json::Value columns(Json::arrayValue);
+    for (const auto* strip : {"SCATTER 1 2", "SCATTER 1 2", "SCATTER 1 2", "STICKY 1", "STICKY 1"}) {
+        Json::Value& names = columns.append(Json::Value(Json::arrayValue));
+        for (const auto name : std::views::split(std::string_view(strip), ' '))
+            names.append("ITEM_" + std::string(name.begin(), name.end()));
+    }
+    Json::Value configuration;
+    configuration["normal_columns"] = columns;
+    configuration["free_spin_columns"] = columns;
+    randomness::replace({.draw = [draws = 0u]() mutable { return draws++ / 5 % 2; }});
+
+    const Tally tally = machineOf(12).play(configuration, 1);
+    EXPECT_EQ(tally.longestSeries, 4);
+    EXPECT_EQ(tally.longestSeriesLinks, 1461); // of a bound of 1,450
+    EXPECT_EQ(tally.wonInFreeSpins, 17531);
+    EXPECT_EQ(tally.freeSpinsWonInSeries, 1080);
 }
 
 class ServerStrips : public testing::TestWithParam<Machine> {};

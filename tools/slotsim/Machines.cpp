@@ -64,10 +64,23 @@ struct Seat {
     {
         return !inFree || logic.rules.chains.seriesLinks.allowsAfter(seriesLinks);
     }
+    /// Takes free spins won as the machine does: in a series each counts towards its bound as it is won, and none are
+    /// won once the bound has been met.
+    void award(const MachineLogic& logic, int freeSpins)
+    {
+        if (freeSpins <= 0 || !seriesHasRoom(logic))
+            return;
+        freeSpinsWon += freeSpins;
+        if (inFree) {
+            seriesLinks += freeSpins;
+            tally.freeSpinsWonInSeries += freeSpins;
+        }
+    }
 
     SpinResult result;
     bool inFree = false;
     int seriesLinks = 0;
+    int freeSpinsWon = 0; ///< and not yet added to the spins to come
     Tally tally;
 };
 
@@ -251,19 +264,26 @@ struct RedHatPlayer : Seat {
 struct CandyPlayer : Seat {
     using Seat::Seat;
 
+    /// The free spins that each evaluation wins are taken as it is shown, before the re-spin it calls for.
     Yield spin(Candy::SlotLogic& logic)
     {
         Candy::HeldGrid held;
         logic.spin(kBet, result, held);
-        Yield chain{result.totalWin, result.freeSpins};
+        Yield chain{result.totalWin};
+        award(logic, result.freeSpins);
         if (result.reSpin)
             note("sticky re-spins");
         int reSpins = 0;
-        for (; result.reSpin && seriesHasRoom(logic) && goesOn(logic.rules.chains.reSpins, reSpins); ++reSpins) {
+        while (result.reSpin) {
             countTowardsSeries(result);
             logic.reCaculate(kBet, result, held);
+            ++reSpins;
+            if (result.reSpin && !goesOn(logic.rules.chains.reSpins, reSpins))
+                result.reSpin = false;
+            if (!seriesHasRoom(logic))
+                result.reSpin = false;
             chain.win += result.totalWin;
-            chain.freeSpins += result.freeSpins;
+            award(logic, result.freeSpins);
         }
         tally.longestReSpins = std::max(tally.longestReSpins, reSpins);
         return chain;
@@ -318,13 +338,10 @@ std::int64_t playSeries(Player& player, Logic& logic, int spinsLeft)
     for (; spinsLeft > 0; --spinsLeft) {
         const Yield yield = player.spin(logic);
         player.countTowardsSeries(player.result);
+        player.award(logic, yield.freeSpins);
+        spinsLeft += std::exchange(player.freeSpinsWon, 0);
         win += yield.win;
         ++length;
-        if (player.seriesHasRoom(logic)) { // each free spin won counts towards the bound too
-            spinsLeft += yield.freeSpins;
-            player.seriesLinks += yield.freeSpins;
-            player.tally.freeSpinsWonInSeries += yield.freeSpins;
-        }
         if (!player.seriesHasRoom(logic)) {
             ++player.tally.boundsMet;
             break;
@@ -352,8 +369,9 @@ Tally play(const Json::Value& configuration, std::int64_t paidSpins)
     Tally& tally = player.tally;
     for (; tally.paidSpins < paidSpins; ++tally.paidSpins, ++tally.allSpins) {
         Yield yield = player.spin(*baseLogic);
-        if (yield.freeSpins > 0)
-            yield.win += playSeries(player, yield.keepsBaseStrips ? *baseLogic : *freeLogic, yield.freeSpins);
+        player.award(*baseLogic, yield.freeSpins);
+        if (const int freeSpins = std::exchange(player.freeSpinsWon, 0); freeSpins > 0)
+            yield.win += playSeries(player, yield.keepsBaseStrips ? *baseLogic : *freeLogic, freeSpins);
         tally.wagered += baseLogic->rules.linesBet * kBet;
         tally.won += yield.win;
         tally.hits += yield.win > 0;
