@@ -186,8 +186,7 @@ void Rig::useDevice(int number)
 void Rig::installPack(const std::string& pack)
 {
     const std::string base = java_.answers["getExtPath"];
-    const std::string marker = versionMarkerPath(base, pack, 1);
-    if (!fs::exists(marker) && !unpackZip(kBuildFolder / "packs" / (pack + ".zip"), base, marker))
+    if (!isPackWhole(base, pack, 1) && !installPack(kBuildFolder / "packs" / (pack + ".zip"), base, pack, 1))
         throw std::runtime_error("cannot install the pack " + pack);
 }
 
