@@ -136,7 +136,8 @@ public:
     void anotherPacksFiles()
     {
         std::vector<Entry> entries = viking;
-        entries.insert(entries.end(), {{"miner/bg.png", "not miner's"}, {"miner/7.txt", ""}, {"res.zip", "not a zip"}});
+        entries.insert(entries.end(),
+                       {{"miner/", ""}, {"miner/bg.png", "not miner's"}, {"miner/7.txt", ""}, {"res.zip", "not a zip"}});
         serve(zipOf(entries));
     }
 
