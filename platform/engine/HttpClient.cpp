@@ -140,8 +140,8 @@ private:
                 .timeout = seconds(timeoutOf(request))};
     }
 
-    /// -1 when the server names no size, and 0 when it cannot be asked or answers with an error page. It follows redirects as the download does, so
-    /// that the size is that of the file and not of the way to it.
+    /// -1 when the server names no size, and 0 when it cannot be asked or answers with an error page. It follows
+    /// redirects as the download does, so that the size is that of the file and not of the way to it.
     std::int64_t getDownloadFileLenth(const std::string& url, HttpTransfer& transfer) const
     {
         const auto result = transfer.perform({.url = url,

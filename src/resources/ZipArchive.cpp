@@ -128,8 +128,11 @@ bool swapIn(const fs::path& unpacked, const fs::path& target, const fs::path& re
 {
     std::error_code error;
     fs::remove_all(replaced, error);
-    if (fs::exists(target, error) && (fs::rename(target, replaced, error), error))
-        return false;
+    if (fs::exists(target, error)) {
+        fs::rename(target, replaced, error);
+        if (error)
+            return false;
+    }
     fs::rename(unpacked, target, error);
     if (error) {
         std::error_code ignored;

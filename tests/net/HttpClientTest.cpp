@@ -72,7 +72,8 @@ TEST_F(HttpClientTest, RefusesAnUntrustedServerAndALocalFile)
 {
     distrustServer();
     files::write(folder / "secret", "secret");
-    HttpClient::get().send({.url = server().url(), .handler = recorder(), .onProgress = [](std::int64_t, std::int64_t) {}});
+    HttpClient::get().send(
+        {.url = server().url(), .handler = recorder(), .onProgress = [](std::int64_t, std::int64_t) {}});
     HttpClient::get().send({.url = "file://" + (folder / "secret").string(), .handler = recorder()});
     settle();
     EXPECT_THAT(responses, ElementsAre(FieldsAre(false, -1, "", HasSubstr("certificate"), _),
@@ -86,18 +87,18 @@ TEST_F(HttpClientTest, NeverLeavesHttps)
     server().redirect("moved.zip", server().url() + "pack.zip");
     server().redirect("unsafe.zip", server().plainUrl() + "pack.zip");
     const auto download = [](std::int64_t, std::int64_t) {};
-    for (const std::string& url : {server().url() + "moved.zip", server().url() + "unsafe.zip",
-                                  server().plainUrl() + "pack.zip"}) {
+    for (const std::string& url :
+         {server().url() + "moved.zip", server().url() + "unsafe.zip", server().plainUrl() + "pack.zip"}) {
         HttpClient::get().send({.url = url, .handler = recorder()});
         HttpClient::get().send({.url = url, .handler = recorder(), .onProgress = download});
     }
     settle();
 
-    EXPECT_THAT(responses, ElementsAre(FieldsAre(true, 200, "zip", "", ""), FieldsAre(true, 200, "zip", "", ""),
-                                       FieldsAre(false, _, "", Not(IsEmpty()), ""),
-                                       FieldsAre(false, _, "", Not(IsEmpty()), ""),
-                                       FieldsAre(false, -1, "", HasSubstr("protocol"), ""),
-                                       FieldsAre(false, -1, "", HasSubstr("protocol"), "")));
+    EXPECT_THAT(responses,
+                ElementsAre(FieldsAre(true, 200, "zip", "", ""), FieldsAre(true, 200, "zip", "", ""),
+                            FieldsAre(false, _, "", Not(IsEmpty()), ""), FieldsAre(false, _, "", Not(IsEmpty()), ""),
+                            FieldsAre(false, -1, "", HasSubstr("protocol"), ""),
+                            FieldsAre(false, -1, "", HasSubstr("protocol"), "")));
     EXPECT_THAT(server().requests(), Each(Field(&StubServer::Request::method, Not(StartsWith("plain")))));
 }
 
@@ -125,7 +126,8 @@ TEST_F(HttpClientTest, LeavingTheAppAbortsWhatIsUnanswered)
 {
     server().stall("slow");
     for (int i = 0; i < 3; ++i)
-        HttpClient::get().send({.url = server().url() + "slow", .handler = recorder(), .onProgress = [](std::int64_t, std::int64_t) {}});
+        HttpClient::get().send(
+            {.url = server().url() + "slow", .handler = recorder(), .onProgress = [](std::int64_t, std::int64_t) {}});
     runUntil([&] { return server().requests().size() == 2; });
     restart();
     EXPECT_THAT(responses, IsEmpty());

@@ -77,7 +77,8 @@ protected:
     {
         Tree tree;
         for (const auto& entry : fs::recursive_directory_iterator(top))
-            tree[entry.path().lexically_relative(top)] = entry.is_regular_file() ? *files::read(entry.path().string()) : "/";
+            tree[entry.path().lexically_relative(top)] =
+                entry.is_regular_file() ? *files::read(entry.path().string()) : "/";
         return tree;
     }
 
@@ -186,7 +187,9 @@ TEST_F(ResManagerTest, AnUnpackingStoppedMidwayNeverCountsAsAPack)
     EXPECT_FALSE(have(GameName::Viking));
 
     // This build, stopped while it writes the second picture, as a full disk or a crash would stop it.
-    const std::string pack = zipOf({{"viking/", ""}, {"viking/2.txt", ""}, {"viking/bg.png", art},
+    const std::string pack = zipOf({{"viking/", ""},
+                                    {"viking/2.txt", ""},
+                                    {"viking/bg.png", art},
                                     {"viking/bg_free_spin.png", std::string(200000, '#')}});
     files::write(base + "res.zip", pack);
     const pid_t unpacker = fork();

@@ -136,8 +136,9 @@ public:
     void anotherPacksFiles()
     {
         std::vector<Entry> entries = viking;
-        entries.insert(entries.end(),
-                       {{"miner/", ""}, {"miner/bg.png", "not miner's"}, {"miner/7.txt", ""}, {"res.zip", "not a zip"}});
+        entries.insert(
+            entries.end(),
+            {{"miner/", ""}, {"miner/bg.png", "not miner's"}, {"miner/7.txt", ""}, {"res.zip", "not a zip"}});
         serve(zipOf(entries));
     }
 
