@@ -29,7 +29,9 @@ bool answerEachLine()
         std::cout << answer << std::endl;
     }
     if (refused > 0)
-        std::cerr << "slotsim: " << refused << " line(s) could not be played; each answer says why\n";
+        std::cerr
+            << "slotsim: " << refused
+            << " line(s) could not be played: each answer says why, and `slotsim eval --help` shows one that can\n";
     return refused == 0;
 }
 
