@@ -2,7 +2,7 @@
 # commands.sh SOURCE BUILD: each command of the README and the settings page, run as it stands in a new home folder,
 # does what the text says: a tool ends with exit status 0, a server serves, and the game reaches its lobby. The
 # commands are the lines of indented blocks that begin with a program, up to the three spaces before their words.
-# ./play stands for the launcher that it builds and opens; the server's port is one that is free here. The tools'
+# ./play stands for the launcher that it builds and opens, and the server takes a port of this run's own. The tools'
 # errors then end with exit status 1 and a message that says what to do.
 set -uo pipefail
 source=$1
@@ -47,17 +47,19 @@ waits_for() {
 # terminal of its own: one started with & would race the next line for its settings.
 serve() {
     [[ $1 != *'&' ]] || { fail "Started with &: $1"; return; }
-    bash -c "exec $1" >"$home/server.log" 2>&1 &
+    (cd "$home" && exec bash -c "exec $1") >"$home/server.log" 2>&1 &
     server=$!
-    waits_for "Players' settings:" "$home/server.log" "$server" || fail "No server from: $1"$'\n'"$(cat "$home/server.log")"
+    waits_for "Players' settings:" "$home/server.log" "$server" ||
+        fail "No server from: $1"$'\n'"$(cat "$home/server.log")"
 }
 
 # play COMMAND: the game has shown its lobby, which asks for the leaders as it opens, and is still running.
 play() {
-    bash -c "exec $1" >"$home/game.log" 2>&1 &
+    (cd "$home" && exec bash -c "exec $1") >"$home/game.log" 2>&1 &
     local game=$!
-    waits_for "api return:GetRankKing" "$home/game.log" "$game" || fail "No lobby from: $1"$'\n'"$(tail -5 "$home/game.log")"
-    kill "$game" 2>/dev/null
+    waits_for "api return:GetRankKing" "$home/game.log" "$game" ||
+        fail "No lobby from: $1"$'\n'"$(tail -5 "$home/game.log")"
+    kill -KILL "$game" 2>/dev/null
     wait "$game" 2>/dev/null
 }
 
