@@ -2,14 +2,14 @@
 # commands.sh SOURCE BUILD: each command of the README and the settings page, run as it stands in a new home folder,
 # does what the text says: a tool ends with exit status 0, a server serves, and the game reaches its lobby. The
 # commands are the lines of indented blocks that begin with a program, up to the three spaces before their words.
-# ./play stands for the launcher that it builds and opens, and the server takes a port of this run's own. The tools'
-# errors then end with exit status 1 and a message that says what to do.
+# ./play stands for the launcher that it builds and opens, and the server's port for the free one that it takes when
+# given none, so that runs side by side never meet. The tools' errors then end with exit status 1 and a message that
+# says what to do.
 set -uo pipefail
 source=$1
 build=$(cd "$2" && pwd)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 unset XDG_DATA_HOME
-port=$((20000 + $$ % 20000))
 failures=0
 home=
 server=
@@ -47,10 +47,13 @@ waits_for() {
 # terminal of its own: one started with & would race the next line for its settings.
 serve() {
     [[ $1 != *'&' ]] || { fail "Started with &: $1"; return; }
+    stop_server
     (cd "$home" && exec bash -c "exec $1") >"$home/server.log" 2>&1 &
     server=$!
     waits_for "Players' settings:" "$home/server.log" "$server" ||
-        fail "No server from: $1"$'\n'"$(cat "$home/server.log")"
+        { fail "No server from: $1"$'\n'"$(cat "$home/server.log")"; return; }
+    # Only a server that the page starts on its port stands for the page's later addresses.
+    [[ $1 != *"--port 0"* ]] || port=$(sed -n 's|^Serving https://127\.0\.0\.1:\([0-9]*\)/$|\1|p' "$home/server.log")
 }
 
 # play COMMAND: the game has shown its lobby, which asks for the leaders as it opens, and is still running.
@@ -65,12 +68,13 @@ play() {
 
 run() {
     local output
-    output=$(cd "$home" && bash -c "$1" 2>&1) || fail "Failed: $1"$'\n'"$output"
+    output=$(cd "$home" && bash -c "$1" 2>&1 </dev/null) || fail "Failed: $1"$'\n'"$output"
 }
 
 for page in README.md docs/settings.md; do
     home=$(mktemp -d)
     export HOME=$home
+    port=0
     commands=0
     while IFS= read -r line; do
         commands=$((commands + 1))
@@ -107,6 +111,9 @@ refused "\`slotsim list --game 1\` shows its symbols" "echo '$spin' | $bin/slots
 refused "--benchmark_list_tests lists them" "$bin/bench --benchmark_filter=nothing"
 refused "--help lists the options and the cases" "$bin/bench --nonsense"
 refused "Run with --help" "$bin/artgen Nowhere"
+refused "Run with --help" "$bin/vellamora-server --port 8443"
+refused "--port: Value 99999 not in range" "$bin/vellamora-server --data casino --port 99999"
+refused "--help lists the options" "$bin/vellamora --size 1280"
 "$bin/bench" --help | grep -q -- "--benchmark_filter=play/aladdin" || fail "bench --help names no case to run"
 
 exit "$failures"
