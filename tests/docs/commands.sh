@@ -56,13 +56,19 @@ serve() {
     [[ $1 != *"--port 0"* ]] || port=$(sed -n 's|^Serving https://127\.0\.0\.1:\([0-9]*\)/$|\1|p' "$home/server.log")
 }
 
-# play COMMAND: the game has shown its lobby, which asks for the leaders as it opens, and is still running.
+# play COMMAND: the game has shown its lobby, which asks for the leaders as it opens, and is still running. It is then
+# closed as a window is, and ends in order: a game killed leaves its Java part's socket in the temporary folder.
 play() {
     (cd "$home" && exec bash -c "exec $1") >"$home/game.log" 2>&1 &
-    local game=$!
+    local game=$! second
     waits_for "api return:GetRankKing" "$home/game.log" "$game" ||
         fail "No lobby from: $1"$'\n'"$(tail -5 "$home/game.log")"
-    kill -KILL "$game" 2>/dev/null
+    kill -TERM "$game" 2>/dev/null
+    for second in $(seq 60); do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.5
+    done
+    kill -KILL "$game" 2>/dev/null && fail "Still running half a minute after it was closed: $1"
     wait "$game" 2>/dev/null
 }
 
