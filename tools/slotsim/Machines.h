@@ -50,7 +50,7 @@ struct Machine {
     /// A chain that reaches its bound ends there, as in the game.
     Tally (*play)(const Json::Value& configuration, std::int64_t paidSpins);
 
-    /// As the lobby shows it.
+    /// As the server's table of games names it, and `slotsim list` shows it.
     std::string_view name() const;
     /// The name of its pack, which is one word.
     std::string_view packName() const;
