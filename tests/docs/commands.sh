@@ -103,7 +103,7 @@ home=$(mktemp -d)
 # refused PATTERN COMMAND: the command ends with exit status 1 and says the pattern.
 refused() {
     local output status
-    output=$(cd "$home" && bash -c "$2" 2>&1)
+    output=$(cd "$home" && bash -c "$2" 2>&1 </dev/null)
     status=$?
     [[ $status -eq 1 && $output == *"$1"* ]] || fail "Expected status 1 and \"$1\" from: $2 ($status)"$'\n'"$output"
 }
