@@ -8,7 +8,9 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace fs = std::filesystem;
@@ -143,13 +145,24 @@ bool swapIn(const fs::path& unpacked, const fs::path& target, const fs::path& re
     return true;
 }
 
+/// Held while a pack is unpacked and swapped in. Two unpackings of one pack (the lobby's and an update manager's on its
+/// thread) would share its staging folder and could swap in a mix of both, stamped as whole.
+std::mutex& installLockOf(const std::string& pack)
+{
+    static std::mutex guard;
+    static std::map<std::string, std::mutex> locks;
+    const std::lock_guard lock(guard);
+    return locks[fs::path(pack).lexically_normal().string()];
+}
+
 } // namespace
 
 bool installPack(const std::string& zipFile, const std::string& base, const std::string& folder, int version)
 {
     if (folder.empty() || folder.find_first_of("/\\") != std::string::npos || folder.starts_with('.'))
         return false;
-    // Each pack stages apart, so that two packs may be unpacked at once.
+    // Each pack stages apart, so that two packs may be unpacked at once; one pack is unpacked once at a time.
+    const std::lock_guard lock(installLockOf(base + folder));
     const std::string staging = base + "." + folder + ".unpacking/";
     std::error_code error;
     fs::remove_all(staging, error); // what a stopped unpacking left

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include <map>
+#include <thread>
 
 using namespace engine;
 using namespace testing;
@@ -124,6 +125,31 @@ TEST_F(PackTest, HostileAndDamagedArchivesAreRefusedAndChangeNoPack)
     EXPECT_TRUE(isPackWhole(base, "viking", 2));
     EXPECT_FALSE(fs::exists(base + "viking/1.txt")) << "the new folder replaces the old";
     EXPECT_EQ(files::read(base + "miner/bg.png"), "miner");
+}
+
+TEST_F(PackTest, TwoUnpackingsOfOnePackAtOnceLeaveOneOfThemWhole)
+{
+    // The update manager unpacks on a thread of its own, while the lobby may unpack the same pack.
+    const auto versionOf = [this](char fill) {
+        Entries entries{{"viking/", ""}, {"viking/2.txt", ""}};
+        for (int file = 0; file < 200; ++file)
+            entries.emplace_back("viking/" + std::string(1, fill) + std::to_string(file), std::string(5000, fill));
+        const std::string zip = folder / (std::string(1, fill) + ".zip");
+        files::write(zip, zipOf(entries));
+        EXPECT_TRUE(installPack(zip, base, "viking", 2));
+        return std::pair(zip, treeOf(base + "viking"));
+    };
+    const auto [one, oneTree] = versionOf('a');
+    const auto [other, otherTree] = versionOf('b');
+
+    for (int round = 0; round < 5; ++round) {
+        {
+            const std::jthread first([&] { EXPECT_TRUE(installPack(one, base, "viking", 2)); });
+            const std::jthread second([&] { EXPECT_TRUE(installPack(other, base, "viking", 2)); });
+        }
+        const Tree tree = treeOf(base + "viking");
+        EXPECT_TRUE(tree == oneTree || tree == otherTree) << "a mix of " << tree.size() << " files";
+    }
 }
 
 struct Lobby final : ResManagerDelegate {
