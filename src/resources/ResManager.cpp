@@ -94,6 +94,7 @@ PackStatus ResManager::prepareRes(GameName name, const std::string& zipUrl, int 
     std::vector<std::string> checkFiles = pack->completenessFiles;
     if (!isPackWhole(getResPath(), pack->folder, version)) {
         PlatformAPI::emptyDir(getResPath(pack->folder));
+        discardLeftovers(getResPath(), pack->folder);
         checkFiles = {kForceDownload};
     }
 

@@ -155,15 +155,31 @@ std::mutex& installLockOf(const std::string& pack)
     return locks[fs::path(pack).lexically_normal().string()];
 }
 
+/// One step below the base, and none of the hidden names that unpacking uses beside the packs.
+bool isFolderName(const std::string& folder)
+{
+    return !folder.empty() && folder.find_first_of("/\\") == std::string::npos && !folder.starts_with('.');
+}
+
+std::string stagingOf(const std::string& base, const std::string& folder)
+{
+    return base + "." + folder + ".unpacking/";
+}
+
+std::string replacedOf(const std::string& base, const std::string& folder)
+{
+    return base + "." + folder + ".replaced";
+}
+
 } // namespace
 
 bool installPack(const std::string& zipFile, const std::string& base, const std::string& folder, int version)
 {
-    if (folder.empty() || folder.find_first_of("/\\") != std::string::npos || folder.starts_with('.'))
+    if (!isFolderName(folder))
         return false;
     // Each pack stages apart, so that two packs may be unpacked at once; one pack is unpacked once at a time.
     const std::lock_guard lock(installLockOf(base + folder));
-    const std::string staging = base + "." + folder + ".unpacking/";
+    const std::string staging = stagingOf(base, folder);
     std::error_code error;
     fs::remove_all(staging, error); // what a stopped unpacking left
     if (error || !createOpenFolder(staging))
@@ -172,9 +188,19 @@ bool installPack(const std::string& zipFile, const std::string& base, const std:
     const Archive archive(unzOpen64(zipFile.c_str()), unzClose);
     const bool installed = archive && isAcceptable(archive.get(), folder) &&
                            extractAll(archive.get(), staging, folder, version) &&
-                           swapIn(staging + folder, base + folder, base + "." + folder + ".replaced");
+                           swapIn(staging + folder, base + folder, replacedOf(base, folder));
     fs::remove_all(staging, error);
     return installed;
+}
+
+void discardLeftovers(const std::string& base, const std::string& folder)
+{
+    if (!isFolderName(folder))
+        return;
+    const std::lock_guard lock(installLockOf(base + folder));
+    std::error_code ignored;
+    fs::remove_all(stagingOf(base, folder), ignored);
+    fs::remove_all(replacedOf(base, folder), ignored);
 }
 
 bool isPackWhole(const std::string& base, const std::string& folder, int version)

@@ -17,6 +17,10 @@ constexpr std::uint64_t kLargestUnpackedPack = std::uint64_t{256} << 20;
 /// longer than 512 bytes. A folder must be listed before its files.
 bool installPack(const std::string& zipFile, const std::string& base, const std::string& folder, int version);
 
+/// Removes what an unpacking of the pack `folder` that was stopped midway (a crash, a closed app) left beside it in
+/// base, so that it takes no space. The next unpacking removes it too, but only after its download.
+void discardLeftovers(const std::string& base, const std::string& folder);
+
 /// Whether base + folder holds this version of a pack, unpacked whole. Files that another unpacking left, stopped
 /// midway, never count, even with the marker among them.
 bool isPackWhole(const std::string& base, const std::string& folder, int version);

@@ -240,6 +240,31 @@ TEST_F(ResManagerTest, AnUnpackingStoppedMidwayNeverCountsAsAPack)
     EXPECT_EQ(files::read(base + "viking/bg_free_spin.png")->size(), 200000u);
 }
 
+TEST_F(ResManagerTest, WhatAStoppedSwapLeftHoldsNoSpaceWhenThePackIsAskedAgain)
+{
+    // Stopped between moving the old folder aside and moving the new one in: no pack, and two copies of it hidden.
+    ASSERT_TRUE(install(zipOf({{"viking/", ""}, {"viking/1.txt", ""}, {"viking/bg.png", art}}), "viking", 1));
+    fs::rename(base + "viking", base + ".viking.replaced");
+    fs::create_directories(base + ".viking.unpacking/viking");
+    files::write(base + ".viking.unpacking/viking/bg.png", art);
+    const auto hidden = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(base))
+            if (entry.path().filename().string().starts_with('.'))
+                names.push_back(entry.path().filename());
+        return names;
+    };
+
+    Lobby lobby;
+    server().answer("p.zip", goodPack());
+    EXPECT_FALSE(have(GameName::Viking));
+    EXPECT_EQ(prepare(GameName::Viking), PackStatus::Downloading);
+    EXPECT_THAT(hidden(), IsEmpty()) << "the free space is asked for with these gone";
+    settle();
+    EXPECT_EQ(lobby.endings, "done ");
+    EXPECT_TRUE(have(GameName::Viking));
+}
+
 TEST_F(ResManagerTest, NothingStartsWithoutSpace)
 {
     java.answers["getExtPath"] = "/proc/"; // a file system without a single free block
