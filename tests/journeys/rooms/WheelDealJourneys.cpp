@@ -257,6 +257,70 @@ TEST_F(WheelDeal, ASpinTakenJustAfterTheDrawLandsBeforeTheWheel)
     waitFor<RollScene>();
 }
 
+/// A spin breaks off before the server takes it, so the rejoin dialog shows; then the unlocked phase ends and the next
+/// poll brings a draw in which the player takes part. The player taps the dialog's button, or nothing.
+class SpinLostBeforeTheDraw : public WheelDeal, public WithParamInterface<std::string> {
+protected:
+    void loseSpinJustBeforeTheDraw()
+    {
+        enterQuietRoom();
+        onServer([](WheelRoom& room, Seat& own) {
+            room.collectionOf(own) = {3, 4000};
+            Seat& other = room.seats.back();
+            room.collectionOf(other).wheels = kWheelsToUnlock;
+            room.spin(other, other.bet);
+        });
+        waitUntilGone(ofType<WheelMsgLayer>());
+        server.dropNextRequest("slotswheel/spin");
+        tap("spin_btn.png");
+        waitForText("Disconnected from game");
+        skipTime(kUnlockedSeconds);
+        waitFor("img_msg_phase3.png", 10);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Taps, SpinLostBeforeTheDraw, Values("", "REJOIN", "LOBBY"),
+                         [](const auto& tapped) { return tapped.param.empty() ? "Nothing" : tapped.param; });
+
+TEST_P(SpinLostBeforeTheDraw, TheDialogStillAnswersAndTheWheelOpensOnTime)
+{
+    loseSpinJustBeforeTheDraw();
+    const double shown = now();
+    const int pollsAtDraw = polls();
+    screenshot("wheel_lost_spin_draw");
+    const std::string& tapped = GetParam();
+    if (tapped == "LOBBY") {
+        tap("LOBBY");
+        waitForRoomLobby();
+        EXPECT_THAT(server.requests("slotswheel/leave"), SizeIs(1));
+        return;
+    }
+    if (tapped == "REJOIN") {
+        tap("REJOIN");
+        waitUntil("the rejoin", [&] { return !server.requests("slotswheel/reconnect").empty(); }, 2);
+    } else {
+        play(2.5f);
+        EXPECT_EQ(polls(), pollsAtDraw) << "nothing is awaited any more";
+    }
+
+    // The wheel opens when the winner's message has had its time, as it would have without the lost spin.
+    waitFor<RollScene>(4);
+    EXPECT_LT(now() - shown, 4.5);
+    const Json::Value draw = onServer([](WheelRoom& room, Seat&) { return room.lastDraw(); });
+    server::Money win = 0;
+    for (const Json::Value& user : draw["users"]) {
+        if (user["uid"].asUInt64() == server.player()->id)
+            win = user["gamestat"]["winchip"].asInt64();
+    }
+    ASSERT_GT(win, 0);
+    waitUntil("the win on the panel", [&] {
+        auto* bar = find<MenuPanelLayer>();
+        return bar && bar->winLabel->text() == Util::formatChips(win);
+    }, 60);
+    expectCoinsSettled();
+    spinTo(kBlankBoard);
+}
+
 TEST_F(WheelDeal, ANonsensicalResultStillStopsTheReels)
 {
     enterQuietRoom();
