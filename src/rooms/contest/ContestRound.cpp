@@ -113,8 +113,10 @@ void ContestRound::showCoins()
 
 void ContestRound::onStatusUpdate()
 {
-    if (!stopped)
-        sendRequest(createStatusRequest());
+    if (stopped)
+        return;
+    watchStatuses();
+    sendRequest(createStatusRequest());
 }
 
 void ContestRound::updateStatus(float milliseconds)
@@ -125,8 +127,10 @@ void ContestRound::updateStatus(float milliseconds)
 
 void ContestRound::dealAPIFinished(SocialSlotsRequest* request)
 {
-    if (auto* status = dynamic_cast<ContestStatusAPI*>(request))
+    if (auto* status = dynamic_cast<ContestStatusAPI*>(request)) {
+        heardAt_ = Util::timeNow();
         onStatus(*status);
+    }
 }
 
 void ContestRound::dealAPIFailed(SocialSlotsRequest* request)
@@ -170,7 +174,7 @@ void ContestRound::spinAction()
 
 void ContestRound::spin()
 {
-    spinning = true;
+    spinning = resultAwaited_ = true;
     startSpinMonitor();
     setCommandEnable(false);
     stopShowWinLines();
@@ -186,6 +190,7 @@ void ContestRound::takeSpin(ContestStatusAPI& status)
     spinData = status.getSpinData();
     if (!isNew || !spinData.isRoundSpin())
         return;
+    resultAwaited_ = false;
     closeSpinMonitor();
     for (int i = 0; i < ContestSpin::kWheels; ++i)
         wheels[i]->stop(spinData.matrix[i], kStopInterval * static_cast<float>(i + 1));
@@ -262,8 +267,28 @@ void ContestRound::startSpinMonitor()
 
 void ContestRound::_spinMoniter()
 {
-    if (Util::timeNow() - spinStart <= kSpinPatience)
+    if (Util::timeNow() - spinStart > kSpinPatience)
+        showConnectionLost();
+}
+
+void ContestRound::watchStatuses()
+{
+    if (std::exchange(watchingStatuses_, true))
         return;
+    heardAt_ = Util::timeNow();
+    schedule(&ContestRound::_statusMoniter, 1);
+}
+
+void ContestRound::_statusMoniter()
+{
+    if (ended)
+        unschedule(&ContestRound::_statusMoniter);
+    else if (!stopped && Util::timeNow() - heardAt_ > kSpinPatience)
+        showConnectionLost();
+}
+
+void ContestRound::showConnectionLost()
+{
     stopped = true;
     closeSpinMonitor();
     showErrorDlg(kConnectionLostText, [this] { retry(); });
@@ -279,7 +304,10 @@ void ContestRound::retry()
 {
     RoomErrorDialog::closeOn(popups_);
     stopped = false;
+    heardAt_ = Util::timeNow();
     onStatusUpdate();
+    if (!resultAwaited_)
+        return;
     startSpinMonitor();
     sendRequest(createSpinRequest(bet()));
 }

@@ -96,7 +96,13 @@ private:
 
     void startSpinMonitor();
     void _spinMoniter();
+    /// From the first poll on, a server that answers none for as long as a spin may wait is given up on as well.
+    void watchStatuses();
+    void _statusMoniter();
+    /// Stops the polls and offers to retry or to leave.
+    void showConnectionLost();
     void showErrorDlg(const std::string& text, std::function<void()> onRetry);
+    /// Polls again, and sends again a spin whose result has not come.
     void retry();
     static void back2LobbyScene();
 
@@ -106,7 +112,10 @@ private:
     std::vector<int> bets_;
     int betIndex = 0;
     bool spinning = false;
+    bool resultAwaited_ = false; ///< a spin has been sent, and no status has brought its result yet
     int spinStart = 0;
+    bool watchingStatuses_ = false;
+    int heardAt_ = 0; ///< when a status was last answered, or polling began
     ContestSpin spinData;
     int lineIndex = 0;
 

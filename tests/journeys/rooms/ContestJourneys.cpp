@@ -198,6 +198,51 @@ TEST_P(Contest, ASpinTakenJustAfterTheBannerLandsBeforeTheRound)
     EXPECT_EQ(dataCenter().getCoin(), server.coins());
 }
 
+TEST_P(Contest, ASpinLostBeforeTheBannerHoldsTheRoundBackNoLonger)
+{
+    enterQuietRoom();
+    server.dropNextRequest(game.root + "spin");
+    tap("spin_btn.png");
+    waitForText("Disconnected from game");
+    openRound();
+    waitFor(game.banner);
+    const double announced = now();
+    waitFor<ContestRound>(6);
+    EXPECT_LT(now() - announced, 5);
+    waitFor(roundButton("spin"), 30);
+    spinWheelsTo(kBlankWheels);
+}
+
+TEST_P(Contest, ARoundWhoseServerFallsSilentOffersAWayOutWithoutASpin)
+{
+    enterQuietRound();
+    const auto silent = std::make_shared<std::atomic<bool>>(true);
+    server.announceRequests([this, silent](const std::string& path) {
+        if (*silent && path.find(game.root + "status") != std::string::npos)
+            server.dropNextRequest(path);
+    });
+    play(19);
+    EXPECT_FALSE(shows(ofType<RoomErrorDialog>()));
+    waitForText(kConnectionLost, 3);
+    const int pollsSoFar = polls();
+    play(2);
+    EXPECT_EQ(polls(), pollsSoFar);
+
+    *silent = false;
+    tap("RETRY");
+    waitUntilGone(ofType<RoomErrorDialog>());
+    play(1);
+    EXPECT_GT(polls(), pollsSoFar);
+    EXPECT_THAT(server.requests(game.roundSpin), IsEmpty()) << "a retry stakes nothing that the player did not";
+    spinWheelsTo(kBlankWheels);
+
+    *silent = true;
+    waitForText(kConnectionLost, 22);
+    tap("LOBBY");
+    waitForRoomLobby();
+    server.announceRequests(nullptr);
+}
+
 TEST_P(Contest, FailedPollsAreAskedAgainAtTheRoomsPace)
 {
     enterQuietRoom();
