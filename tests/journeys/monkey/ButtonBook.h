@@ -13,8 +13,8 @@ class Node;
 }
 
 /// The monkey's book of its taps on the buttons that show in front: those of the dialog that shows something and is
-/// served first, or of the scene when no dialog shows. A place where such taps have reached nothing for half a minute of
-/// play is a trap for a player, whatever else shows there: something that shows nothing takes the touches.
+/// served first, or of the scene when no dialog shows. A place where such taps have reached nothing for half a minute
+/// of play is a trap for a player, whatever else shows there: something that shows nothing takes the touches.
 class ButtonBook {
 public:
     static constexpr double kPatience = 30;
@@ -34,7 +34,7 @@ private:
     engine::Node* frontNode() const;
 
     Tour& tour_;
-    engine::Weak<engine::Node> place_;     ///< the front of the first tap that missed
+    engine::Weak<engine::Node> place_;  ///< the front of the first tap that missed
     std::optional<double> missedSince_; ///< since when no tap has reached a button there
     double lastMiss_ = 0;
     int misses_ = 0;

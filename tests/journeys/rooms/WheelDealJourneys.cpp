@@ -185,10 +185,7 @@ TEST_F(WheelDeal, FromTheTwentiethWheelThroughTheDrawAndBackWithTheWin)
     screenshot("wheel_roll_win");
     EXPECT_EQ(timesPlayed("money_winner"), 3);
 
-    waitUntil("the win on the panel", [&] {
-        auto* bar = find<MenuPanelLayer>();
-        return bar && bar->winLabel->text() == Util::formatChips(win);
-    });
+    waitForWheelWinOnPanel(win);
     EXPECT_EQ(server.coins(), before + win);
     expectCoinsSettled();
     EXPECT_EQ(scene().wheelCountLabel->text(), "0");
@@ -297,7 +294,8 @@ TEST_P(SpinLostBeforeTheDraw, TheDialogStillAnswersAndTheWheelOpensOnTime)
     }
     if (tapped == "REJOIN") {
         tap("REJOIN");
-        waitUntil("the rejoin", [&] { return !server.requests("slotswheel/reconnect").empty(); }, 2);
+        waitUntil(
+            "the rejoin", [&] { return !server.requests("slotswheel/reconnect").empty(); }, 2);
     } else {
         play(2.5f);
         EXPECT_EQ(polls(), pollsAtDraw) << "nothing is awaited any more";
@@ -313,10 +311,7 @@ TEST_P(SpinLostBeforeTheDraw, TheDialogStillAnswersAndTheWheelOpensOnTime)
             win = user["gamestat"]["winchip"].asInt64();
     }
     ASSERT_GT(win, 0);
-    waitUntil("the win on the panel", [&] {
-        auto* bar = find<MenuPanelLayer>();
-        return bar && bar->winLabel->text() == Util::formatChips(win);
-    }, 60);
+    waitForWheelWinOnPanel(win, 60);
     expectCoinsSettled();
     spinTo(kBlankBoard);
 }
