@@ -11,6 +11,7 @@
 #include "rooms/DroppedCoin.h"
 #include "rooms/RoomErrorDialog.h"
 #include "rooms/RoomLayout.h"
+#include "rooms/RoomRequests.h"
 #include "rooms/StatusPoll.h"
 #include "rooms/contest/ContestRequests.h"
 #include "rooms/contest/Stagecraft.h"
@@ -130,6 +131,8 @@ void ContestRound::dealAPIFinished(SocialSlotsRequest* request)
     if (auto* status = dynamic_cast<ContestStatusAPI*>(request)) {
         heardAt_ = Util::timeNow();
         onStatus(*status);
+    } else if (dynamic_cast<SpinAPI*>(request)) {
+        spinTaken_ = true;
     }
 }
 
@@ -175,6 +178,7 @@ void ContestRound::spinAction()
 void ContestRound::spin()
 {
     spinning = resultAwaited_ = true;
+    spinTaken_ = false;
     startSpinMonitor();
     setCommandEnable(false);
     stopShowWinLines();
@@ -309,7 +313,9 @@ void ContestRound::retry()
     if (!resultAwaited_)
         return;
     startSpinMonitor();
-    sendRequest(createSpinRequest(bet()));
+    // A spin that the server has taken is staked: its result comes with a status, and sending it again stakes twice.
+    if (!spinTaken_)
+        sendRequest(createSpinRequest(bet()));
 }
 
 void ContestRound::back2LobbyScene()

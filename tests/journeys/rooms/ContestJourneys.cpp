@@ -243,6 +243,28 @@ TEST_P(Contest, ARoundWhoseServerFallsSilentOffersAWayOutWithoutASpin)
     server.announceRequests(nullptr);
 }
 
+TEST_P(Contest, ARetryStakesNoSpinAgainThatTheServerHasTaken)
+{
+    enterQuietRound();
+    const auto silent = std::make_shared<std::atomic<bool>>(true);
+    server.announceRequests([this, silent](const std::string& path) {
+        if (*silent && path.find(game.root + "status") != std::string::npos)
+            server.dropNextRequest(path);
+    });
+    startWheels(kBlankWheels);
+    waitForText(kConnectionLost, 22);
+    ASSERT_THAT(server.requests(game.roundSpin), SizeIs(1));
+    const server::Money staked = server.coins();
+
+    *silent = false;
+    tap("RETRY");
+    waitFor(roundButton("spin"), 10);
+    EXPECT_THAT(server.requests(game.roundSpin), SizeIs(1)) << "its result comes with the next status";
+    EXPECT_EQ(server.coins(), staked);
+    EXPECT_TRUE(shows("$" + Util::formatCoins(server.coins())));
+    server.announceRequests(nullptr);
+}
+
 TEST_P(Contest, FailedPollsAreAskedAgainAtTheRoomsPace)
 {
     enterQuietRoom();
