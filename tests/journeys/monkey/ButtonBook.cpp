@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "journeys/Screen.h"
 #include "journeys/Tour.h"
@@ -24,6 +25,13 @@ bool isPressed(Node& node)
 {
     const auto* button = dynamic_cast<MenuItem*>(&node);
     return button && button->isSelected();
+}
+
+/// A button that is off, or in a menu that is off, rightly reaches nothing: it says nothing of what takes the touch.
+bool isLive(const MenuItem& button)
+{
+    const auto* menu = dynamic_cast<const Menu*>(button.parent());
+    return button.isEnabled() && (!menu || menu->isEnabled());
 }
 
 const Target kPictureOrText("a picture or text", [](Node& node) {
@@ -53,7 +61,7 @@ Node* ButtonBook::frontNode() const
 void ButtonBook::notePress(Node& control, Vec2 point)
 {
     auto* button = dynamic_cast<MenuItem*>(&control);
-    Node* front = button ? frontNode() : nullptr;
+    Node* front = button && isLive(*button) ? frontNode() : nullptr;
     if (!front || !isWithin(control, *front))
         return;
     // Only a tap on the part that shows counts.

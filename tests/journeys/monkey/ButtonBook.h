@@ -12,9 +12,9 @@ namespace engine {
 class Node;
 }
 
-/// The monkey's book of its taps on the buttons that show in front: those of the dialog that shows something and is
-/// served first, or of the scene when no dialog shows. A place where such taps have reached nothing for half a minute
-/// of play is a trap for a player, whatever else shows there: something that shows nothing takes the touches.
+/// The monkey's book of its taps on the buttons that are on and show in front: those of the dialog that shows something
+/// and is served first, or of the scene when no dialog shows. A place where such taps have reached nothing for half a
+/// minute of play is a trap for a player, whatever else shows there: something that shows nothing takes the touches.
 class ButtonBook {
 public:
     static constexpr double kPatience = 30;

@@ -13,7 +13,7 @@ namespace {
 /// What the monkey's book makes of a dialog's button, with an empty modal layer made after the dialog.
 class ButtonsInFront : public Tour {
 protected:
-    MenuItem* showDialogBefore(CCLayerDialog* (*makeEmptyLayer)())
+    MenuItem* showDialogBefore(CCLayerDialog* (*makeEmptyLayer)(), bool enabled)
     {
         Scene* scene = Scene::create();
         Director::get().replaceScene(scene);
@@ -21,6 +21,7 @@ protected:
         auto* dialog = scene->add(CCLayerDialog::create());
         auto* button = dialog->menu()->addAt(MenuItem::create({160, 60}, [this] { ++taps; }), {480, 320});
         button->addAt(Label::create("REJOIN", "Arial", 28), {80, 30});
+        button->setEnabled(enabled);
         scene->add(makeEmptyLayer());
         playFrames();
         return button;
@@ -38,19 +39,22 @@ protected:
     int taps = 0;
 };
 
-TEST_F(ButtonsInFront, ATapThatAnEmptyLayerTakesForHalfAMinuteIsATrapButNotBehindAShield)
+TEST_F(ButtonsInFront, ATapThatAnEmptyLayerTakesForHalfAMinuteIsATrapButNotBehindAShieldNorOnADisabledButton)
 {
     startInLobby();
     struct Case {
         CCLayerDialog* (*makeEmptyLayer)();
+        bool enabled;
         int tapsReached;
         bool trap;
     };
-    const Case cases[] = {{&CCLayerDialog::create, 0, true}, {&CCLayerDialog::createShield, 3, false}};
+    const Case cases[] = {{&CCLayerDialog::create, true, 0, true},
+                          {&CCLayerDialog::createShield, true, 3, false},
+                          {&CCLayerDialog::createShield, false, 0, false}};
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.trap ? "an empty dialog" : "a shield");
+        SCOPED_TRACE(each.trap ? "an empty dialog" : each.enabled ? "a shield" : "a disabled button");
         taps = 0;
-        MenuItem* button = showDialogBefore(each.makeEmptyLayer);
+        MenuItem* button = showDialogBefore(each.makeEmptyLayer, each.enabled);
         EXPECT_TRUE(shows(Target(button).in(book.front()))) << "the dialog that shows is in front";
         tapInBook(button);
         play(20);
