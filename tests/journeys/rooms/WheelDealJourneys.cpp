@@ -258,7 +258,7 @@ TEST_F(WheelDeal, ASpinTakenJustAfterTheDrawLandsBeforeTheWheel)
 /// poll brings a draw in which the player takes part. The player taps the dialog's button, or nothing.
 class SpinLostBeforeTheDraw : public WheelDeal, public WithParamInterface<std::string> {
 protected:
-    void loseSpinJustBeforeTheDraw()
+    void loseSpinWhileTheWheelIsUnlocked()
     {
         enterQuietRoom();
         onServer([](WheelRoom& room, Seat& own) {
@@ -271,8 +271,27 @@ protected:
         server.dropNextRequest("slotswheel/spin");
         tap("spin_btn.png");
         waitForText("Disconnected from game");
+    }
+
+    void loseSpinJustBeforeTheDraw()
+    {
+        loseSpinWhileTheWheelIsUnlocked();
         skipTime(kUnlockedSeconds);
         waitFor("img_msg_phase3.png", 10);
+    }
+
+    /// Until the room that the jackpot wheel gives way to shows the player's win in the last draw.
+    void waitForOwnWinOnPanel()
+    {
+        const Json::Value draw = onServer([](WheelRoom& room, Seat&) { return room.lastDraw(); });
+        server::Money win = 0;
+        for (const Json::Value& user : draw["users"]) {
+            if (user["uid"].asUInt64() == server.player()->id)
+                win = user["gamestat"]["winchip"].asInt64();
+        }
+        ASSERT_GT(win, 0);
+        waitForWheelWinOnPanel(win, 60);
+        expectCoinsSettled();
     }
 };
 
@@ -304,16 +323,25 @@ TEST_P(SpinLostBeforeTheDraw, TheDialogStillAnswersAndTheWheelOpensOnTime)
     // The wheel opens when the winner's message has had its time, as it would have without the lost spin.
     waitFor<RollScene>(4);
     EXPECT_LT(now() - shown, 4.5);
-    const Json::Value draw = onServer([](WheelRoom& room, Seat&) { return room.lastDraw(); });
-    server::Money win = 0;
-    for (const Json::Value& user : draw["users"]) {
-        if (user["uid"].asUInt64() == server.player()->id)
-            win = user["gamestat"]["winchip"].asInt64();
-    }
-    ASSERT_GT(win, 0);
-    waitForWheelWinOnPanel(win, 60);
-    expectCoinsSettled();
+    waitForOwnWinOnPanel();
     spinTo(kBlankBoard);
+}
+
+/// The poll that would bring the draw is still on its way when the rejoin is answered, and the rejoin cancels it.
+TEST_F(SpinLostBeforeTheDraw, ARejoinAnsweredBeforeTheDrawIsSeenStillOpensTheWheel)
+{
+    loseSpinWhileTheWheelIsUnlocked();
+    const auto slowPoll = std::make_shared<std::atomic<bool>>(true);
+    server.announceRequests([this, slowPoll](const std::string& path) {
+        if (path.find("slotswheel/status") != std::string::npos && slowPoll->exchange(false))
+            server.delayNextAnswer(path, std::chrono::seconds(3));
+    });
+    skipTime(kUnlockedSeconds);
+    play(0.5f);
+    tap("REJOIN");
+    waitFor<RollScene>(15);
+    waitForOwnWinOnPanel();
+    server.announceRequests(nullptr);
 }
 
 TEST_F(WheelDeal, ANonsensicalResultStillStopsTheReels)
