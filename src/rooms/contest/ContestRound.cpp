@@ -131,13 +131,13 @@ void ContestRound::dealAPIFinished(SocialSlotsRequest* request)
     if (auto* status = dynamic_cast<ContestStatusAPI*>(request)) {
         heardAt_ = Util::timeNow();
         onStatus(*status);
-    } else if (dynamic_cast<SpinAPI*>(request)) {
-        spinTaken_ = true;
     }
 }
 
 void ContestRound::dealAPIFailed(SocialSlotsRequest* request)
 {
+    if (dynamic_cast<SpinAPI*>(request))
+        spinFailed_ = true;
     if (request->getAPIName() != "status")
         return; // a lost spin is for the watchdog
     if (endsPolling(request->getErrorCode()))
@@ -178,7 +178,7 @@ void ContestRound::spinAction()
 void ContestRound::spin()
 {
     spinning = resultAwaited_ = true;
-    spinTaken_ = false;
+    spinFailed_ = false;
     startSpinMonitor();
     setCommandEnable(false);
     stopShowWinLines();
@@ -313,8 +313,9 @@ void ContestRound::retry()
     if (!resultAwaited_)
         return;
     startSpinMonitor();
-    // A spin that the server has taken is staked: its result comes with a status, and sending it again stakes twice.
-    if (!spinTaken_)
+    // A spin that the server has taken, or may still take, is staked: its result comes with a status, and sending it
+    // again would stake twice.
+    if (std::exchange(spinFailed_, false))
         sendRequest(createSpinRequest(bet()));
 }
 

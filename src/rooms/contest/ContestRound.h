@@ -102,7 +102,7 @@ private:
     /// Stops the polls and offers to retry or to leave.
     void showConnectionLost();
     void showErrorDlg(const std::string& text, std::function<void()> onRetry);
-    /// Polls again, and sends again a spin whose result has not come and which the server has not taken.
+    /// Polls again, and sends again a spin whose result has not come because its request has failed.
     void retry();
     static void back2LobbyScene();
 
@@ -113,7 +113,7 @@ private:
     int betIndex = 0;
     bool spinning = false;
     bool resultAwaited_ = false; ///< a spin has been sent, and no status has brought its result yet
-    bool spinTaken_ = false;     ///< the server has answered that it took the last spin
+    bool spinFailed_ = false;    ///< the request of the last spin has failed, so the server may not have it
     int spinStart = 0;
     bool watchingStatuses_ = false;
     int heardAt_ = 0; ///< when a status was last answered, or polling began

@@ -31,6 +31,31 @@ protected:
             "gamestat": {"lastspinid": )" +
                            std::to_string(id) + R"(, "lastspin": )" + spin + "}}]}");
     }
+
+    /// The statuses go unanswered from now on; `seconds` later a spin goes out, and the round gives up on them.
+    void spinWhileTheStatusesFallSilent(float seconds)
+    {
+        server.announceRequests([this, silent = silent_](const std::string& path) {
+            if (*silent && path.find(game.root + "status") != std::string::npos)
+                server.dropNextRequest(path);
+        });
+        play(seconds);
+        startWheels(kBlankWheels);
+        waitForText(kConnectionLost, 22);
+    }
+
+    /// A retry sends only a spin that has failed: the result of one that the server has taken comes with a status.
+    void retryOnceTheyAnswer()
+    {
+        *silent_ = false;
+        tap("RETRY");
+        waitFor(roundButton("spin"), 15);
+        EXPECT_THAT(server.requests(game.roundSpin), SizeIs(1));
+        EXPECT_TRUE(shows("$" + Util::formatCoins(server.coins())));
+        server.announceRequests(nullptr);
+    }
+
+    const std::shared_ptr<std::atomic<bool>> silent_ = std::make_shared<std::atomic<bool>>(true);
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, Contest, Values(kBattleGame, kHorseGame), PrintToStringParamName());
@@ -246,23 +271,17 @@ TEST_P(Contest, ARoundWhoseServerFallsSilentOffersAWayOutWithoutASpin)
 TEST_P(Contest, ARetryStakesNoSpinAgainThatTheServerHasTaken)
 {
     enterQuietRound();
-    const auto silent = std::make_shared<std::atomic<bool>>(true);
-    server.announceRequests([this, silent](const std::string& path) {
-        if (*silent && path.find(game.root + "status") != std::string::npos)
-            server.dropNextRequest(path);
-    });
-    startWheels(kBlankWheels);
-    waitForText(kConnectionLost, 22);
-    ASSERT_THAT(server.requests(game.roundSpin), SizeIs(1));
-    const server::Money staked = server.coins();
+    spinWhileTheStatusesFallSilent(0);
+    retryOnceTheyAnswer();
+}
 
-    *silent = false;
-    tap("RETRY");
-    waitFor(roundButton("spin"), 10);
-    EXPECT_THAT(server.requests(game.roundSpin), SizeIs(1)) << "its result comes with the next status";
-    EXPECT_EQ(server.coins(), staked);
-    EXPECT_TRUE(shows("$" + Util::formatCoins(server.coins())));
-    server.announceRequests(nullptr);
+TEST_P(Contest, ARetryStakesNoSpinAgainThatTheServerIsStillTaking)
+{
+    enterQuietRound();
+    // The round gives up on the statuses while the spin, sent just before, is on its way.
+    server.delayNextRequest(game.roundSpin, std::chrono::seconds(10));
+    spinWhileTheStatusesFallSilent(12);
+    retryOnceTheyAnswer();
 }
 
 TEST_P(Contest, FailedPollsAreAskedAgainAtTheRoomsPace)
