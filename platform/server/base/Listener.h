@@ -29,6 +29,7 @@ public:
 private:
     std::unique_ptr<httplib::SSLServer> https_;
     int port_;
+    int listening_ = -1;
     std::thread thread_;
 };
 
