@@ -3,11 +3,11 @@
 // clock, with a bound on every transfer and on the whole run.
 
 #include "server/Server.h"
+#include "server/base/Crypto.h"
 #include "server/base/Json.h"
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
-#include <openssl/evp.h>
 #include <openssl/ssl.h>
 
 #include <arpa/inet.h>
@@ -118,20 +118,10 @@ struct Seated {
     std::string statusPath;
 };
 
-std::string md5Hex(const std::string& text)
-{
-    unsigned char digest[16];
-    EVP_Digest(text.data(), text.size(), digest, nullptr, EVP_md5(), nullptr);
-    char hex[33];
-    for (int byte = 0; byte < 16; ++byte)
-        std::snprintf(hex + 2 * byte, 3, "%02x", digest[byte]);
-    return hex;
-}
-
 /// Signs a new player in, as a first start of the game does, and seats him in a wheel-deal room.
 std::optional<Seated> seat(const Host& host, const std::string& device, const std::string& gameKey)
 {
-    const std::string signature = md5Hex(gameKey + ",uid=" + device + ",appVer=62,device=1");
+    const std::string signature = server::md5Hex(gameKey + ",uid=" + device + ",appVer=62,device=1");
     const auto signedIn = host.fetch("player/create", "uid=" + device + "&appVer=62&device=1&key=" + signature);
     if (!signedIn)
         return std::nullopt;
