@@ -1,10 +1,13 @@
 #include "server/base/Listener.h"
 
+#include <fcntl.h>
 #include <httplib.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <deque>
+#include <list>
 #include <mutex>
 
 namespace server {
@@ -25,28 +28,51 @@ public:
     {
         const std::lock_guard lock(mutex_);
         waiting_.push_back(std::move(serve));
-        if (waiting_.size() > idle_ && threads_.size() < kMostConnections)
-            threads_.emplace_back([this] { work(); });
-        else
+        if (waiting_.size() > idle_ && workers_.size() < kMostConnections) {
+            Worker& worker = workers_.emplace_back();
+            worker.thread = std::thread([this, &worker] { work(worker); });
+        } else {
             wake_.notify_one();
+        }
     }
 
-    /// Serves what is waiting, then ends the threads.
+    /// Serves what is waiting, then ends the threads. Whoever has yet to send all of his request is heard no further,
+    /// since he could hold a thread, and so the server, for as long as he likes; answers under way still go out.
     void shutdown() override
     {
         {
             const std::lock_guard lock(mutex_);
             stopping_ = true;
+            for (const Worker& worker : workers_) {
+                if (worker.socket >= 0)
+                    ::shutdown(worker.socket, SHUT_RD);
+            }
         }
         wake_.notify_all();
-        for (std::thread& thread : threads_)
-            thread.join();
+        for (Worker& worker : workers_)
+            worker.thread.join();
+    }
+
+    /// Learns the socket of a connection when its handshake begins, on the thread that serves it.
+    static void onTlsProgress(const SSL* tls, int where, int)
+    {
+        if ((where & SSL_CB_HANDSHAKE_START) != 0 && current_)
+            current_->owner->take(*current_, SSL_get_fd(tls));
     }
 
 private:
-    void work()
+    struct Worker {
+        std::thread thread;
+        /// A second descriptor of the socket being served, which stays valid after the library closes its own.
+        int socket = -1;
+        ConnectionThreads* owner = nullptr;
+    };
+
+    void work(Worker& worker)
     {
         std::unique_lock lock(mutex_);
+        worker.owner = this;
+        current_ = &worker;
         for (;;) {
             ++idle_;
             wake_.wait(lock, [this] { return !waiting_.empty() || stopping_; });
@@ -58,16 +84,32 @@ private:
             lock.unlock();
             serve();
             lock.lock();
+            if (worker.socket >= 0)
+                ::close(std::exchange(worker.socket, -1));
         }
     }
+
+    void take(Worker& worker, int socket)
+    {
+        const std::lock_guard lock(mutex_);
+        if (worker.socket >= 0 || socket < 0)
+            return;
+        worker.socket = fcntl(socket, F_DUPFD_CLOEXEC, 0);
+        if (stopping_ && worker.socket >= 0)
+            ::shutdown(worker.socket, SHUT_RD);
+    }
+
+    static thread_local Worker* current_;
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> waiting_;
     std::size_t idle_ = 0;
     bool stopping_ = false;
-    std::vector<std::thread> threads_; ///< only `enqueue` adds, on the one thread that accepts
+    std::list<Worker> workers_; ///< only `enqueue` adds, on the one thread that accepts
 };
+
+thread_local ConnectionThreads::Worker* ConnectionThreads::current_ = nullptr;
 
 Incoming incomingOf(const httplib::Request& request)
 {
@@ -107,6 +149,7 @@ Listener::Listener(const std::filesystem::path& tlsIdentityFile, int port, Handl
     // Any path; one that holds a line break would slip past a plain dot.
     https_->Get(R"([\s\S]*)", respond).Post(R"([\s\S]*)", respond);
     https_->new_task_queue = [] { return new ConnectionThreads; };
+    SSL_CTX_set_info_callback(https_->ssl_context(), &ConnectionThreads::onTlsProgress);
     // One request to a connection: an idle client then holds no thread, and never sends a request again unasked.
     https_->set_keep_alive_max_count(1).set_tcp_nodelay(true);
     https_->set_payload_max_length(kLargestBody).set_socket_options([this](socket_t socket) {
