@@ -74,7 +74,7 @@ TEST_F(Social, InviteCodeCountsOnceAndNeverOnesOwn)
 TEST_F(Social, NamesKeepTheirSpacesAndTheirLimit)
 {
     EXPECT_EQ(getAs(ann, "user/updateName", "/name/%20Ann%2F%3F%27s%20123")["name"], " Ann/?'s 123");
-    for (const std::string name : {"1234567890123", "%20%20", "a%0Ab", ""})
+    for (const std::string name : {"1234567890123", "%20%20", "a%0Ab", "", "Zo%EB"})
         EXPECT_THAT(getAs(ann, "user/updateName", "/name/" + name), IsRefused()) << name;
     EXPECT_EQ(getAs(bob, "user/getUserInfo", "/playerId/" + ann.id)["name"], " Ann/?'s 123");
 }
