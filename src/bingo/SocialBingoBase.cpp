@@ -3,7 +3,16 @@
 #include "bingo/BingoRecords.h"
 #include "bingo/BingoRequests.h"
 
+#include "engine/Node.h"
+
 #include <algorithm>
+
+namespace {
+
+/// Between a lost answer and the resend, so that a server that cannot be reached is not asked again every frame.
+constexpr float kResendDelay = 1;
+
+} // namespace
 
 struct SocialBingoBase::Route {
     std::string_view apiName;
@@ -35,9 +44,9 @@ void SocialBingoBase::getStatus()
     sendRequest(BingoStatusAPI::create(this, bingoData().lastEventId));
 }
 
-void SocialBingoBase::actBuyCard(int count)
+void SocialBingoBase::actBuyCard(int count, const std::string& key)
 {
-    sendRequest(SelectCardAPI::create(this, count));
+    sendRequest(SelectCardAPI::create(this, count, key));
 }
 
 void SocialBingoBase::actDaub(int cardId, int number, bool duringCountDown)
@@ -97,12 +106,21 @@ void SocialBingoBase::dealAPIFinished(SocialSlotsRequest* request)
 
 void SocialBingoBase::dealAPIFailed(SocialSlotsRequest* request)
 {
-    if (request->timedOut() && !dynamic_cast<BingoBuyItemAPI*>(request))
-        sendRequest(static_cast<BingoBaseAPI*>(request)->copy());
+    auto* lost = static_cast<BingoBaseAPI*>(request);
+    if (lost->timedOut())
+        sendRequest(lost->copy());
+    else if (lost->isKeyed())
+        sendAgainLater(lost->copy());
     else if (const auto* claim = dynamic_cast<BingoAPI*>(request))
         onBingoFailed(claim->claimedCardId);
     else if (const Route* route = routeOf(*request); route && route->onFailure)
         (this->*route->onFailure)();
+}
+
+void SocialBingoBase::sendAgainLater(BingoBaseAPI* request)
+{
+    if (auto* self = dynamic_cast<engine::Node*>(this))
+        self->after(kResendDelay, [this, again = engine::Ref<BingoBaseAPI>(request)] { sendRequest(again.get()); });
 }
 
 void SocialBingoBase::confirm(const DaubAPI& daub)

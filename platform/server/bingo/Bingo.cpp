@@ -108,7 +108,7 @@ void Bingo::route(Hall& hall, const char* name, Json::Value (Bingo::*handler)(co
     Service::route(std::string(hall.game->root) + name, [this, &hall, handler](const Request& request) {
         Player& player = tokenHolder(request, "u", "s");
         catchUp(hall);
-        return (this->*handler)({request, player, hall});
+        return once(player, request, [&] { return Answer((this->*handler)({request, player, hall})); });
     });
 }
 
@@ -116,9 +116,7 @@ Seat& Bingo::Visit::seat() const
 {
     if (request.integer("r") != hall.id || !hall.seats.contains(player.id))
         throw Refusal("no seat in this room", kNoSeat);
-    Seat& seat = hall.seats.at(player.id);
-    seat.hasArrived = true;
-    return seat;
+    return hall.seats.at(player.id);
 }
 
 Seat& Bingo::seatOf(const Player& player, std::string_view root)
@@ -164,19 +162,13 @@ Json::Value Bingo::roomBaseInfo(const Visit&)
 
 Seat& Bingo::sellCards(const Visit& visit, int count)
 {
-    // Cards whose buyer has never shown up are those of an answer that was lost.
-    auto& seats = visit.hall.seats;
-    const auto earlier = seats.find(visit.player.id);
-    if (earlier != seats.end() && !earlier->second.hasArrived && std::ssize(earlier->second.cards) == count)
-        return earlier->second;
-
     if (visit.player.gems < count * kGemsPerCard)
         throw Refusal("not enough gems");
     visit.player.gems -= count * kGemsPerCard;
     std::vector<Card> cards;
     for (int i = 0; i < count; ++i)
         cards.emplace_back(++cards_, *visit.hall.game, dice);
-    return seats.insert_or_assign(visit.player.id, Seat(visit.player, std::move(cards))).first->second;
+    return visit.hall.seats.insert_or_assign(visit.player.id, Seat(visit.player, std::move(cards))).first->second;
 }
 
 Json::Value Bingo::selectCards(const Visit& visit)
@@ -293,13 +285,10 @@ Json::Value Bingo::buyPackInRound(const Visit& visit)
 {
     Seat& seat = visit.seat();
     Stock stock = stockOf(visit.player);
-    // The game offers these packs only to a player who owns none, so any other request is one that has come again.
-    if (total(stock) == 0) {
-        const Pack& pack = payFor(kRoundPacks, visit.request, visit.player);
-        for (int i = 0; i < pack.powerups; ++i)
-            ++dice.pick(stock);
-        setStock(visit.player, stock);
-    }
+    const Pack& pack = payFor(kRoundPacks, visit.request, visit.player);
+    for (int i = 0; i < pack.powerups; ++i)
+        ++dice.pick(stock);
+    setStock(visit.player, stock);
     const Json::Value loaded = seat.describeMeter(stock, dice)["effect"];
     const Json::Value owned = object({{"totalcnt", total(stock)}});
     return object({{"user", describeWallet(visit.player, owned)}, {"powup", object({{"effect", loaded}})}});

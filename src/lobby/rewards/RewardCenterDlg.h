@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CasinoApi.h"
 #include "engine/HttpClient.h"
 #include "lobby/social/SocialDialog.h"
 
@@ -32,19 +33,19 @@ private:
     void createWheel();
     void wheelConfigCallback(const engine::HttpResponse& response);
     void wheelSpin(engine::MenuItem* button);
-    void wheelSpinCallback(const engine::HttpResponse& response);
+    void wheelSpinCallback(const JsonReader& answer);
     void showWheelSpinResult(int segment);
     void resetSpin();
 
     void createHats();
-    void startHatsCallback(const engine::HttpResponse& response);
+    void startHatsCallback(const JsonReader& answer);
     void onChoosenHat(engine::MenuItem* button);
     void revealHats(int matchedPrize);
-    void hatsGameCallback(const engine::HttpResponse& response);
+    void hatsGameCallback(const JsonReader& answer);
 
     void creatTreasure();
     void onChoosenTreasure(engine::MenuItem* chest);
-    void treasureCallback(const engine::HttpResponse& response);
+    void treasureCallback(const JsonReader& answer);
 
     void clearScreen();
     engine::MenuItem* addChoice(const std::string& picture, ui::Spot spot, int number,
@@ -53,7 +54,13 @@ private:
 
     /// Empty when the game has no price or the player cannot pay it.
     std::optional<int> affordablePrice(const std::string& game) const;
-    bool payFor(const std::string& game);
+    using Send = std::function<void(const std::string& key, CasinoApi::Handler handler)>;
+    using OnAnswer = void (RewardCenterDlg::*)(const JsonReader& answer);
+    /// Sends a play, which moves tickets or coins, with a key of its own, and sends it again with that key whenever
+    /// its answer is lost, for as long as the centre shows; the server answers each resend as it answered the first.
+    /// `onAnswer` hears of the first answer that is "ok". The tickets shown change only with the server's answers.
+    void play(const Send& send, OnAnswer onAnswer);
+    void sendPlay(const Send& send, const std::string& key, OnAnswer onAnswer);
     void takeResult(const JsonReader& answer);
     void announceBalances();
     void handOver();
