@@ -63,6 +63,8 @@ private:
     void onBuyPropPress(int index);
     void onCloseBuyPropAction();
     void onBuyItemInGameSuccess(const std::string& answer) override;
+    /// The moves of a round are of no more use once it has ended: its end tells what they won.
+    bool awaitsAnswers() const override { return state_ == BingoGameStatus::Running; }
 
     BingoGameStatus state_;
     BingoWaitingPanel* waitingPanel_;

@@ -107,7 +107,7 @@ void SocialBingoBase::dealAPIFinished(SocialSlotsRequest* request)
 void SocialBingoBase::dealAPIFailed(SocialSlotsRequest* request)
 {
     auto* lost = static_cast<BingoBaseAPI*>(request);
-    if (lost->timedOut())
+    if (lost->timedOut() && awaitsAnswers())
         sendRequest(lost->copy());
     else if (lost->isKeyed())
         sendAgainLater(lost->copy());
@@ -120,7 +120,10 @@ void SocialBingoBase::dealAPIFailed(SocialSlotsRequest* request)
 void SocialBingoBase::sendAgainLater(BingoBaseAPI* request)
 {
     if (auto* self = dynamic_cast<engine::Node*>(this))
-        self->after(kResendDelay, [this, again = engine::Ref<BingoBaseAPI>(request)] { sendRequest(again.get()); });
+        self->after(kResendDelay, [this, again = engine::Ref<BingoBaseAPI>(request)] {
+            if (awaitsAnswers())
+                sendRequest(again.get());
+        });
 }
 
 void SocialBingoBase::confirm(const DaubAPI& daub)

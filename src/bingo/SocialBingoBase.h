@@ -30,6 +30,9 @@ public:
     void actSyncAccount();
 
 protected:
+    /// Whether an answer still matters to the screen, so that a request whose answer was lost is worth sending again.
+    virtual bool awaitsAnswers() const { return true; }
+
     // A text is the whole answer, for its parser; it may be a refusal.
     virtual void onUsePowerUP(const std::string& /*answer*/) {}
     virtual void onUsePowerUPFailed() {}

@@ -85,8 +85,10 @@ TEST_F(BingoPowerups, AnInstantBingoPaysDoubleAfterADoublePayoutAndAFailedUseCan
     fillMeter(Powerup::DoublePayout);
     server.dropNextRequest("usepowerup");
     server.refuseNextRequest("usepowerup");
-    for (int attempt = 0; attempt < 3; ++attempt)
+    for (int attempt = 0; attempt < 3; ++attempt) {
         tapMeter();
+        play(1); // a use that never arrived is made again by itself
+    }
     waitFor(Target("pirate_bingo_card_double_payout.png").in(view(0)));
     play(8);
 
