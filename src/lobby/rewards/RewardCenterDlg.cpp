@@ -329,13 +329,13 @@ void RewardCenterDlg::play(const Send& send, OnAnswer onAnswer)
 void RewardCenterDlg::sendPlay(const Send& send, const std::string& key, OnAnswer onAnswer)
 {
     send(key, {this, [this, send, key, onAnswer](const HttpResponse& response) {
+                   hideLoading();
                    const JsonReader answer = CasinoApi::readAnswer(response);
                    if (!answer.exists()) {
                        if (isOnStage())
                            after(kResendDelay, [this, send, key, onAnswer] { sendPlay(send, key, onAnswer); });
                        return;
                    }
-                   hideLoading();
                    if (answer.ok())
                        (this->*onAnswer)(answer);
                }});

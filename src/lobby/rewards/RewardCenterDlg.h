@@ -58,6 +58,7 @@ private:
     using OnAnswer = void (RewardCenterDlg::*)(const JsonReader& answer);
     /// Sends a play, which moves tickets or coins, with a key of its own, and sends it again with that key whenever
     /// its answer is lost, for as long as the centre shows; the server answers each resend as it answered the first.
+    /// The loading overlay goes with the first loss, so that the player may close the centre meanwhile.
     /// `onAnswer` hears of the first answer that is "ok". The tickets shown change only with the server's answers.
     void play(const Send& send, OnAnswer onAnswer);
     void sendPlay(const Send& send, const std::string& key, OnAnswer onAnswer);
