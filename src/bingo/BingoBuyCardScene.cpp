@@ -76,11 +76,11 @@ void BingoBuyCardScene::onCardSelectAction(int count, int price)
         ZLPayGemsDialog::openOn(this);
         return;
     }
-    auto& purchase = bingoData().unsettledPurchase;
-    if (!purchase)
-        purchase = {count, requestKey::make()};
-    chosenCount_ = purchase->count;
-    actBuyCard(purchase->count, purchase->key);
+    const auto [unsettled, isNew] = bingoData().unsettledPurchases.try_emplace(dataCenter().social_api, count);
+    if (isNew)
+        unsettled->second.key = requestKey::make();
+    chosenCount_ = unsettled->second.count;
+    actBuyCard(chosenCount_, unsettled->second.key);
     setWaiting(true);
 }
 
@@ -97,7 +97,7 @@ void BingoBuyCardScene::setWaiting(bool waiting)
 void BingoBuyCardScene::onBuyCard(const std::string& answer)
 {
     setWaiting(false);
-    bingoData().unsettledPurchase.reset();
+    bingoData().unsettledPurchases.erase(dataCenter().social_api);
     const auto* seat = parsedInTheme<EgyptSelectCardsParser>(answer);
     if (seat->refused)
         return;

@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,13 +96,13 @@ struct SocialBingoDataCenter : Singleton<SocialBingoDataCenter> {
     std::vector<BingoItemOnSale> itemsOnSale;
     int powerupCount = 0;
 
-    /// A purchase of cards that no answer has settled yet. Whatever the player taps next in a shop sends it again, with
-    /// its key, so that it is charged once and its cards are the ones that the room shows.
+    /// A purchase of cards that no answer has settled yet. Whatever the player taps next in that room's shop sends it
+    /// again, with its key, so that it is charged once and its cards are the ones that the room shows.
     struct Purchase {
         int count = 0;
         std::string key;
     };
-    std::optional<Purchase> unsettledPurchase;
+    std::map<std::string, Purchase> unsettledPurchases; ///< by the room's server root
 };
 
 inline SocialBingoDataCenter& bingoData()

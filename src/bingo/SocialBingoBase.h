@@ -12,9 +12,10 @@ class BingoBaseAPI;
 /// Mixed into every screen that talks to the bingo server. It sends the requests, sends again those that time out, and
 /// turns each outcome into a call of one handler; a screen overrides the handlers that it needs.
 ///
-/// A request that moves money or stock (cards, daubs, claims, power-ups and packs) carries a key, and whatever became of
-/// it, it is sent again with that key until an answer comes: the server answers a repeat as it answered the first. Its
-/// failure handler is never called, and what the screen shows waits for that answer.
+/// A request that moves money or stock (cards, daubs, claims, power-ups and packs) carries a key, and whatever became
+/// of it, it is sent again with that key until an answer comes, for as long as the screen awaits answers: the server
+/// answers a repeat as it answered the first. Its failure handler is never called, and what the screen shows waits for
+/// that answer.
 class SocialBingoBase : public SocialSlotsNetworkFrame {
 public:
     void getStatus();

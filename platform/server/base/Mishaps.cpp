@@ -92,14 +92,20 @@ int Mishaps::serveHeld()
     for (Held& held : held_)
         released += std::exchange(held.untilReleased, false);
     clockMoved_.notify_all();
-    servedLate_.wait(lock, [&] { return std::ranges::none_of(held_, [&](const Held& held) { return held.isLate && !mustWait(held); }); });
+    waitUntilServedLate(lock);
     return released;
+}
+
+void Mishaps::waitUntilServedLate(std::unique_lock<std::mutex>& lock)
+{
+    servedLate_.wait(lock, [&] {
+        return std::ranges::none_of(held_, [&](const Held& held) { return held.isLate && !mustWait(held); });
+    });
 }
 
 bool Mishaps::mustWait(const Held& held) const
 {
-    return !closing_ && (held.untilReleased || clock_() < held.due) &&
-           (held.isLate || !held.incoming.clientHasLeft());
+    return !closing_ && (held.untilReleased || clock_() < held.due) && (held.isLate || !held.incoming.clientHasLeft());
 }
 
 int Mishaps::releaseDue()
@@ -109,9 +115,7 @@ int Mishaps::releaseDue()
     if (!std::ranges::all_of(held_, mustWait))
         clockMoved_.notify_all();
     // What is served late belongs to the moment that it falls due, like any other request.
-    servedLate_.wait(lock, [&] {
-        return std::ranges::none_of(held_, [&](const Held& held) { return held.isLate && !mustWait(held); });
-    });
+    waitUntilServedLate(lock);
     const auto isWaitedFor = [&](const Held& held) { return mustWait(held) && !held.incoming.clientHasLeft(); };
     return static_cast<int>(std::ranges::count_if(held_, isWaitedFor));
 }

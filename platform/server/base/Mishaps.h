@@ -52,12 +52,14 @@ private:
     struct Held {
         const Incoming& incoming;
         Time due;
-        bool isLate = false; ///< a request that is served when due, rather than an answer held back
+        bool isLate = false;        ///< a request that is served when due, rather than an answer held back
         bool untilReleased = false; ///< due only at `serveHeld`
     };
 
     Mishap take(const Incoming& incoming);
     Answer serveHeldLate(std::unique_lock<std::mutex>& lock, std::list<Held>::iterator late, const Serve& serve);
+    /// Until no request that is due to be served late waits any more.
+    void waitUntilServedLate(std::unique_lock<std::mutex>& lock);
     bool mustWait(const Held& held) const;
 
     std::function<Time()> clock_;

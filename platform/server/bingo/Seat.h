@@ -11,8 +11,8 @@ namespace server::bingo {
 using Stock = std::array<int, kOwnedKinds>;
 
 /// A player's part in one round: the cards, the power-up meter and the winnings. It lasts until the next purchase of
-/// cards, so that the result can be asked for until then. A daub or a claim asked twice changes nothing the second time;
-/// a repeated use or purchase is told apart by the key that the game sends with it (`Resends`).
+/// cards, so that the result can be asked for until then. A daub or a claim asked twice changes nothing the second
+/// time; a repeated use or purchase is told apart by the key that the game sends with it (`Resends`).
 class Seat {
 public:
     struct Winnings {

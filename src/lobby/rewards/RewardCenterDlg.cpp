@@ -271,8 +271,9 @@ void RewardCenterDlg::onChoosenTreasure(MenuItem* chosen)
         chest->setEnabled(false);
     showLoading();
     const int chest = chosen->tag();
-    play([chest](const std::string& key, CasinoApi::Handler handler) { CasinoApi::chooseTreasure(chest, key, handler); },
-         &RewardCenterDlg::treasureCallback);
+    play(
+        [chest](const std::string& key, CasinoApi::Handler handler) { CasinoApi::chooseTreasure(chest, key, handler); },
+        &RewardCenterDlg::treasureCallback);
 }
 
 void RewardCenterDlg::treasureCallback(const JsonReader& answer)

@@ -7,6 +7,7 @@
 #include "lobby/ZLPayDialog.h"
 
 #include <numeric>
+#include <set>
 
 using namespace std::chrono_literals;
 using server::kCoin;
@@ -192,6 +193,17 @@ TEST_F(BingoPowerups, APackWhoseAnswerIsLostIsNotBoughtAgainOnceTheMeterOffersWh
     EXPECT_EQ(dataCenter().getCoin(), server.coins());
 }
 
+/// The keys that the requests carry: a request sent again carries the key of the first.
+std::set<std::string> keysOf(const std::vector<std::string>& requests)
+{
+    std::set<std::string> keys;
+    for (const std::string& request : requests) {
+        const auto key = request.find("req=") + 4;
+        keys.insert(request.substr(key, request.find('&', key) - key));
+    }
+    return keys;
+}
+
 /// A way in which the answer to a purchase in the store goes missing after the server has served it.
 struct LostAnswer {
     const char* name;
@@ -204,7 +216,7 @@ protected:
     void expectTheStoreShowsOnePurchase(server::Money coinsBefore)
     {
         EXPECT_EQ(server.coins(), coinsBefore - 6600 * kCoin);
-        EXPECT_EQ(server.requests("buypropsitem").size(), 1u);
+        EXPECT_EQ(keysOf(server.requests("buypropsitem")).size(), 1u) << "one purchase, however often it was sent";
         EXPECT_EQ(count(Target("3").in(ofType<BingoStoreDialog>())), 6);
         expectTopBarShowsTheWallet();
         EXPECT_EQ(dataCenter().getCoin(), server.coins());
@@ -239,18 +251,17 @@ TEST_P(AStorePurchaseWhoseAnswerGoesMissing, IsChargedOnceAndStillShows)
     expectTheStoreShowsOnePurchase(coins);
 }
 
-TEST_F(AStorePurchaseWhoseAnswerGoesMissing, ButServedOnlyAfterItTimedOutIsChargedOnceAndTheCoinsFollowTheServer)
+TEST_F(AStorePurchaseWhoseAnswerGoesMissing, ButServedOnlyAfterItsResendIsChargedOnceAndTheCoinsFollowTheServer)
 {
     enterShop(kEgyptBingo);
     const auto coins = server.coins();
     tap("bingo_egypt_store_btn.png");
-    server.delayNextRequest("buypropsitem", 10s);
+    server.holdNextRequest("buypropsitem");
     tap("6600");
     waitUntilGone("Loading...");
-    EXPECT_EQ(server.coins(), coins) << "not served yet";
-    waitUntil("the purchase is served", [&] { return server.coins() != coins; });
-    EXPECT_EQ(server.coins(), coins - 6600 * kCoin);
-    EXPECT_EQ(server.requests("buypropsitem").size(), 1u);
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    play(0.5f);
+    expectTheStoreShowsOnePurchase(coins);
 
     tap("egypt_bingo_buy_prop_close.png");
     buyCards(1);

@@ -248,7 +248,8 @@ TEST_F(BingoJourney, RequestsThatTimeOutAreSentAgainAndCountOnce)
     server.delayNextAnswer("daub", 1min);
     daub(0, {bag, bag, bag});
     play(9);
-    EXPECT_THAT(server.requests("daub"), testing::AllOf(testing::SizeIs(3), Each(HasSubstr("&n=" + to_string(bag) + "&"))));
+    EXPECT_THAT(server.requests("daub"),
+                testing::AllOf(testing::SizeIs(3), Each(HasSubstr("&n=" + to_string(bag) + "&"))));
     EXPECT_EQ(count("pirate_bingo_bag.png"), 1);
     EXPECT_EQ(seat()->winnings.experience, 10);
 }
