@@ -232,11 +232,11 @@ INSTANTIATE_TEST_SUITE_P(
                                [](server::Server& server) { server.delayNextAnswer("buypropsitem", 1min); }},
                     LostAnswer{"Dropped", [](server::Server& server) { server.dropNextAnswer("buypropsitem"); }},
                     LostAnswer{"Cut", [](server::Server& server) { server.garbleNextAnswer("buypropsitem"); }},
-                    LostAnswer{"DroppedAndTheStoreAskedAgain",
+                    LostAnswer{"DroppedAndItsResendsLostOnTheirWay",
                                [](server::Server& server) {
                                    server.dropNextAnswer("buypropsitem");
-                                   server.dropNextRequest("/store");
-                                   server.dropNextRequest("/store");
+                                   server.dropNextRequest("buypropsitem");
+                                   server.dropNextRequest("buypropsitem");
                                }}),
     [](const auto& test) { return std::string(test.param.name); });
 
