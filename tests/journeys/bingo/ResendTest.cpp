@@ -140,6 +140,27 @@ TEST_F(Resends, APackServedLateAfterItsResendIsPaidOnceThoughItsPowerUpHasBeenUs
     expectTopBarShowsTheWallet();
 }
 
+TEST_F(Resends, APackServedLateAfterTheRoundHasEndedIsPaidOnce)
+{
+    enterShop(kEgyptBingo);
+    own({});
+    startRound(1);
+    daub(0, plainNumbers(0, 3));
+    waitFor(Target("egypt_prop_shopping_basket.png").in(ofType<BingoNumberPowerupView>()));
+
+    const auto coins = server.coins();
+    server.holdNextRequest("ingame");
+    tapMeter();
+    tap("egypt_bingo_buy_prop_btn_0.png");
+    waitUntilGone("egypt_prop_shopping_basket.png");
+    skipToTheEnd();
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    waitFor<BingoRoundSummaryDialog>();
+    play(1);
+    EXPECT_EQ(server.coins(), coins - 700 * kCoin);
+    expectTopBarShowsTheWallet();
+}
+
 TEST_F(Resends, AUseServedLateAfterItsResendUsesOnePowerUpThoughTheMeterHasFilledAgain)
 {
     enterShop(kPirateBingo);
