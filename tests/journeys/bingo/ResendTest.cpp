@@ -62,6 +62,24 @@ protected:
         EXPECT_EQ(seat()->winnings.experience, 10);
     }
 
+    /// Starts a round without power-ups, fills the meter and buys the basket's first pack, whose request the server
+    /// holds; the game gives up on it and sends it again. Answers the coins before.
+    server::Money buyAPackHeldOnItsWay(const BingoTheme& room)
+    {
+        enterShop(room);
+        own({});
+        startRound(1);
+        daub(0, plainNumbers(0, 3));
+        const std::string basket = named("*_prop_shopping_basket.png");
+        waitFor(Target(basket).in(ofType<BingoNumberPowerupView>()));
+        const auto coins = server.coins();
+        server.holdNextRequest("ingame");
+        tapMeter();
+        tap(named("*_bingo_buy_prop_btn_0.png"));
+        waitUntilGone(basket);
+        return coins;
+    }
+
     void expectTheWalletIsTheServers()
     {
         EXPECT_EQ(dataCenter().getCoin(), server.coins());
@@ -119,17 +137,7 @@ TEST_P(APurchaseLostEveryTime, IsSettledWhenThePlayerComesBackAndBuys)
 
 TEST_F(Resends, APackServedLateAfterItsResendIsPaidOnceThoughItsPowerUpHasBeenUsed)
 {
-    enterShop(kMagicBingo);
-    own({});
-    startRound(1);
-    daub(0, plainNumbers(0, 3));
-    waitFor(Target("magic_prop_shopping_basket.png").in(ofType<BingoNumberPowerupView>()));
-
-    const auto coins = server.coins();
-    server.holdNextRequest("ingame");
-    tapMeter();
-    tap("magic_bingo_buy_prop_btn_0.png");
-    waitUntilGone("magic_prop_shopping_basket.png");
+    const auto coins = buyAPackHeldOnItsWay(kMagicBingo);
     tapMeter();
     play(9);
     EXPECT_EQ(ownedPowerups(), 0);
@@ -142,17 +150,7 @@ TEST_F(Resends, APackServedLateAfterItsResendIsPaidOnceThoughItsPowerUpHasBeenUs
 
 TEST_F(Resends, APackServedLateAfterTheRoundHasEndedIsPaidOnce)
 {
-    enterShop(kEgyptBingo);
-    own({});
-    startRound(1);
-    daub(0, plainNumbers(0, 3));
-    waitFor(Target("egypt_prop_shopping_basket.png").in(ofType<BingoNumberPowerupView>()));
-
-    const auto coins = server.coins();
-    server.holdNextRequest("ingame");
-    tapMeter();
-    tap("egypt_bingo_buy_prop_btn_0.png");
-    waitUntilGone("egypt_prop_shopping_basket.png");
+    const auto coins = buyAPackHeldOnItsWay(kEgyptBingo);
     skipToTheEnd();
     EXPECT_EQ(server.serveHeldRequests(), 1);
     waitFor<BingoRoundSummaryDialog>();
