@@ -124,9 +124,9 @@ void BingoAPI::decode(const JsonReader& answer)
     good = answer["bingo"]["getcnt"] == 1;
 }
 
-UsePowerUpAPI* UsePowerUpAPI::create(Delegate* delegate)
+UsePowerUpAPI* UsePowerUpAPI::create(Delegate* delegate, int cardId)
 {
-    return build<UsePowerUpAPI>(delegate, keyed(postInRoom("usepowerup", APIType::Spin)));
+    return build<UsePowerUpAPI>(delegate, keyed(postInRoom("usepowerup", APIType::Spin, {{"c", to_string(cardId)}})));
 }
 
 BingoBuyItemAPI* BingoBuyItemAPI::create(Delegate* delegate, const std::string& itemId)
@@ -134,9 +134,10 @@ BingoBuyItemAPI* BingoBuyItemAPI::create(Delegate* delegate, const std::string& 
     return build<BingoBuyItemAPI>(delegate, keyed(post("buypropsitem", APIType::Other, {{"i", itemId}})));
 }
 
-BingoBuyItemInGameAPI* BingoBuyItemInGameAPI::create(Delegate* delegate, const std::string& itemId)
+BingoBuyItemInGameAPI* BingoBuyItemInGameAPI::create(Delegate* delegate, const std::string& itemId, int cardId)
 {
-    const Call call = keyed(postInRoom("buyandtryusepropsitemingame", APIType::Other, {{"i", itemId}}));
+    const Fields fields{{"i", itemId}, {"c", to_string(cardId)}};
+    const Call call = keyed(postInRoom("buyandtryusepropsitemingame", APIType::Other, fields));
     return build<BingoBuyItemInGameAPI>(delegate, call);
 }
 

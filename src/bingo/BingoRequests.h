@@ -98,17 +98,19 @@ private:
     void decode(const JsonReader& answer) override;
 };
 
+/// Names a card of the round that it belongs to, so that a use that lingers on its way past that round uses nothing
+/// in the next. A server that does not know the field passes over it.
 struct UsePowerUpAPI : BingoBaseAPI {
-    static UsePowerUpAPI* create(Delegate* delegate);
+    static UsePowerUpAPI* create(Delegate* delegate, int cardId);
 };
 
 struct BingoBuyItemAPI : BingoBaseAPI {
     static BingoBuyItemAPI* create(Delegate* delegate, const std::string& itemId);
 };
 
-/// Buys a pack during a round and loads the full meter from it.
+/// Buys a pack during a round and loads the full meter from it. Names a card of that round, as a use does.
 struct BingoBuyItemInGameAPI : BingoBaseAPI {
-    static BingoBuyItemInGameAPI* create(Delegate* delegate, const std::string& itemId);
+    static BingoBuyItemInGameAPI* create(Delegate* delegate, const std::string& itemId, int cardId);
 };
 
 struct BingoSyncAccountAPI : BingoBaseAPI {

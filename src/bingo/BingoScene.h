@@ -56,6 +56,8 @@ private:
     void onCancelBingo(int cardId) { cardLayer_->setBingoEnable(cardId, true); }
     void onBingo(bool good, int cardId) override;
     void onBingoRefused(int cardId) override { cardLayer_->freeBingoButton(cardId); }
+    /// Named by a use or a pack, for the server to tell this round's from one that lingered past its round.
+    int aCardInPlay() const;
     void onPowerUpPressed(BingoPowerupType type) override;
     void onUsePowerUP(const std::string& answer) override;
     void onUsePowerUPFailed() override;

@@ -69,11 +69,17 @@ void BingoScene::onBingo(bool good, int cardId)
         numberView_->meter().closeProgress();
 }
 
+int BingoScene::aCardInPlay() const
+{
+    const std::vector<int> ids = cardLayer_->getCardIDs();
+    return ids.empty() ? 0 : ids.front();
+}
+
 void BingoScene::onPowerUpPressed(BingoPowerupType type)
 {
     if (type != BingoPowerupType::None) {
         theme.play(theme.sounds.usePowerup);
-        actUsePowerUP();
+        actUsePowerUP(aCardInPlay());
         return;
     }
 
@@ -144,7 +150,7 @@ void BingoScene::onBuyPropPress(int index)
     if (index >= std::ssize(packs))
         return;
     if (canAfford(packs[index]))
-        actBuyPowerUpInGame(packs[index].id);
+        actBuyPowerUpInGame(packs[index].id, aCardInPlay());
     else
         onNoMoney();
 }

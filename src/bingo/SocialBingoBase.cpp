@@ -60,9 +60,9 @@ void SocialBingoBase::actBingo(int cardId)
     sendRequest(BingoAPI::create(this, cardId, joinBingoNumbers(pendingNumbers[cardId])));
 }
 
-void SocialBingoBase::actUsePowerUP()
+void SocialBingoBase::actUsePowerUP(int cardId)
 {
-    sendRequest(UsePowerUpAPI::create(this));
+    sendRequest(UsePowerUpAPI::create(this, cardId));
 }
 
 void SocialBingoBase::actGetStoreInfo()
@@ -75,9 +75,9 @@ void SocialBingoBase::actBuyPowerUp(const std::string& itemId)
     sendRequest(BingoBuyItemAPI::create(this, itemId));
 }
 
-void SocialBingoBase::actBuyPowerUpInGame(const std::string& itemId)
+void SocialBingoBase::actBuyPowerUpInGame(const std::string& itemId, int cardId)
 {
-    sendRequest(BingoBuyItemInGameAPI::create(this, itemId));
+    sendRequest(BingoBuyItemInGameAPI::create(this, itemId, cardId));
 }
 
 void SocialBingoBase::actGetRoomBaseInfo()

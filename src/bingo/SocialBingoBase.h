@@ -23,10 +23,11 @@ public:
     void actBuyCard(int count, const std::string& key);
     void actDaub(int cardId, int number, bool duringCountDown);
     void actBingo(int cardId);
-    void actUsePowerUP();
+    /// `cardId` is any card of the round in play: the server refuses a use or a pack of a round that has passed.
+    void actUsePowerUP(int cardId);
     void actGetStoreInfo();
     void actBuyPowerUp(const std::string& itemId);
-    void actBuyPowerUpInGame(const std::string& itemId);
+    void actBuyPowerUpInGame(const std::string& itemId, int cardId);
     void actGetRoomBaseInfo();
     void actSyncAccount();
 

@@ -238,6 +238,17 @@ TEST_F(BingoTest, ARepeatedRequestIsAnsweredAsTheFirstWhateverHappenedInBetween)
     EXPECT_EQ(*server->player(), paid);
 }
 
+TEST_F(BingoTest, APackOrAUseOfARoundThatHasPassedActsOnNothing)
+{
+    playWith({});
+    const std::string earlier = cardId;
+    buy(me, 1);
+    const auto coins = server->coins();
+    EXPECT_THAT(send(me, "buyandtryusepropsitemingame", "&i=single&req=pack&c=" + earlier), IsRefused());
+    EXPECT_THAT(send(me, "usepowerup", "&req=use&c=" + earlier), IsRefused());
+    EXPECT_EQ(server->coins(), coins);
+}
+
 TEST_F(BingoTest, BallsComeNoFasterThanTheGameShowsThemAndUnderRisingIds)
 {
     buy(me, 1);

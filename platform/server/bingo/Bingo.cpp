@@ -116,7 +116,12 @@ Seat& Bingo::Visit::seat() const
 {
     if (request.integer("r") != hall.id || !hall.seats.contains(player.id))
         throw Refusal("no seat in this room", kNoSeat);
-    return hall.seats.at(player.id);
+    Seat& seat = hall.seats.at(player.id);
+    // The card that a request names belongs to the round that the player acted in; one that has lingered on its way
+    // past that round names none of the seat's, and acts on nothing.
+    if (request.has("c"))
+        seat.card(request.integer("c"));
+    return seat;
 }
 
 Seat& Bingo::seatOf(const Player& player, std::string_view root)

@@ -207,3 +207,32 @@ TEST_P(ADaubWhoseAnswerIsLost, LosesNothingThatItFound)
     waitFor<BingoRoundSummaryDialog>();
     expectTopBarShowsTheWallet();
 }
+
+TEST_F(Resends, AUseHeldPastTheEndOfItsRoundUsesNothingInTheNext)
+{
+    enterShop(kPirateBingo);
+    server::bingo::Stock stock{};
+    stock[static_cast<int>(Powerup::OneDaub)] = 2;
+    own(stock);
+    startRound(1);
+    daub(0, plainNumbers(0, 3));
+    const std::string ready = named("*_prop_daub.png");
+    waitFor(Target(ready).in(ofType<BingoNumberPowerupView>()));
+    server.holdNextRequest("usepowerup");
+    tapMeter();
+    skipToTheEnd();
+    waitFor<BingoRoundSummaryDialog>();
+    tap("OK");
+    waitFor<BingoBuyCardScene>();
+
+    startRound(1);
+    daub(0, plainNumbers(0, 3));
+    waitFor(Target(ready).in(ofType<BingoNumberPowerupView>()));
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    play(1);
+    EXPECT_EQ(ownedPowerups(), 2) << "the tap belonged to a round that had ended";
+    expectTheWalletIsTheServers();
+    tapMeter();
+    play(1);
+    EXPECT_EQ(ownedPowerups(), 1) << "the power-up that the meter shows is the one that the server loaded";
+}
