@@ -238,6 +238,17 @@ TEST_F(BingoTest, ARepeatedRequestIsAnsweredAsTheFirstWhateverHappenedInBetween)
     EXPECT_EQ(*server->player(), paid);
 }
 
+TEST_F(BingoTest, APurchaseIsAnsweredAsTheFirstAfterALongSessionOfOtherRequests)
+{
+    const auto corners = playWith({{0, 0}, {0, 4}, {4, 0}, {4, 4}});
+    const Json::Value first = send(me, "selectcards", "&c=1&req=cards-1");
+    const auto gems = server->player()->gems;
+    for (int i = 0; i < 300; ++i)
+        send(me, "daub", "&f=0&c=" + cardId + "&n=" + to_string(corners[i % 4]) + "&req=daub-" + to_string(i));
+    EXPECT_EQ(send(me, "selectcards", "&c=1&req=cards-1"), first) << "many rounds' daubs later";
+    EXPECT_EQ(server->player()->gems, gems);
+}
+
 TEST_F(BingoTest, APackOrAUseOfARoundThatHasPassedActsOnNothing)
 {
     playWith({});

@@ -47,10 +47,12 @@ protected:
     void checkSignature(const Request& request, const std::string& list) const;
     static std::string signedList(const Request& request, std::initializer_list<const char*> names);
 
-    /// Serves a request that moves money or stock once for each key that the game gave it (`Resends`).
-    Answer once(const Player& player, const Request& request, const std::function<Answer()>& serve)
+    /// Serves a request that moves money or stock once for each key that the game gave it (`Resends`); `kind` names
+    /// what it asks for.
+    Answer once(const Player& player, std::string_view kind, const Request& request,
+                const std::function<Answer()>& serve)
     {
-        return casino.resends.once(player, request, serve);
+        return casino.resends.once(player, kind, request, serve);
     }
 
     /// A JSON document kept with a player across restarts of the server; null until it is first stored.

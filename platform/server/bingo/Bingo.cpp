@@ -105,10 +105,11 @@ Bingo::Bingo(Casino& casino) : Service(casino, "bingo", Refusals::Coded)
 
 void Bingo::route(Hall& hall, const char* name, Json::Value (Bingo::*handler)(const Visit&))
 {
-    Service::route(std::string(hall.game->root) + name, [this, &hall, handler](const Request& request) {
+    const std::string path = std::string(hall.game->root) + name;
+    Service::route(path, [this, &hall, handler, path](const Request& request) {
         Player& player = tokenHolder(request, "u", "s");
         catchUp(hall);
-        return once(player, request, [&] { return Answer((this->*handler)({request, player, hall})); });
+        return once(player, path, request, [&] { return Answer((this->*handler)({request, player, hall})); });
     });
 }
 

@@ -69,7 +69,7 @@ Answer Rewards::wheelValues(const Request& request)
 Answer Rewards::spinWheel(const Request& request)
 {
     Player& player = tokenHolder(request);
-    return once(player, request, [&]() -> Answer {
+    return once(player, "wheel", request, [&]() -> Answer {
         charge(player, kWheel);
         const int segment = dice.below(kWheelSegments);
         const Money prize = kWheelValues[segment % std::size(kWheelValues)] * kCoin;
@@ -82,7 +82,7 @@ Answer Rewards::spinWheel(const Request& request)
 Answer Rewards::dealHats(const Request& request)
 {
     Player& player = tokenHolder(request);
-    return once(player, request, [&]() -> Answer {
+    return once(player, "hat deal", request, [&]() -> Answer {
         Json::Value prizes = loadNote(player, kHatsNote);
         if (!prizes.isArray() || prizes.empty()) {
             charge(player, kHat);
@@ -96,7 +96,7 @@ Answer Rewards::dealHats(const Request& request)
 Answer Rewards::claimHat(const Request& request)
 {
     Player& player = tokenHolder(request);
-    return once(player, request, [&]() -> Answer {
+    return once(player, "hat claim", request, [&]() -> Answer {
         const Money claim = request.amount("hat");
         const Json::Value deal = loadNote(player, kHatsNote);
         const auto isClaimed = [claim](const Json::Value& prize) { return prize.asInt64() == claim; };
@@ -110,7 +110,7 @@ Answer Rewards::claimHat(const Request& request)
 Answer Rewards::openChest(const Request& request)
 {
     Player& player = tokenHolder(request);
-    return once(player, request, [&]() -> Answer {
+    return once(player, "chest", request, [&]() -> Answer {
         const int chest = request.integer("chosen", 1, std::size(kPrizeRanges));
         charge(player, kTreasure);
         const std::vector<Money> prizes = drawPrizes(kTreasure.tickets);
