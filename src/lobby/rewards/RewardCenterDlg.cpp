@@ -190,7 +190,7 @@ void RewardCenterDlg::createHats()
     ui::addLabel(content_, "TAP TO REVEAL YOUR PRIZE, WIN UP TO 100K！", kHintText, {348, 68});
 
     showLoading();
-    play(CasinoApi::startHatGame, &RewardCenterDlg::startHatsCallback);
+    play(CasinoApi::startHatGame, &RewardCenterDlg::startHatsCallback, Settled::WhileShown);
 }
 
 void RewardCenterDlg::startHatsCallback(const JsonReader& answer)
@@ -322,19 +322,23 @@ std::optional<int> RewardCenterDlg::affordablePrice(const std::string& game) con
     return price->second;
 }
 
-void RewardCenterDlg::play(const Send& send, OnAnswer onAnswer)
+void RewardCenterDlg::play(const Send& send, OnAnswer onAnswer, Settled settled)
 {
-    sendPlay(send, requestKey::make(), onAnswer);
+    sendPlay(send, requestKey::make(), onAnswer, settled);
 }
 
-void RewardCenterDlg::sendPlay(const Send& send, const std::string& key, OnAnswer onAnswer)
+void RewardCenterDlg::sendPlay(const Send& send, const std::string& key, OnAnswer onAnswer, Settled settled)
 {
-    send(key, {this, [this, send, key, onAnswer](const HttpResponse& response) {
+    const auto goesOn = [this, settled] { return settled == Settled::EvenClosed || isOnStage(); };
+    send(key, {this, [=, this](const HttpResponse& response) {
                    hideLoading();
                    const JsonReader answer = CasinoApi::readAnswer(response);
                    if (!answer.exists()) {
-                       if (isOnStage())
-                           after(kResendDelay, [this, send, key, onAnswer] { sendPlay(send, key, onAnswer); });
+                       if (goesOn())
+                           resendTimer_.startOnce(kResendDelay, [=, self = Ref<RewardCenterDlg>(this)] {
+                               if (goesOn())
+                                   self->sendPlay(send, key, onAnswer, settled);
+                           });
                        return;
                    }
                    if (answer.ok())

@@ -265,3 +265,32 @@ TEST_P(AHatDealOnItsWay, IsPlayedAndChargedOnce)
     collectWin();
     EXPECT_EQ(server.player()->tickets, 10);
 }
+
+/// A move whose answer is lost, made by tapping `tap` on the screen that `game` opens.
+struct LostMove {
+    const char* game;
+    const char* path;
+    const char* tap;
+    int price;
+};
+
+class AMoveWhoseAnswerIsLostOnceTheCentreHasClosed : public Rewards, public testing::WithParamInterface<LostMove> {};
+
+INSTANTIATE_TEST_SUITE_P(Ways, AMoveWhoseAnswerIsLostOnceTheCentreHasClosed,
+                         testing::Values(LostMove{"reward_treasure.png", "chooseTreasure", "treasure_item.png", 1},
+                                         LostMove{"reward_lucky.png", "wheelSpin", "SPIN", 2}),
+                         [](const auto& test) { return std::string(test.param.path); });
+
+TEST_P(AMoveWhoseAnswerIsLostOnceTheCentreHasClosed, IsSettledAndTheLobbyShowsWhatItBrought)
+{
+    startWith(20);
+    open(GetParam().game);
+    server.dropNextAnswer(GetParam().path);
+    tap(Target(GetParam().tap).nth(0));
+    play(0.1f);
+    closeDialog();
+    play(30);
+    EXPECT_EQ(server.player()->tickets, 20 - GetParam().price);
+    EXPECT_GT(prizePaid(), 0);
+    expectLobbyShowsTheServersBalances();
+}
