@@ -168,6 +168,18 @@ void Server::delayNextRequest(std::string path, Duration delay)
     });
 }
 
+void Server::holdNextRequest(std::string path)
+{
+    parts_->mishaps.plan(std::move(path), [this](const Incoming& incoming, const Mishaps::Serve& serve) {
+        return parts_->mishaps.serveWhenReleased(incoming, serve);
+    });
+}
+
+int Server::serveHeldRequests()
+{
+    return parts_->mishaps.serveHeld();
+}
+
 void Server::dropNextAnswer(std::string path)
 {
     parts_->mishaps.plan(std::move(path), [](const Incoming&, const Mishaps::Serve& serve) {

@@ -68,6 +68,10 @@ public:
     /// The request is served only when the server's clock has moved on by `delay`, even if the client has given up
     /// waiting by then, as a request that lingers on its way may be.
     void delayNextRequest(std::string path, Duration delay);
+    /// The request is served only at `serveHeldRequests`, even if the client has given up waiting by then.
+    void holdNextRequest(std::string path);
+    /// Serves the requests that `holdNextRequest` holds, and returns, with their count, once they have been served.
+    int serveHeldRequests();
     /// The request is served, but only the first half of the answer's body is sent, as if it were whole.
     void garbleNextAnswer(std::string path);
     /// The request is not served, and is refused with this "msg" and "code".

@@ -79,13 +79,13 @@ TEST_F(ServerRequestsTest, TokenPathsEncodeTheirArguments)
 {
     CasinoApi::getRecords("7", recorder());
     CasinoApi::verifyInviteCode("a-b/../c", recorder());
-    CasinoApi::chooseHatGame(2, recorder());
+    CasinoApi::chooseHatGame(2, "k3y", recorder());
     CasinoApi::getNewMessageCount(recorder());
     settle();
     EXPECT_THAT(server().targets(),
                 ElementsAre("/user/getRecords/playerId/7/token/T0k",
                             "/user/verifyinvitecode/token/T0k/code/a%2Db%2F%2E%2E%2Fc",
-                            "/rewardCenter/chooseHat/token/T0k/hat/2", "/message/new_count/token/T0k"));
+                            "/rewardCenter/chooseHat/token/T0k/hat/2?req=k3y", "/message/new_count/token/T0k"));
     EXPECT_THAT(logLines(), Each(Not(AnyOf(HasSubstr("T0k"), HasSubstr(kGameKey)))));
 }
 

@@ -50,6 +50,14 @@ protected:
     static void checkToken(const Request& request, const Player& player, std::string_view tokenName = "token");
     static std::string signedList(const Request& request, std::initializer_list<const char*> names);
 
+    /// Serves a request that moves money or stock once for each key that the game gave it (`Resends`); `kind` names
+    /// what it asks for.
+    Answer once(const Player& player, std::string_view kind, const Request& request,
+                const std::function<Answer()>& serve)
+    {
+        return casino.resends.once(player, kind, request, serve);
+    }
+
     /// A JSON document kept with a player across restarts of the server; null until it is first stored.
     Json::Value loadNote(const Player& player, const std::string& name);
     void storeNote(const Player& player, const std::string& name, const Json::Value& note);
