@@ -13,6 +13,8 @@ constexpr int kMishapPercent = 30;
 
 /// Short of and beyond each of the game's time limits.
 constexpr server::Duration kDelays[] = {200ms, 700ms, 2s, 4s, 7s, 12s, 17s, 25s};
+/// Beyond the time limits of bingo, the rooms and the game server, and so after the game has sent the request again.
+constexpr server::Duration kLateServings[] = {6s, 9s, 16s, 22s, 40s};
 constexpr int kRefusalCodes[] = {0, 400, 500, 3101, 3102, 3105};
 constexpr const char* kRefusalTexts[] = {"refused", "stop", "user not found", ""};
 
@@ -41,12 +43,15 @@ void Gremlin::onRequest(const std::string& path)
     if (!awake || !chance.percent(kMishapPercent))
         return;
     ++mishaps_;
+    if (route.find("pay/verify") != std::string::npos)
+        misled_ = true;
 
     const auto tell = [route](const std::string& deed) {
         engine::logLine("gremlin: %s %s", route.c_str(), deed.c_str());
     };
     // Most of the other mishaps end in the same error box, whereas each garbling is new.
-    switch (chance.below(24)) {
+    constexpr int kOrderlyMishaps = 11;
+    switch (chance.below(garbles ? 24 : kOrderlyMishaps)) {
     case 0: tell("request dropped"); return server_.dropNextRequest(path);
     case 1: tell("answer dropped"); return server_.dropNextAnswer(path);
     case 2: tell("cut off"); return server_.garbleNextAnswer(path);
@@ -64,7 +69,14 @@ void Gremlin::onRequest(const std::string& path)
         tell("delayed by " + std::to_string(delay.count()) + " ms");
         return server_.delayNextAnswer(path, delay);
     }
+    case 9:
+    case 10: {
+        const server::Duration delay = chance.oneOf(kLateServings);
+        tell("served " + std::to_string(delay.count()) + " ms late");
+        return server_.delayNextRequest(path, delay);
+    }
     default:
+        misled_ = true;
         return server_.rewriteNextAnswer(path, [tell, seed = chance.next()](const std::string& body) {
             Chance flaws(seed);
             const Garbled garbled = garble(body, flaws);

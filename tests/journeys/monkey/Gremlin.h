@@ -9,7 +9,8 @@ namespace server {
 class Server;
 }
 
-/// Sits in the server and, while awake, spoils some of the requests that pass: it delays, drops, refuses or garbles.
+/// Sits in the server and, while awake, spoils some of the requests that pass: it delays, drops, refuses or garbles,
+/// or holds a request back past the game's time limit and serves it after all.
 /// What befalls a request depends only on the seed, its route and how many took that route before it, so that the order
 /// in which two of them arrive does not matter.
 class Gremlin {
@@ -18,8 +19,15 @@ public:
     ~Gremlin();
 
     std::atomic<bool> awake = false;
+    /// Whether it also garbles answers, which may mislead the game with figures that look right.
+    std::atomic<bool> garbles = true;
 
     int mishaps() const { return mishaps_; }
+    /// Whether, since `forgetMisleading`, it has garbled an answer or spoiled the verification of a purchase, whose
+    /// lost answer leaves the wallet behind until the next sign-in. Only then may the game show other counters than
+    /// the server keeps.
+    bool hasMisled() const { return misled_; }
+    void forgetMisleading() { misled_ = false; }
 
 private:
     void onRequest(const std::string& path);
@@ -28,4 +36,5 @@ private:
     std::uint64_t seed_;
     std::map<std::string, int> requestsByRoute_;
     std::atomic<int> mishaps_ = 0;
+    std::atomic<bool> misled_ = false;
 };
