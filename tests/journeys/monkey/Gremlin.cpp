@@ -5,6 +5,8 @@
 #include "journeys/monkey/Garbling.h"
 #include "server/Server.h"
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -49,9 +51,13 @@ void Gremlin::onRequest(const std::string& path)
     const auto tell = [route](const std::string& deed) {
         engine::logLine("gremlin: %s %s", route.c_str(), deed.c_str());
     };
-    // Most of the other mishaps end in the same error box, whereas each garbling is new.
-    constexpr int kOrderlyMishaps = 11;
-    switch (chance.below(garbles ? 24 : kOrderlyMishaps)) {
+    // Most of the other mishaps end in the same error box, whereas each garbling is new. Without garbling, the lots
+    // beyond the other mishaps serve late, the order that the books are there to catch.
+    constexpr int kLots = 24;
+    constexpr int kOrderlyLots = 14;
+    constexpr int kLate = 9;
+    const int lot = chance.below(garbles ? kLots : kOrderlyLots);
+    switch (garbles ? lot : std::min(lot, kLate)) {
     case 0: tell("request dropped"); return server_.dropNextRequest(path);
     case 1: tell("answer dropped"); return server_.dropNextAnswer(path);
     case 2: tell("cut off"); return server_.garbleNextAnswer(path);
