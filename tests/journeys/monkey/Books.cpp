@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "server/bingo/Bingo.h"
+#include "ui/CCLayerDialog.h"
 
 #include <charconv>
 #include <numeric>
@@ -31,9 +32,11 @@ void compare(std::vector<std::string>& differences, const char* what, Number sho
             format("%s: shown %lld, kept %lld", what, static_cast<long long>(shown), static_cast<long long>(kept)));
 }
 
-/// Every card of the scene, also those scrolled out of view.
+/// Every card of the room, also those scrolled out of view, but not the one that a help dialog deals as an example.
 void collectCards(Node& node, std::set<int>& ids)
 {
+    if (dynamic_cast<CCLayerDialog*>(&node))
+        return;
     if (const auto* card = dynamic_cast<BingoCardView*>(&node))
         ids.insert(card->getCardID());
     for (Node* child : node.children())
