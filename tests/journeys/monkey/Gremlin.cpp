@@ -28,6 +28,8 @@ std::string routeOf(const std::string& path)
 
 } // namespace
 
+const server::Duration Gremlin::kLongestLateServing = std::ranges::max(kLateServings);
+
 Gremlin::Gremlin(server::Server& server, std::uint64_t seed) : server_(server), seed_(seed)
 {
     server_.announceRequests([this](const std::string& path) { onRequest(path); });
@@ -78,6 +80,7 @@ void Gremlin::onRequest(const std::string& path)
     case 9:
     case 10: {
         const server::Duration delay = chance.oneOf(kLateServings);
+        heldBack_ = true;
         tell("served " + std::to_string(delay.count()) + " ms late");
         return server_.delayNextRequest(path, delay);
     }

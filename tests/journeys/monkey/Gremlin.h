@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/Options.h"
+
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -22,12 +24,22 @@ public:
     /// Whether it also garbles answers, which may mislead the game with figures that look right.
     std::atomic<bool> garbles = true;
 
+    /// The longest that it holds a request back before serving it late.
+    static const server::Duration kLongestLateServing;
+
     int mishaps() const { return mishaps_; }
-    /// Whether, since `forgetMisleading`, it has garbled an answer or spoiled the verification of a purchase, whose
-    /// lost answer leaves the wallet behind until the next sign-in. Only then may the game show other counters than
-    /// the server keeps.
+    /// Forgets what befell the requests of the bout before.
+    void startBout()
+    {
+        misled_ = false;
+        heldBack_ = false;
+    }
+    /// Whether, in this bout, it has garbled an answer or spoiled the verification of a purchase, whose lost answer
+    /// leaves the wallet behind until the next sign-in. Only then may the game show other counters than the server
+    /// keeps.
     bool hasMisled() const { return misled_; }
-    void forgetMisleading() { misled_ = false; }
+    /// Whether, in this bout, it has held a request back to serve it late.
+    bool hasHeldBack() const { return heldBack_; }
 
 private:
     void onRequest(const std::string& path);
@@ -37,4 +49,5 @@ private:
     std::map<std::string, int> requestsByRoute_;
     std::atomic<int> mishaps_ = 0;
     std::atomic<bool> misled_ = false;
+    std::atomic<bool> heldBack_ = false;
 };

@@ -102,9 +102,12 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
         // to a gremlin that only delays, loses and refuses, after which the books must agree.
         gremlin.awake = bout % 4 != 3;
         gremlin.garbles = bout % 2 == 0;
-        gremlin.forgetMisleading();
+        gremlin.startBout();
         playBout();
         gremlin.awake = false;
+        // What it holds back is served before the books are taken, in this start of the game or the next.
+        if (gremlin.hasHeldBack())
+            play(std::chrono::duration<float>(Gremlin::kLongestLateServing).count());
         if (!gremlin.hasMisled())
             books.expectToAgreeAtRest();
         expectWayOn();
