@@ -53,7 +53,7 @@ std::string textOf(const std::set<int>& ids)
 
 } // namespace
 
-std::vector<std::string> Books::differences()
+std::vector<std::string> Books::differences(bool answersLost)
 {
     std::vector<std::string> differences;
     if (tour_.hasEnded())
@@ -72,10 +72,14 @@ std::vector<std::string> Books::differences()
     if (!found)
         return differences;
     const server::Player& kept = *found;
-    compare(differences, "coins", shown.getCoin(), kept.coins);
-    compare(differences, "gems", shown.getGem(), kept.gems);
-    compare(differences, "tickets", shown.tickets, kept.tickets);
-    if (tour_.find(ofType<BingoScene>()))
+    const bool inBingo = tour_.find(ofType<BingoScene>()) != nullptr;
+    if (inBingo || !answersLost) {
+        compare(differences, "coins", shown.getCoin(), kept.coins);
+        compare(differences, "gems", shown.getGem(), kept.gems);
+    }
+    if (!answersLost)
+        compare(differences, "tickets", shown.tickets, kept.tickets);
+    if (inBingo)
         compareBingo(kept, differences);
     return differences;
 }
@@ -104,11 +108,11 @@ void Books::compareBingo(const server::Player& player, std::vector<std::string>&
         differences.push_back("cards: shown " + textOf(shownCards) + ", held " + textOf(held));
 }
 
-void Books::expectToAgreeAtRest()
+void Books::expectToAgreeAtRest(bool answersLost)
 {
     std::vector<std::string> last;
     const double began = tour_.now();
-    while (!(last = differences()).empty() && tour_.now() - began < kQuietSpell)
+    while (!(last = differences(answersLost)).empty() && tour_.now() - began < kQuietSpell)
         tour_.playFrames(1);
     if (last.empty())
         return;

@@ -47,8 +47,6 @@ void Gremlin::onRequest(const std::string& path)
     if (!awake || !chance.percent(kMishapPercent))
         return;
     ++mishaps_;
-    if (route.find("pay/verify") != std::string::npos)
-        misled_ = true;
 
     const auto tell = [route](const std::string& deed) {
         engine::logLine("gremlin: %s %s", route.c_str(), deed.c_str());
@@ -61,8 +59,14 @@ void Gremlin::onRequest(const std::string& path)
     const int lot = chance.below(garbles ? kLots : kOrderlyLots);
     switch (garbles ? lot : std::min(lot, kLate)) {
     case 0: tell("request dropped"); return server_.dropNextRequest(path);
-    case 1: tell("answer dropped"); return server_.dropNextAnswer(path);
-    case 2: tell("cut off"); return server_.garbleNextAnswer(path);
+    case 1:
+        lostAnswers_ = true;
+        tell("answer dropped");
+        return server_.dropNextAnswer(path);
+    case 2:
+        lostAnswers_ = true;
+        tell("cut off");
+        return server_.garbleNextAnswer(path);
     case 3: tell("out of order"); return server_.replaceNextAnswer(path, "<html>Bad Gateway</html>", 502);
     case 4: {
         const int code = chance.oneOf(kRefusalCodes);
@@ -74,6 +78,7 @@ void Gremlin::onRequest(const std::string& path)
     case 7:
     case 8: {
         const server::Duration delay = chance.oneOf(kDelays);
+        lostAnswers_ = true;
         tell("delayed by " + std::to_string(delay.count()) + " ms");
         return server_.delayNextAnswer(path, delay);
     }
@@ -81,11 +86,13 @@ void Gremlin::onRequest(const std::string& path)
     case 10: {
         const server::Duration delay = chance.oneOf(kLateServings);
         heldBack_ = true;
+        lostAnswers_ = true;
         tell("served " + std::to_string(delay.count()) + " ms late");
         return server_.delayNextRequest(path, delay);
     }
     default:
         misled_ = true;
+        lostAnswers_ = true;
         return server_.rewriteNextAnswer(path, [tell, seed = chance.next()](const std::string& body) {
             Chance flaws(seed);
             const Garbled garbled = garble(body, flaws);

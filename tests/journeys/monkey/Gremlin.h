@@ -33,13 +33,15 @@ public:
     {
         misled_ = false;
         heldBack_ = false;
+        lostAnswers_ = false;
     }
-    /// Whether, in this bout, it has garbled an answer or spoiled the verification of a purchase, whose lost answer
-    /// leaves the wallet behind until the next sign-in. Only then may the game show other counters than the server
-    /// keeps.
+    /// Whether, in this bout, it has garbled an answer, whose figures may look right to the game.
     bool hasMisled() const { return misled_; }
     /// Whether, in this bout, it has held a request back to serve it late.
     bool hasHeldBack() const { return heldBack_; }
+    /// Whether, in this bout, the game has missed the answer to a request that was served: a game that learns the
+    /// outcome only when it acts again may show the counters of before until then.
+    bool hasLostAnswers() const { return lostAnswers_; }
 
 private:
     void onRequest(const std::string& path);
@@ -50,4 +52,5 @@ private:
     std::atomic<int> mishaps_ = 0;
     std::atomic<bool> misled_ = false;
     std::atomic<bool> heldBack_ = false;
+    std::atomic<bool> lostAnswers_ = false;
 };

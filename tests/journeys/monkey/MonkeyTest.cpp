@@ -109,7 +109,7 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
         if (gremlin.hasHeldBack())
             play(std::chrono::duration<float>(Gremlin::kLongestLateServing).count());
         if (!gremlin.hasMisled())
-            books.expectToAgreeAtRest();
+            books.expectToAgreeAtRest(gremlin.hasLostAnswers());
         expectWayOn();
         expectBooksToAgreeAfterRestart();
     }
