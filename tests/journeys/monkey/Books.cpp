@@ -72,14 +72,12 @@ std::vector<std::string> Books::differences(bool answersLost)
     if (!found)
         return differences;
     const server::Player& kept = *found;
-    const bool inBingo = tour_.find(ofType<BingoScene>()) != nullptr;
-    if (inBingo || !answersLost) {
+    if (!answersLost) {
         compare(differences, "coins", shown.getCoin(), kept.coins);
         compare(differences, "gems", shown.getGem(), kept.gems);
-    }
-    if (!answersLost)
         compare(differences, "tickets", shown.tickets, kept.tickets);
-    if (inBingo)
+    }
+    if (tour_.find(ofType<BingoScene>()))
         compareBingo(kept, differences);
     return differences;
 }

@@ -9,8 +9,8 @@
 /// and in a bingo room the power-ups owned and the cards held. A counter may lag while a request is on its way, so the
 /// books are taken at rest: they must agree at some moment of a quiet spell, while the game plays on by itself.
 ///
-/// A game that has missed an answer may also show the counters of before until it acts again, except in a bingo room,
-/// which hears the wallet in every poll; so after a lost answer only the room's books are taken.
+/// A game that has missed an answer may also show the wallet of before until it acts again, or until the next sign-in
+/// for a purchase; so after a lost answer only a bingo room's own books are taken, its power-ups and cards.
 class Books {
 public:
     explicit Books(Tour& tour) : tour_(tour) {}

@@ -39,8 +39,8 @@ public:
     bool hasMisled() const { return misled_; }
     /// Whether, in this bout, it has held a request back to serve it late.
     bool hasHeldBack() const { return heldBack_; }
-    /// Whether, in this bout, the game has missed the answer to a request that was served: a game that learns the
-    /// outcome only when it acts again may show the counters of before until then.
+    /// Whether, in this bout, the game may have missed the answer to a request that was served: a game that learns
+    /// the outcome only when it acts again may show the counters of before until then.
     bool hasLostAnswers() const { return lostAnswers_; }
 
 private:
