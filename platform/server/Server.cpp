@@ -200,6 +200,15 @@ void Server::replaceNextAnswer(std::string path, std::string body, int httpStatu
     });
 }
 
+void Server::redirectNextAnswer(std::string path, std::string location)
+{
+    parts_->mishaps.plan(std::move(path), [location](const Incoming&, const Mishaps::Serve&) {
+        Answer answer(302, "text/plain", "moved");
+        answer.location = location;
+        return answer;
+    });
+}
+
 void Server::rewriteNextAnswer(std::string path, std::function<std::string(const std::string&)> rewrite)
 {
     parts_->mishaps.plan(std::move(path), [rewrite](const Incoming&, const Mishaps::Serve& serve) {

@@ -74,6 +74,8 @@ public:
     void refuseNextRequest(std::string path, std::string message = "refused", int code = 400);
     /// The request is not served, and gets this body and HTTP status.
     void replaceNextAnswer(std::string path, std::string body, int httpStatus = 200);
+    /// The request is not served, and the client is sent on to `location`.
+    void redirectNextAnswer(std::string path, std::string location);
 
     /// The request is served, and the answer's body becomes what `rewrite` makes of it.
     void rewriteNextAnswer(std::string path, std::function<std::string(const std::string&)> rewrite);

@@ -41,6 +41,8 @@ Listener::Listener(const std::filesystem::path& tlsIdentityFile, int port, Handl
         if (const std::optional<Answer> answer = handler(incomingOf(request))) {
             response.status = answer->httpStatus;
             response.set_content(answer->body, answer->contentType);
+            if (!answer->location.empty())
+                response.set_header("Location", answer->location);
         } else {
             shutdown(SSL_get_fd(request.ssl), SHUT_RDWR);
         }
