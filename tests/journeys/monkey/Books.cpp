@@ -78,15 +78,17 @@ std::vector<std::string> Books::differences(bool answersLost)
         compare(differences, "tickets", shown.tickets, kept.tickets);
     }
     if (tour_.find(ofType<BingoScene>()))
-        compareBingo(kept, differences);
+        compareBingo(kept, answersLost, differences);
     return differences;
 }
 
-void Books::compareBingo(const server::Player& player, std::vector<std::string>& differences)
+void Books::compareBingo(const server::Player& player, bool answersLost, std::vector<std::string>& differences)
 {
     auto bingo = tour_.server.service<server::bingo::Bingo>();
+    // The room hears of the power-ups owned only in the answers that change them.
     const server::bingo::Stock stock = bingo->stockOf(player);
-    compare(differences, "power-ups", bingoData().powerupCount, std::reduce(stock.begin(), stock.end()));
+    if (!answersLost)
+        compare(differences, "power-ups", bingoData().powerupCount, std::reduce(stock.begin(), stock.end()));
 
     // The room shown is the one whose root its requests go to, which need not be the monkey's own.
     const std::string_view root = dataCenter().social_api;

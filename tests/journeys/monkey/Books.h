@@ -9,8 +9,8 @@
 /// and in a bingo room the power-ups owned and the cards held. A counter may lag while a request is on its way, so the
 /// books are taken at rest: they must agree at some moment of a quiet spell, while the game plays on by itself.
 ///
-/// A game that has missed an answer may also show the wallet of before until it acts again, or until the next sign-in
-/// for a purchase; so after a lost answer only a bingo room's own books are taken, its power-ups and cards.
+/// A game that has missed an answer may also show the wallet and the power-ups of before until it acts again, or until
+/// the next sign-in for a purchase; so after a lost answer only the cards that a bingo room shows are compared.
 class Books {
 public:
     explicit Books(Tour& tour) : tour_(tour) {}
@@ -21,7 +21,7 @@ public:
     void expectToAgreeAtRest(bool answersLost);
 
 private:
-    void compareBingo(const server::Player& player, std::vector<std::string>& differences);
+    void compareBingo(const server::Player& player, bool answersLost, std::vector<std::string>& differences);
 
     Tour& tour_;
 };
