@@ -116,12 +116,15 @@ void Util::spin2(int gameId, int bet, int totalBet, std::int64_t creditWon, int 
 
     const std::string list = signedList({game, stake, win, spinsSoFar, freeSpins});
     const std::string body = signedQuery({game, stake, win, {"bet", int2Str(bet)}, freeSpins}, list);
+    // Some machines show a win before they report it: the report is on disk before it leaves, so that the next start
+    // sends it again however this one ends.
+    dataCenter().submitSpinData = body;
+    dataCenter().saveData();
     sendToGameServer({.type = HttpRequest::Type::Post,
                       .url = kSpinPath,
                       .body = withToken(body),
                       .tag = list + "|" + body,
                       .handler = std::move(handler)});
-    dataCenter().submitSpinData = body;
 }
 
 void Util::respin(HttpHandler handler)

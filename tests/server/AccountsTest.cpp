@@ -66,6 +66,21 @@ TEST_F(SignIn, IdsOfTwentyDigitsOutliveTheServerAndMayBeWrittenAsText)
         std::all_of(users.begin(), users.end(), [](const Json::Value& user) { return user["uid"].isString(); }));
 }
 
+TEST_F(SignIn, TheLastIdThatCanBeStoredIsTheLastGivenOut)
+{
+    options.firstPersonId = 18'446'744'073'709'551'614u;
+    restart();
+    const Session ann = signIn("ann");
+    EXPECT_EQ(signIn("bob").id, "18446744073709551615");
+    for (const char* device : {"carl", "dan"})
+        EXPECT_EQ(signIn(device).answer["msg"], "no player id is left") << device;
+
+    EXPECT_EQ(getSigned("player/retrive", "playerId=" + ann.id + "&uid=ann")["playerId"].asUInt64(),
+              18'446'744'073'709'551'614u);
+    restart();
+    EXPECT_EQ(signIn("carl").answer["msg"], "no player id is left");
+}
+
 TEST_F(SignIn, MaintenanceStopsOldAndNewPlayers)
 {
     const Session ann = signIn("ann");
