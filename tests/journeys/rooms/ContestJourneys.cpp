@@ -328,6 +328,21 @@ TEST_P(Contest, ARetryStakesNoSpinAgainThatTheServerTakesOnlyAfterTheResend)
     });
 }
 
+TEST_P(Contest, ASlotSpinWhoseAnswerIsLostIsNotSentAgainAndTheRejoinShowsTheServersCoins)
+{
+    enterQuietRoom();
+    const int spins = spinsTaken();
+    server.dropNextAnswer(game.root + "spin");
+    tap("spin_btn.png");
+    waitForText("Disconnected from game");
+    tap("REJOIN");
+    waitFor("spin_btn.png");
+    play(1);
+    EXPECT_THAT(server.requests(game.root + "spin"), SizeIs(1));
+    EXPECT_EQ(spinsTaken(), spins + 1);
+    expectCoinsSettled();
+}
+
 TEST_P(Contest, FailedPollsAreAskedAgainAtTheRoomsPace)
 {
     enterQuietRoom();
