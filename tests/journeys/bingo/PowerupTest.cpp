@@ -264,6 +264,7 @@ TEST_P(AStorePurchaseWhoseAnswerGoesMissing, GoesOnOnceTheStoreIsClosedAndTheBin
     tap("bingo_egypt_homeback_btn.png");
     waitFor("bingo_title.png");
     waitForText(Util::smartFormatCoins(coins - 6600 * kCoin), 15);
+    screenshot(std::string("bingo_lobby_after_purchase_") + GetParam().name);
     EXPECT_EQ(server.coins(), coins - 6600 * kCoin);
     EXPECT_EQ(keysOf(server.requests("buypropsitem")).size(), 1u) << "one purchase, however often it was sent";
     EXPECT_EQ(dataCenter().getCoin(), server.coins());
