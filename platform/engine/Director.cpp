@@ -80,6 +80,7 @@ void Director::clearStage()
 void Director::changeScene()
 {
     const Ref<Scene> incoming = std::exchange(next_, nullptr);
+    stepsPerFrame_ = 1;
     transition_ = nextTransition_;
     transitionElapsed_ = 0;
     Input::get().setEnabled(false);
@@ -162,6 +163,8 @@ void Director::runFrame()
         return;
     ++frameCount_;
     Scheduler::get().advance(frameInterval_);
+    for (int step = 1; step < stepsPerFrame_ && !ended_ && !next_; ++step)
+        Scheduler::get().advance(frameInterval_);
     if (next_)
         changeScene();
     else if (leaving_)

@@ -97,6 +97,14 @@ void ZLSlotGame::addFreeSpinNum(int count)
     saveBetData(record);
 }
 
+void ZLSlotGame::giveUpFreeSpins()
+{
+    GameBet record = loadBetData();
+    record.freeCount = std::max(record.freeCount - record.freeSpin, 0);
+    record.freeSpin = 0;
+    saveBetData(record);
+}
+
 bool ZLSlotGame::isHaveMoneySpin() const
 {
     const std::int64_t coins = dataCenter().getCoin();

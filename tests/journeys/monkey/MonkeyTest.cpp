@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kUsualInputs = 120;
 constexpr int kInputsInBout = 250;
-/// A long series of free spins has to be sat out. On odd strips one may run to its machine's bound, which can take a
-/// few hours of play.
-constexpr double kLongestWayOn = 4 * 3600;
+/// A long series of free spins has to be sat out, but one tap comes back to rest within half an hour of play, whatever
+/// the strips. A screen that keeps the monkey longer, with a minute to find its way out, has no way on.
+constexpr double kLongestWayOn = 31 * 60;
 
 std::uint64_t fromEnvironment(const char* name, std::uint64_t usual)
 {
