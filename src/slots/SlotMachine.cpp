@@ -25,8 +25,9 @@ constexpr int kBigWinFactor = 10;
 
 /// A player waits for one tap half an hour of play at most, whatever the strips. The series' bound ends what it pays;
 /// how long that takes to show depends on the strips, so the time is bounded where the series plays, on the frames the
-/// player has watched. A series shown for this long plays on with every step as it stands but without its pauses:
-/// twice as fast at first, and twice as fast again every `kHurryDoubling`, up to `kFastestHurry` steps a frame.
+/// player has watched. A series shown for this long hurries on, each step as it stands but its pauses gone by in a
+/// blink: each frame drawn runs two of the scene's steps at first, and twice as many every `kHurryDoubling`, up to
+/// `kFastestHurry`. Even then a series plays all that its bound lets it play, and pays it.
 constexpr double kPlayBeforeHurry = 10 * 60;
 constexpr double kHurryDoubling = 30;
 constexpr int kFastestHurry = 256;
@@ -236,6 +237,8 @@ bool SlotMachine::payForSpin()
     if (getFreeSpinNum() > 0) {
         ++freeSpinsPlayed_;
         addFreeSpinNum(-1);
+        if (inFreeSpins)
+            countFreeSpinsWon(1);
         updateFreeShow();
         return true;
     }
@@ -367,8 +370,10 @@ void SlotMachine::awardFreeSpins(int count)
         return;
     addFreeSpinNum(count);
     updateFreeShow();
-    if (inFreeSpins)
+    if (inFreeSpins) {
+        countFreeSpinsWon(-count); // until each is played
         addToSeries(count);
+    }
 }
 
 void SlotMachine::countTowardsSeries(const SpinResult& evaluation)
@@ -385,7 +390,7 @@ void SlotMachine::addToSeries(int links)
     seriesBoundMet_ = true;
     logLine("game %d: the free-spin series has met its bound of %d links, and ends with this spin", getGameID(),
             bound.most);
-    giveUpFreeSpins();
+    addFreeSpinNum(-getFreeSpinNum());
     updateFreeShow();
 }
 
@@ -453,6 +458,7 @@ void SlotMachine::enterFreeSpin()
     savedResult.copy(lastResult);
     seriesBegan_ = Director::get().frameCount();
     freeSpinsPlayed_ = 0;
+    countFreeSpinsWon(-getFreeSpinNum()); // until each is played
     schedule(kSeriesPace, 0, [this](float) { paceSeries(); });
     onSeriesBegun();
 }

@@ -183,10 +183,11 @@ protected:
     // ---- Free spins ----------------------------------------------------------------------------------------------
 
     /// Adds free spins to the series that is due or running, unless the series has met its bound. Free spins won in
-    /// a series count towards its bound, one link each.
+    /// a series count towards its bound, one link each. A series' reports name the free spins it has played, as each
+    /// is played, so that none that its bound gives up is taken for won.
     void awardFreeSpins(int count);
     /// Counts an evaluation of a free spin against the series' bound. The evaluation that meets the bound is the
-    /// series' last: the spins left are given up, unreported, and the series ends once its spin has been shown.
+    /// series' last: the spins left are given up, and the series ends once its spin has been shown.
     void countTowardsSeries(const SpinResult& evaluation);
     /// False once the series running has met its bound: its cascades and re-spins end where they stand.
     bool seriesHasRoom() const { return !seriesBoundMet_; }

@@ -97,12 +97,9 @@ void ZLSlotGame::addFreeSpinNum(int count)
     saveBetData(record);
 }
 
-void ZLSlotGame::giveUpFreeSpins()
+void ZLSlotGame::countFreeSpinsWon(int count)
 {
-    GameBet record = loadBetData();
-    record.freeCount = std::max(record.freeCount - record.freeSpin, 0);
-    record.freeSpin = 0;
-    saveBetData(record);
+    changeBetData(&GameBet::freeCount, std::max(loadBetData().freeCount + count, 0));
 }
 
 bool ZLSlotGame::isHaveMoneySpin() const

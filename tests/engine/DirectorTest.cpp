@@ -87,5 +87,28 @@ TEST_F(DirectorTest, TimeStandsStillWhilePausedAndAfterTheEnd)
     EXPECT_NEAR(scene->x(), 3, 0.01);
 }
 
+TEST_F(DirectorTest, AFrameOfManyStepsRunsEachChainedStepAsItWouldAndANewSceneStartsAtOne)
+{
+    show('a');
+    runFrames();
+    int calls = 0;
+    std::function<void()> again = [&] {
+        ++calls;
+        director.runningScene()->after(0, again);
+    };
+    director.runningScene()->after(0, again);
+    runFrames(); // the chain's first action begins in this frame and runs in the next
+    const int before = calls;
+    director.setStepsPerFrame(5);
+    const unsigned long frames = director.frameCount();
+    runFrames(2);
+    EXPECT_EQ(calls - before, 10) << "a call that starts another runs once in each step";
+    EXPECT_EQ(director.frameCount(), frames + 2) << "frames drawn, not steps";
+
+    show('b');
+    runFrames();
+    EXPECT_EQ(director.stepsPerFrame(), 1);
+}
+
 } // namespace
 } // namespace engine
