@@ -203,7 +203,9 @@ protected:
     void pickBonusesUntilTheSeriesEnds(const std::function<float()>& timeLeft)
     {
         const float left = engine::windowCenter().x - 280;
-        for (int grave = 0; timesLogged("series has played") == 0 && timeLeft() > 0; grave = (grave + 1) % 10) {
+        const int seriesEnded = timesLogged("series has played");
+        for (int grave = 0; timesLogged("series has played") == seriesEnded && timeLeft() > 0;
+             grave = (grave + 1) % 10) {
             if (FreeSpinDialog* start = bonusStartInPlace())
                 tap(start->panel());
             else if (shows("rip.png"))
