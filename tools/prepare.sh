@@ -15,8 +15,10 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
 }
 
-# build PRESET [TARGET]: configures the preset on first use, then builds it.
+# build PRESET [TARGET...]: configures the preset on first use, then builds it, or those of its targets.
 build() {
-    [ -f "build/$1/build.ninja" ] || cmake --preset "$1"
-    cmake --build --preset "$1" ${2:+--target "$2"}
+    local preset=$1
+    shift
+    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
+    cmake --build --preset "$preset" ${1:+--target "$@"}
 }

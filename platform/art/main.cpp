@@ -24,7 +24,11 @@ int main(int argc, char** argv)
     app.add_option("--packs", settings.packs, "The folder for what the local server offers");
     app.add_option("--show", contactSheet, "Only write this PNG, a contact sheet of the theme's pictures");
     app.add_option("--only", filter, "Limit the contact sheet to paths that contain this");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : 1;
+    }
 
     try {
         art::Inventory inventory;

@@ -44,13 +44,14 @@ std::variant<CommandLine, int> CommandLine::parse(int argc, char** argv)
         ->type_name("DIR");
     app.add_option("--server", line.server, "Play against this game server, with the keys in DIR/vellamora.conf")
         ->type_name("URL");
-    app.failure_message(
-        [](const CLI::App*, const CLI::Error& error) { return "vellamora: " + std::string(error.what()) + "\n"; });
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return "vellamora: " + std::string(error.what()) + "; --help lists the options\n";
+    });
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error);
+        return app.exit(error) == 0 ? 0 : 1;
     }
     if (!line.server.empty() && !line.server.ends_with('/'))
         line.server += '/';

@@ -12,6 +12,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// What to do about the settings of a server that is named on the command line, when they do not serve.
+constexpr char kWhereSettingsComeFrom[] = ". A vellamora-server writes the settings for its players into its --data "
+                                          "folder: copy its vellamora.conf into the player's (see docs/settings.md)";
+
 void play(const CommandLine& line)
 {
     const fs::path installed = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
@@ -29,7 +33,7 @@ void play(const CommandLine& line)
     const auto fault =
         java.call<std::string>(kSurface, "configure", {installed / "assets", data, settingsFile, line.server});
     if (!fault.empty())
-        throw std::runtime_error(fault);
+        throw std::runtime_error(localServer ? fault : fault + kWhereSettingsComeFrom);
 
     Activity(window, java).run();
 }

@@ -31,7 +31,11 @@ int main(int argc, char** argv)
         ->check(CLI::Range(0, 65535));
     command.add_option("--packs", options.packsFolder, "Folder of the packs on offer")->type_name("DIR");
     command.add_flag("--level-locks", options.levelLocks, "Open the machines level by level");
-    CLI11_PARSE(command, argc, argv);
+    try {
+        command.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return command.exit(error) == 0 ? 0 : 1;
+    }
 
     const sigset_t stopSignals = blockStopSignals();
     try {

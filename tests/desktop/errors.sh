@@ -24,7 +24,8 @@ refused "no display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$laun
 refused "no display" env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:9999 "$launcher" --data "$data"
 refused "no Java virtual machine" env VELLAMORA_JDK=/nowhere "$launcher" --data "$data"
 refused "/dev/null" "$launcher" --data /dev/null/game
-refused "vellamora.conf: cannot be read" "$launcher" --data "$data" --server https://127.0.0.1:1/
+refused "vellamora.conf: cannot be read. A vellamora-server writes the settings" \
+    "$launcher" --data "$data" --server https://127.0.0.1:1/
 echo "game_key = too-short" >"$data/vellamora.conf"
 refused "game_key must be" "$launcher" --data "$data" --server https://127.0.0.1:1/
 refused "game_server must be" "$launcher" --data "$data" --server http://127.0.0.1:1/

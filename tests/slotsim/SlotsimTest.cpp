@@ -2,6 +2,7 @@
 #include "slotsim/Eval.h"
 #include "slotsim/Rtp.h"
 
+#include <json/reader.h>
 #include <json/value.h>
 
 #include <gmock/gmock.h>
@@ -46,6 +47,45 @@ TEST(Eval, AnswersABadLineWithAnError)
     };
     for (const std::string& line : lines)
         EXPECT_THAT(evaluate(line), testing::StartsWith("{\"error\":\"")) << line;
+}
+
+TEST(Eval, TakesMachinesByNameAndSymbolsAsTheListShowsThem)
+{
+    const std::string plain =
+        R"({"game":"Ice Age","bet":10,"columns":[["WOMAN"],["WILD"],["WOMAN"],["TIGER"],["JADE"]],"draws":[0]})";
+    const std::string spelled = R"({"game":5,"bet":10,"columns":[["GAME_DRAGONS_2_SYMBOL_WOMAN"],)"
+                                R"(["GAME_DRAGONS_2_SYMBOL_WILD"],["GAME_DRAGONS_2_SYMBOL_WOMAN"],)"
+                                R"(["GAME_DRAGONS_2_SYMBOL_TIGER"],["GAME_DRAGONS_2_SYMBOL_JADE"]],"draws":[0]})";
+    EXPECT_THAT(evaluate(plain), testing::StartsWith(R"({"totalWin":)"));
+    EXPECT_EQ(evaluate(plain), evaluate(spelled));
+}
+
+TEST(Eval, SaysWhereToFindTheNamesThatItTakes)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {request(R"("game":99,"bet":10,"draws":[0])"), "there is no game 99: `slotsim list` shows"},
+        {request(R"("game":14,"bet":10,"draws":[0])"), "game 14, Circus, decides its spins on its server"},
+        {request(R"("game":"Nowhere","bet":10,"draws":[0])"), R"(no game is called "Nowhere": `slotsim list`)"},
+        {request(R"("game":"aladdin","bet":10,"draws":[0])"),
+         R"(Aladdin has no symbol "ITEM_0": `slotsim list --game 1` shows its symbols)"},
+        {R"({"game":7,"bet":10,"draws":[0],"columns":[["PLUM"],["PLUM"],["X"],["X"],["X"]]})",
+         R"(Arthur has no symbol "X")"},
+    };
+    for (const auto& [line, message] : cases) {
+        Json::Value answer;
+        ASSERT_TRUE(Json::Reader().parse(evaluate(line), answer)) << line;
+        EXPECT_THAT(answer["error"].asString(), testing::HasSubstr(message)) << line;
+    }
+}
+
+TEST(Machines, AreFoundByNumberOrByNameInAnyCase)
+{
+    for (const std::string_view called : {"5", "Ice Age", "ice age", "ICEAGE", "ice_age"})
+        EXPECT_EQ(machineCalled(called).gameId, 5) << called;
+    for (const Machine& machine : machines())
+        EXPECT_EQ(&machineCalled(machine.name()), &machine);
+    for (const std::string_view called : {"", "0", "17", "14", "Circus", "5x", "Eismeer"})
+        EXPECT_THROW(machineCalled(called), std::runtime_error) << called;
 }
 
 /// A request whose strips are the machine's prefix followed by these names, a strip's names split by spaces.
@@ -161,7 +201,7 @@ TEST_P(ServerStrips, ReturnMostOfTheStakeAndBringFreeSpinsNowAndThen)
 }
 
 INSTANTIATE_TEST_SUITE_P(, ServerStrips, testing::ValuesIn(machines().begin(), machines().end()),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         [](const auto& test) { return std::string(test.param.packName()); });
 
 } // namespace
 } // namespace slotsim

@@ -11,6 +11,8 @@
 namespace slotsim {
 namespace {
 
+using tollvane::slots::Columns;
+
 /// With this bet the best board of any machine still fits 64 bits many times over.
 constexpr std::int64_t kLargestBet = 1'000'000'000'000;
 
@@ -43,14 +45,36 @@ void queueDraws(const Json::Value& draws)
          .cosmetic = [] { return 0L; }});
 }
 
+const Machine& machineIn(const Json::Value& game)
+{
+    require(game.isInt() || game.isString(), "\"game\" must be a machine's number or name, as `slotsim list` shows");
+    return game.isInt() ? machineOf(game.asInt()) : machineCalled(game.asString());
+}
+
+/// The strips with each name as the machine's own strips spell it: a name as `slotsim list` shows it takes the
+/// machine's prefix.
+Columns spelledOut(const Machine& machine, Columns columns)
+{
+    const tollvane::slots::Rules& rules = *machine.rules;
+    for (auto& strip : columns)
+        for (std::string& name : strip) {
+            if (tollvane::slots::findSymbol(rules, name))
+                continue;
+            require(tollvane::slots::findSymbol(rules, std::string(rules.prefix) + name).has_value(),
+                    std::string(machine.name()) + " has no symbol \"" + name + "\": `slotsim list --game " +
+                        std::to_string(machine.gameId) + "` shows its symbols");
+            name.insert(0, rules.prefix);
+        }
+    return columns;
+}
+
 std::string spin(const Json::Value& request)
 {
-    require(request["game"].isInt(), "\"game\" must be a game id");
-    const Machine& machine = machineOf(request["game"].asInt());
+    const Machine& machine = machineIn(request["game"]);
     const Json::Value& bet = request["bet"];
     require(bet.isInt64() && bet.asInt64() >= 0 && bet.asInt64() <= kLargestBet,
             "\"bet\" must be a whole number from 0 to " + std::to_string(kLargestBet));
-    const auto columns = readColumns(request["columns"]);
+    const auto columns = spelledOut(machine, readColumns(request["columns"]));
     require(columns.size() >= machine.columnCount,
             "\"columns\" must hold " + std::to_string(machine.columnCount) + " strips");
     queueDraws(request["draws"]);

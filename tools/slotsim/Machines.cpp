@@ -1,6 +1,7 @@
 #include "slotsim/Machines.h"
 
 #include "core/Random.h"
+#include "server/services/Games.h"
 #include "slots/Arthur/SlotLogic.h"
 #include "slots/BlackKnight/SlotLogic.h"
 #include "slots/Candy/SlotLogic.h"
@@ -20,6 +21,8 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <stdexcept>
 #include <utility>
 
@@ -379,38 +382,66 @@ Tally play(const Json::Value& configuration, std::int64_t paidSpins)
     return tally;
 }
 
+/// The rules that a machine's logic was made with.
+template <class Logic, const Rules& kRules, class Base>
+constexpr const Rules& rulesOf(const LogicOf<Logic, kRules, Base>*)
+{
+    return kRules;
+}
+
 template <class Logic, class Player>
-constexpr Machine machine(int gameId, std::string_view name, std::string_view leftOut = {},
-                          std::size_t columnCount = kReelCount)
+constexpr Machine machine(int gameId, std::string_view leftOut = {}, std::size_t columnCount = kReelCount)
 {
     const auto createLogic = [](ReelSource source) -> std::unique_ptr<MachineLogic> {
         return Logic::create(std::move(source));
     };
-    return {gameId, name, columnCount, leftOut, createLogic, play<Logic, Player>};
+    return {
+        gameId, &rulesOf(static_cast<const Logic*>(nullptr)), columnCount, leftOut, createLogic, play<Logic, Player>};
 }
 
 using BonusIsFreeSpins = PlainPlayer<&SpinResult::bonus>;
 
 constexpr Machine kMachines[] = {
-    machine<SlotLogic, AladdinPlayer>(1, "aladdin", "the lamp collection"),
-    machine<cowboy::SlotLogic, CowboyPlayer>(2, "cowboy", "the emblem collection"),
-    machine<BlackKnight::SlotLogic, BlackKnightPlayer>(3, "BlackKnight"),
-    machine<Miner::SlotLogic, MinerPlayer>(4, "Miner"),
-    machine<Eismeer::SlotLogic, EismeerPlayer>(5, "Eismeer"),
-    machine<Elf::SlotLogic, ElfPlayer>(6, "Elf"),
-    machine<Arthur::SlotLogic, BonusIsFreeSpins>(7, "Arthur"),
-    machine<Viking::SlotLogic, BonusIsFreeSpins>(8, "Viking"),
-    machine<UFO::SlotLogic, BonusIsFreeSpins>(9, "UFO"),
-    machine<Zombie::SlotLogic, ZombiePlayer>(10, "Zombie"),
-    machine<RedHat::SlotLogic, RedHatPlayer>(11, "RedHat"),
-    machine<Candy::SlotLogic, CandyPlayer>(12, "Candy"),
-    machine<TheJurassic::SlotLogic, JurassicPlayer>(13, "TheJurassic"),
-    machine<FRUIT::SlotLogic, PlainPlayer<&SpinResult::bonus, FRUIT::kFreeSpinFactor>>(15, "FRUIT"),
-    machine<Egypt::SlotLogic, PlainPlayer<&SpinResult::freeSpins>>(16, "Egypt", {},
-                                                                   Egypt::SlotLogic::kNormalColumnCount),
+    machine<SlotLogic, AladdinPlayer>(1, "the lamp collection"),
+    machine<cowboy::SlotLogic, CowboyPlayer>(2, "the emblem collection"),
+    machine<BlackKnight::SlotLogic, BlackKnightPlayer>(3),
+    machine<Miner::SlotLogic, MinerPlayer>(4),
+    machine<Eismeer::SlotLogic, EismeerPlayer>(5),
+    machine<Elf::SlotLogic, ElfPlayer>(6),
+    machine<Arthur::SlotLogic, BonusIsFreeSpins>(7),
+    machine<Viking::SlotLogic, BonusIsFreeSpins>(8),
+    machine<UFO::SlotLogic, BonusIsFreeSpins>(9),
+    machine<Zombie::SlotLogic, ZombiePlayer>(10),
+    machine<RedHat::SlotLogic, RedHatPlayer>(11),
+    machine<Candy::SlotLogic, CandyPlayer>(12),
+    machine<TheJurassic::SlotLogic, JurassicPlayer>(13),
+    machine<FRUIT::SlotLogic, PlainPlayer<&SpinResult::bonus, FRUIT::kFreeSpinFactor>>(15),
+    machine<Egypt::SlotLogic, PlainPlayer<&SpinResult::freeSpins>>(16, {}, Egypt::SlotLogic::kNormalColumnCount),
 };
 
+constexpr std::string_view kSeeTheList = ": `slotsim list` shows the machines that it plays";
+
+/// A game's name in lower case, without spaces or punctuation.
+std::string folded(std::string_view name)
+{
+    std::string letters;
+    for (const unsigned char letter : name)
+        if (std::isalnum(letter))
+            letters += static_cast<char>(std::tolower(letter));
+    return letters;
+}
+
 } // namespace
+
+std::string_view Machine::name() const
+{
+    return server::gameWithId(gameId).name;
+}
+
+std::string_view Machine::packName() const
+{
+    return server::gameWithId(gameId).pack;
+}
 
 std::span<const Machine> machines()
 {
@@ -420,9 +451,25 @@ std::span<const Machine> machines()
 const Machine& machineOf(int gameId)
 {
     const auto found = std::ranges::find(kMachines, gameId, &Machine::gameId);
-    if (found == std::end(kMachines))
-        throw std::runtime_error("game " + std::to_string(gameId) + " does not decide its spins on the device");
-    return *found;
+    if (found != std::end(kMachines))
+        return *found;
+    if (gameId < 1 || gameId > server::kGameCount)
+        throw std::runtime_error("there is no game " + std::to_string(gameId) + std::string(kSeeTheList));
+    throw std::runtime_error("game " + std::to_string(gameId) + ", " + server::gameWithId(gameId).name +
+                             ", decides its spins on its server, not on the device" + std::string(kSeeTheList));
+}
+
+const Machine& machineCalled(std::string_view numberOrName)
+{
+    int number = 0;
+    const auto [end, fault] = std::from_chars(numberOrName.begin(), numberOrName.end(), number);
+    if (fault == std::errc() && end == numberOrName.end())
+        return machineOf(number);
+    const auto game = std::ranges::find(server::kGames, folded(numberOrName),
+                                        [](const server::Game& game) { return folded(game.name); });
+    if (numberOrName.empty() || game == std::end(server::kGames))
+        throw std::runtime_error("no game is called \"" + std::string(numberOrName) + "\"" + std::string(kSeeTheList));
+    return machineOf(game->id);
 }
 
 Columns readColumns(const Json::Value& columns)

@@ -43,18 +43,25 @@ inline constexpr std::string_view kFreeSpins = "free spins";
 /// A machine as the simulator knows it: the game's own logic, and the features that its scene builds on top.
 struct Machine {
     int gameId;
-    std::string_view name;
+    const tollvane::slots::Rules* rules;
     std::size_t columnCount;
     std::string_view leftOut; ///< Winnings that only the server knows of.
     std::unique_ptr<tollvane::slots::MachineLogic> (*createLogic)(tollvane::slots::ReelSource);
     /// A chain that reaches its bound ends there, as in the game.
     Tally (*play)(const Json::Value& configuration, std::int64_t paidSpins);
+
+    /// As the server's table of games names it, and `slotsim list` shows it.
+    std::string_view name() const;
+    /// The name of its pack, which is one word.
+    std::string_view packName() const;
 };
 
 std::span<const Machine> machines();
 
-/// Throws if no machine with that id decides its spins on the device.
+/// Throws, saying what to do, if no machine with that id decides its spins on the device.
 const Machine& machineOf(int gameId);
+/// The machine with that number, or with that name in any case and spacing. Throws as above.
+const Machine& machineCalled(std::string_view numberOrName);
 
 /// Throws unless the value is a list of non-empty lists of names.
 tollvane::slots::Columns readColumns(const Json::Value& columns);

@@ -25,20 +25,26 @@ void printReturnToPlayer(const Machine& machine, std::int64_t paidSpins)
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     const auto percent = [](double part, double whole) { return 100 * part / whole; };
 
-    std::printf("%s (game %d), %ld paid spins\n", std::string(machine.name).c_str(), machine.gameId, tally.paidSpins);
-    std::printf("  return to player  %.2f %% (%.2f %% in free spins)\n", 100 * tally.returnToPlayer(),
+    const tollvane::slots::Chains& bounds = machine.rules->chains;
+    std::printf("%s (game %d): %ld paid spins on the local server's strips, each for a stake of %d bets per line\n",
+                std::string(machine.name()).c_str(), machine.gameId, tally.paidSpins, machine.rules->linesBet);
+    std::printf("  return to player  %.2f %% of the stakes (%.2f %% in free spins)\n", 100 * tally.returnToPlayer(),
                 percent(tally.wonInFreeSpins, tally.wagered));
-    std::printf("  hit rate          %.2f %%\n", percent(tally.hits, tally.paidSpins));
+    std::printf("  hit rate          %.2f %% of the paid spins win\n", percent(tally.hits, tally.paidSpins));
     for (const auto& [feature, count] : tally.features)
-        std::printf("  %-17s every %.1f spins\n", std::string(feature).c_str(), tally.spinsPer(feature));
-    std::printf("  longest series    %d free spins, %d links\n", tally.longestSeries, tally.longestSeriesLinks);
-    std::printf("  longest cascade   %d winning steps\n", tally.longestCascade);
-    std::printf("  longest re-spins  %d\n", tally.longestReSpins);
-    std::printf("  bounds met        %ld chains\n", tally.boundsMet);
-    std::printf("  a free spin wins  %.3f free spins\n", tally.freeSpinsPerFreeSpin());
+        std::printf("  %-17s every %.1f paid spins\n", std::string(feature).c_str(), tally.spinsPer(feature));
+    std::printf("  longest series    %d free spins, %d links of the %d at which a series ends\n", tally.longestSeries,
+                tally.longestSeriesLinks, bounds.seriesLinks.most);
+    std::printf("  longest cascade   %d winning steps of one spin\n", tally.longestCascade);
+    std::printf("  longest re-spins  %d after one spin\n", tally.longestReSpins);
+    std::printf("  bounds met        %ld chains ended by their bound\n", tally.boundsMet);
+    std::printf("  a free spin wins  %.3f free spins, on average\n", tally.freeSpinsPerFreeSpin());
     std::printf("  leaves out        %s%slevel bonuses and tournament prizes\n", std::string(machine.leftOut).c_str(),
                 machine.leftOut.empty() ? "" : ", ");
     std::printf("  speed             %.0f spins a second\n", static_cast<double>(tally.allSpins) / elapsed.count());
+    std::printf(
+        "A series counts a link for each evaluation of its free spins and each line that one wins, each cascade\n"
+        "step and re-spin among them, and each free spin that it wins.\n");
 }
 
 } // namespace slotsim

@@ -13,18 +13,6 @@ bool spells(std::string_view name, std::string_view prefix, std::string_view res
     return name.starts_with(prefix) && name.substr(prefix.size()) == rest;
 }
 
-std::optional<Symbol> findSymbol(const Rules& rules, std::string_view name)
-{
-    for (const SymbolName& known : rules.names) {
-        if (spells(name, rules.prefix, known.name))
-            return Symbol{known.id, known.type};
-        const bool hasTwin = !rules.freePrefix.empty() && known.twin != FreeTwin::kNone;
-        if (hasTwin && spells(name, rules.freePrefix, known.name))
-            return Symbol{known.id, known.twin == FreeTwin::kNotWild ? SymbolType::kNormal : known.type};
-    }
-    return std::nullopt;
-}
-
 std::string complaintAbout(std::string_view name, Complaint complaint)
 {
     switch (complaint) {
@@ -48,6 +36,18 @@ void putLongestWinsFirst(std::vector<Outcome>& outcomes)
 }
 
 } // namespace
+
+std::optional<Symbol> findSymbol(const Rules& rules, std::string_view name)
+{
+    for (const SymbolName& known : rules.names) {
+        if (spells(name, rules.prefix, known.name))
+            return Symbol{known.id, known.type};
+        const bool hasTwin = !rules.freePrefix.empty() && known.twin != FreeTwin::kNone;
+        if (hasTwin && spells(name, rules.freePrefix, known.name))
+            return Symbol{known.id, known.twin == FreeTwin::kNotWild ? SymbolType::kNormal : known.type};
+    }
+    return std::nullopt;
+}
 
 Symbol symbolNamed(const Rules& rules, std::string_view name)
 {

@@ -5,12 +5,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tollvane::slots {
 
 /// Reel strips as the server sends them: for each reel, its symbols' names.
 using Columns = std::vector<std::vector<std::string>>;
+
+/// The symbol that a strip name stands for, or nothing for a name that the machine does not know.
+std::optional<Symbol> findSymbol(const Rules& rules, std::string_view name);
 
 /// The symbol that a strip name stands for; an unknown name stands for the machine's fallback.
 Symbol symbolNamed(const Rules& rules, std::string_view name);
