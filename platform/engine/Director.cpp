@@ -168,7 +168,7 @@ void Director::runFrame()
         // A frame sounds as one step would: the cues of the steps it hurries through are left out.
         audio::holdEffects(true);
         for (int step = 1; step < stepsPerFrame_ && !ended_ && !next_; ++step)
-            Scheduler::get().advance(frameInterval_);
+            Scheduler::get().advanceScene(frameInterval_);
         audio::holdEffects(false);
     }
     if (next_)

@@ -86,7 +86,9 @@ public:
     /// Frames drawn: what the player has watched, however many steps each took.
     unsigned long frameCount() const { return frameCount_; }
     /// For a scene that hurries through what it shows: each frame drawn moves its time on by this many frame intervals,
-    /// one interval at a time, so that every action and timer runs as it would, only sooner. A new scene starts at 1.
+    /// one interval at a time, so that every action and node's timer runs as it would, only sooner. What waits on the
+    /// world outside (timers without a node, calls posted) and the sound keep to the frames drawn: the steps after a
+    /// frame's first start no effect. A new scene starts at 1.
     void setStepsPerFrame(int steps) { stepsPerFrame_ = std::max(steps, 1); }
     int stepsPerFrame() const { return stepsPerFrame_; }
 

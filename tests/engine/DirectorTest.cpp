@@ -1,6 +1,7 @@
 #include "EngineTest.h"
 
 #include "engine/Actions.h"
+#include "engine/Scheduler.h"
 
 namespace engine {
 namespace {
@@ -108,6 +109,23 @@ TEST_F(DirectorTest, AFrameOfManyStepsRunsEachChainedStepAsItWouldAndANewSceneSt
     show('b');
     runFrames();
     EXPECT_EQ(director.stepsPerFrame(), 1);
+}
+
+TEST_F(DirectorTest, AFrameOfManyStepsHurriesTheSceneButNotWhatWaitsOnTheWorld)
+{
+    float sceneTime = 0;
+    float worldTime = 0;
+    int posted = 0;
+    scene->schedule("scene", 0, [&](float elapsed) { sceneTime += elapsed; });
+    Timer transfer;
+    transfer.start(0, [&](float elapsed) { worldTime += elapsed; });
+    runFrames();
+    director.setStepsPerFrame(10);
+    Scheduler::get().post([&] { ++posted; });
+    runFrames(6);
+    EXPECT_NEAR(sceneTime, 61 * director.frameInterval(), 1e-4);
+    EXPECT_NEAR(worldTime, 7 * director.frameInterval(), 1e-4) << "a time-out counts the frames drawn";
+    EXPECT_EQ(posted, 1);
 }
 
 } // namespace
