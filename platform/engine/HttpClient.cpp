@@ -17,6 +17,9 @@ constexpr int kHttpOk = 200;
 constexpr int kCurlHttpError = 22;
 constexpr int kDownloadTimeout = 1200;
 constexpr int kUploadTimeout = 600;
+/// What a body may take of the memory; a download is held whole until its owner writes it out.
+constexpr std::int64_t kLongestDownload = std::int64_t{256} << 20;
+constexpr std::int64_t kLongestAnswer = std::int64_t{16} << 20;
 
 } // namespace
 
@@ -56,7 +59,7 @@ public:
     {
         if (request.type == HttpRequest::Type::PostFile)
             return kUploadTimeout;
-        if (request.type == HttpRequest::Type::Get && request.onProgress)
+        if (isDownload(request))
             return kDownloadTimeout;
         return request.type == HttpRequest::Type::Get && request.timeout > 0 ? request.timeout : readTimeout.load();
     }
@@ -85,24 +88,38 @@ private:
     HttpResponse run(const HttpRequest& request, HttpTransfer& transfer) const
     {
         HttpResponse response{.tag = request.tag};
-        const bool reportsProgress = request.type == HttpRequest::Type::Get && request.onProgress;
-        const int totalBytes = reportsProgress ? getDownloadFileLenth(request.url, transfer) : 0;
+        const bool reportsProgress = isDownload(request);
+        const std::int64_t totalBytes = reportsProgress ? getDownloadFileLenth(request.url, transfer) : 0;
 
         HttpTransfer::Options options = optionsOf(request);
         options.onBody = [&](std::string_view chunk) {
             response.body += chunk;
             if (reportsProgress)
-                request.onProgress(static_cast<int>(response.body.size()), totalBytes);
+                request.onProgress(static_cast<std::int64_t>(response.body.size()), totalBytes);
             return true;
         };
-        const auto result = transfer.perform(options);
+        const auto result = totalBytes > kLongestDownload ? HttpTransfer::Result{HttpTransfer::kBodyTooLong}
+                                                          : transfer.perform(options);
 
         if (result.httpCode != 0)
             response.code = result.httpCode;
         response.succeeded = result.curlCode == 0 && result.httpCode == kHttpOk;
         if (!response.succeeded)
             response.error = HttpTransfer::errorText(result.curlCode != 0 ? result.curlCode : kCurlHttpError);
+        else if (totalBytes > 0 && static_cast<std::int64_t>(response.body.size()) != totalBytes)
+            fail(response, "the file has not the size that the server named");
         return response;
+    }
+
+    static bool isDownload(const HttpRequest& request)
+    {
+        return request.type == HttpRequest::Type::Get && request.onProgress;
+    }
+
+    static void fail(HttpResponse& response, std::string why)
+    {
+        response.succeeded = false;
+        response.error = std::move(why);
     }
 
     HttpTransfer::Options optionsOf(const HttpRequest& request) const
@@ -117,18 +134,23 @@ private:
                 .uploadPath = request.uploadPath,
                 .headers = request.headers,
                 .followRedirects = isGet,
+                .httpsOnly = true,
+                .longestBody = isDownload(request) ? kLongestDownload : kLongestAnswer,
                 .connectTimeout = seconds(connectTimeout),
                 .timeout = seconds(timeoutOf(request))};
     }
 
-    /// -1 when the server names no size, and 0 when it cannot be asked.
-    int getDownloadFileLenth(const std::string& url, HttpTransfer& transfer) const
+    /// -1 when the server names no size, and 0 when it cannot be asked or answers with an error page. It follows
+    /// redirects as the download does, so that the size is that of the file and not of the way to it.
+    std::int64_t getDownloadFileLenth(const std::string& url, HttpTransfer& transfer) const
     {
         const auto result = transfer.perform({.url = url,
                                               .method = HttpTransfer::Method::Head,
+                                              .followRedirects = true,
+                                              .httpsOnly = true,
                                               .connectTimeout = seconds(connectTimeout),
                                               .timeout = seconds(readTimeout)});
-        return result.curlCode == 0 ? static_cast<int>(result.contentLength) : 0;
+        return result.curlCode == 0 && result.httpCode == kHttpOk ? result.contentLength : 0;
     }
 
     std::mutex mutex_;

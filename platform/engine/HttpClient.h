@@ -3,6 +3,7 @@
 #include "engine/Object.h"
 #include "engine/Scheduler.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -53,15 +54,17 @@ struct HttpRequest {
 
     /// Makes a Get a download: its size is asked first (0 if that fails, -1 if the server names none), it may take 20
     /// minutes, and this is called after every chunk. It runs on the worker thread and may only store atomic numbers.
-    std::function<void(int downloadedBytes, int totalBytes)> onProgress;
+    /// A download fails when it would pass 256 MiB, or when its size was named and another arrives.
+    std::function<void(std::int64_t downloadedBytes, std::int64_t totalBytes)> onProgress;
 
     std::string uploadField; ///< PostFile: the name of the form's one part
     std::string uploadPath;  ///< PostFile: the file it carries; the upload may take 10 minutes
     int timeout = 0;         ///< of a plain Get, in seconds; 0: the client's read time-out
 };
 
-/// The process's queue of HTTP requests. One worker thread runs them in the order sent, and their answers reach the GL
+/// The process's queue of HTTPS requests. One worker thread runs them in the order sent, and their answers reach the GL
 /// thread in that order, one a frame. When the engine shuts down, what is unanswered is aborted and never reported.
+/// An answer other than a download may take 16 MiB.
 class HttpClient {
 public:
     static HttpClient& get();

@@ -16,34 +16,51 @@ using Options = HttpTransfer::Options;
 static_assert(HttpTransfer::kTimedOut == CURLE_OPERATION_TIMEDOUT);
 constexpr int kLongestPollMilliseconds = 1000;
 
-std::size_t forwardBody(char* data, std::size_t, std::size_t size, const Options* options)
+static_assert(HttpTransfer::kBodyTooLong == CURLE_FILESIZE_EXCEEDED);
+
+/// What the callbacks of one transfer share.
+struct Exchange {
+    const Options& options;
+    std::int64_t received = 0;
+    bool bodyTooLong = false;
+};
+
+std::size_t forwardBody(char* data, std::size_t, std::size_t size, Exchange* exchange)
 {
-    return !options->onBody || options->onBody({data, size}) ? size : 0;
+    // A server may send more than it announced, or announce nothing: the limit is kept on what arrives.
+    exchange->received += static_cast<std::int64_t>(size);
+    const std::int64_t limit = exchange->options.longestBody;
+    if (limit > 0 && exchange->received > limit) {
+        exchange->bodyTooLong = true;
+        return 0;
+    }
+    const auto& onBody = exchange->options.onBody;
+    return !onBody || onBody({data, size}) ? size : 0;
 }
 
-std::size_t forwardHeader(char* data, std::size_t, std::size_t size, const Options* options)
+std::size_t forwardHeader(char* data, std::size_t, std::size_t size, Exchange* exchange)
 {
-    if (options->onHeader)
-        options->onHeader({data, size});
+    if (exchange->options.onHeader)
+        exchange->options.onHeader({data, size});
     return size;
 }
 
-int forwardProgress(const Options* options, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t)
+int forwardProgress(Exchange* exchange, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t)
 {
-    if (options->onProgress)
-        options->onProgress(received, total);
+    if (exchange->options.onProgress)
+        exchange->options.onProgress(received, total);
     return 0;
 }
 
 /// A libcurl handle set up for one transfer, with the lists that it borrows.
 class Handle {
 public:
-    explicit Handle(const Options& options)
+    Handle(const Options& options, Exchange& exchange)
     {
         setConnection(options);
         setHeaders(options);
         setMethod(options);
-        setCallbacks(options);
+        setCallbacks(exchange);
     }
 
     Handle(const Handle&) = delete;
@@ -68,13 +85,17 @@ private:
     void setConnection(const Options& options)
     {
         set(CURLOPT_URL, options.url.c_str());
-        set(CURLOPT_PROTOCOLS_STR, "http,https"); // some URLs come from a server, which may not name local files
+        // Some URLs come from a server, which may not name local files, nor send a client from https to plain http.
+        set(CURLOPT_PROTOCOLS_STR, options.httpsOnly ? "https" : "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
         set(CURLOPT_NOPROXY, "localhost,127.0.0.1");
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_FORBID_REUSE, 1L);
         set(CURLOPT_FOLLOWLOCATION, static_cast<long>(options.followRedirects));
         set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
+        if (options.longestBody > 0)
+            set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.longestBody));
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
         if (const std::string& caFile = configuration().caFile; !caFile.empty()) {
@@ -113,14 +134,14 @@ private:
         }
     }
 
-    void setCallbacks(const Options& options)
+    void setCallbacks(Exchange& exchange)
     {
         set(CURLOPT_WRITEFUNCTION, forwardBody);
-        set(CURLOPT_WRITEDATA, &options);
+        set(CURLOPT_WRITEDATA, &exchange);
         set(CURLOPT_HEADERFUNCTION, forwardHeader);
-        set(CURLOPT_HEADERDATA, &options);
+        set(CURLOPT_HEADERDATA, &exchange);
         set(CURLOPT_XFERINFOFUNCTION, forwardProgress);
-        set(CURLOPT_XFERINFODATA, &options);
+        set(CURLOPT_XFERINFODATA, &exchange);
         set(CURLOPT_NOPROGRESS, 0L);
     }
 
@@ -150,10 +171,12 @@ HttpTransfer::~HttpTransfer()
 
 HttpTransfer::Result HttpTransfer::perform(const Options& options)
 {
-    const Handle handle(options);
+    Exchange exchange{options};
+    const Handle handle(options, exchange);
     curl_multi_add_handle(multi_, handle.get());
     setPerforming(true);
-    const int curlCode = runToEnd();
+    const int ended = runToEnd();
+    const int curlCode = exchange.bodyTooLong ? CURLE_FILESIZE_EXCEEDED : ended;
     curl_multi_remove_handle(multi_, handle.get());
     setPerforming(false);
 

@@ -40,9 +40,11 @@ public:
         std::string uploadField; ///< PostFile: the name of the form's one part
         std::string uploadPath;  ///< PostFile: the file it carries
         std::vector<std::string> headers;
-        std::string userAgent;      ///< empty: none is sent
-        std::string acceptEncoding; ///< empty: none is sent
-        bool followRedirects = false;
+        std::string userAgent;                       ///< empty: none is sent
+        std::string acceptEncoding;                  ///< empty: none is sent
+        bool followRedirects = false;                ///< only ever to https
+        bool httpsOnly = false;                      ///< refuses a plain http address
+        std::int64_t longestBody = 0;                ///< in bytes; a longer body fails the transfer; 0: no limit
         std::chrono::milliseconds connectTimeout{0}; ///< 0: none of its own
         std::chrono::milliseconds timeout{0};        ///< for the whole transfer; 0: none
 
@@ -59,7 +61,8 @@ public:
         std::int64_t contentLength = -1; ///< -1 when the server named none
     };
 
-    static constexpr int kTimedOut = 28; ///< the curl code of a time-out
+    static constexpr int kTimedOut = 28;    ///< the curl code of a time-out
+    static constexpr int kBodyTooLong = 63; ///< the curl code of a body past its limit
 
     HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;

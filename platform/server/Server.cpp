@@ -168,6 +168,18 @@ void Server::delayNextRequest(std::string path, Duration delay)
     });
 }
 
+void Server::holdNextRequest(std::string path)
+{
+    parts_->mishaps.plan(std::move(path), [this](const Incoming& incoming, const Mishaps::Serve& serve) {
+        return parts_->mishaps.serveWhenReleased(incoming, serve);
+    });
+}
+
+int Server::serveHeldRequests()
+{
+    return parts_->mishaps.serveHeld();
+}
+
 void Server::dropNextAnswer(std::string path)
 {
     parts_->mishaps.plan(std::move(path), [](const Incoming&, const Mishaps::Serve& serve) {
@@ -197,6 +209,15 @@ void Server::replaceNextAnswer(std::string path, std::string body, int httpStatu
 {
     parts_->mishaps.plan(std::move(path), [body, httpStatus](const Incoming&, const Mishaps::Serve&) {
         return Answer(httpStatus, "application/json", body);
+    });
+}
+
+void Server::redirectNextAnswer(std::string path, std::string location)
+{
+    parts_->mishaps.plan(std::move(path), [location](const Incoming&, const Mishaps::Serve&) {
+        Answer answer(302, "text/plain", "moved");
+        answer.location = location;
+        return answer;
     });
 }
 

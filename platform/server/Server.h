@@ -68,12 +68,18 @@ public:
     /// The request is served only when the server's clock has moved on by `delay`, even if the client has given up
     /// waiting by then, as a request that lingers on its way may be.
     void delayNextRequest(std::string path, Duration delay);
+    /// The request is served only at `serveHeldRequests`, even if the client has given up waiting by then.
+    void holdNextRequest(std::string path);
+    /// Serves the requests that `holdNextRequest` holds, and returns, with their count, once they have been served.
+    int serveHeldRequests();
     /// The request is served, but only the first half of the answer's body is sent, as if it were whole.
     void garbleNextAnswer(std::string path);
     /// The request is not served, and is refused with this "msg" and "code".
     void refuseNextRequest(std::string path, std::string message = "refused", int code = 400);
     /// The request is not served, and gets this body and HTTP status.
     void replaceNextAnswer(std::string path, std::string body, int httpStatus = 200);
+    /// The request is not served, and the client is sent on to `location`.
+    void redirectNextAnswer(std::string path, std::string location);
 
     /// The request is served, and the answer's body becomes what `rewrite` makes of it.
     void rewriteNextAnswer(std::string path, std::function<std::string(const std::string&)> rewrite);

@@ -9,13 +9,13 @@
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "lobby/ZLPayDialog.h"
+#include "net/RequestKey.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kMostOffers = 4;
-constexpr float kBuyAgainDelay = 1;
 
 /// Two to a row, from the middle of the panel.
 Vec2 offerOffset(int index, int offerCount)
@@ -76,8 +76,11 @@ void BingoBuyCardScene::onCardSelectAction(int count, int price)
         ZLPayGemsDialog::openOn(this);
         return;
     }
-    chosenCount_ = count;
-    actBuyCard(count);
+    const auto [unsettled, isNew] = bingoData().unsettledPurchases.try_emplace(dataCenter().social_api, count);
+    if (isNew)
+        unsettled->second.key = requestKey::make();
+    chosenCount_ = unsettled->second.count;
+    actBuyCard(chosenCount_, unsettled->second.key);
     setWaiting(true);
 }
 
@@ -94,6 +97,7 @@ void BingoBuyCardScene::setWaiting(bool waiting)
 void BingoBuyCardScene::onBuyCard(const std::string& answer)
 {
     setWaiting(false);
+    bingoData().unsettledPurchases.erase(dataCenter().social_api);
     const auto* seat = parsedInTheme<EgyptSelectCardsParser>(answer);
     if (seat->refused)
         return;
@@ -102,13 +106,6 @@ void BingoBuyCardScene::onBuyCard(const std::string& answer)
     bingoData().roomId = seat->roomId;
     Util::replaceScene(
         BingoScene::scene(theme, seat->state, seat->countDown, seat->bingosLeft, chosenCount_, seat->cards));
-}
-
-/// No whole answer came, so the cards may have been sold. The same purchase is made again, as after a time-out, for
-/// the server to hand over the cards that it sold.
-void BingoBuyCardScene::onBuyCardFailed()
-{
-    run(sequence(delay(kBuyAgainDelay), call(this, &BingoBuyCardScene::buyAgain)));
 }
 
 void BingoBuyCardScene::onTopBarBackHomePressed()

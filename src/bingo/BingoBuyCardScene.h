@@ -21,8 +21,6 @@ private:
     void setWaiting(bool waiting);
 
     void onBuyCard(const std::string& answer) override;
-    void onBuyCardFailed() override;
-    void buyAgain() { actBuyCard(chosenCount_); }
     void onTopBarBackHomePressed() override;
 
     std::vector<engine::MenuItem*> offerItems_;

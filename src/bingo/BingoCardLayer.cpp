@@ -124,12 +124,6 @@ bool BingoCardLayer::isAllCardUsed() const
     return std::ranges::all_of(slots_, [](const Slot& slot) { return slot.card->haveSetBingo(); });
 }
 
-bool BingoCardLayer::claimsByItself(int cardId) const
-{
-    return std::ranges::any_of(
-        slots_, [&](const Slot& slot) { return slot.card->getCardID() == cardId && slot.card->hasClaimedByItself(); });
-}
-
 std::vector<int> BingoCardLayer::getCardIDs() const
 {
     std::vector<int> ids;

@@ -37,8 +37,6 @@ public:
     void setBingoResult(int cardId, bool good);
 
     bool isAllCardUsed() const;
-    /// Whether the card has claimed its bingo by itself, having no button to claim with.
-    bool claimsByItself(int cardId) const;
     std::vector<int> getCardIDs() const;
 
     bool touchBegan(const engine::Touch& touch) override;

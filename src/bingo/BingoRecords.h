@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,14 @@ struct SocialBingoDataCenter : Singleton<SocialBingoDataCenter> {
     std::vector<BingoCardOnSale> cardsOnSale;
     std::vector<BingoItemOnSale> itemsOnSale;
     int powerupCount = 0;
+
+    /// A purchase of cards that no answer has settled yet. Whatever the player taps next in that room's shop sends it
+    /// again, with its key, so that it is charged once and its cards are the ones that the room shows.
+    struct Purchase {
+        int count = 0;
+        std::string key;
+    };
+    std::map<std::string, Purchase> unsettledPurchases; ///< by the room's server root
 };
 
 inline SocialBingoDataCenter& bingoData()

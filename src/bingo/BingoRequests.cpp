@@ -4,6 +4,7 @@
 #include "core/DataCenter.h"
 #include "core/PlayerId.h"
 #include "net/JsonReader.h"
+#include "net/RequestKey.h"
 
 using std::to_string;
 
@@ -46,8 +47,15 @@ BingoBaseAPI::Call BingoBaseAPI::postInRoom(const std::string& name, APIType que
     return post(name, queue, std::move(fields));
 }
 
+BingoBaseAPI::Call BingoBaseAPI::keyed(Call call, const std::string& key)
+{
+    call.fields[requestKey::kField] = key.empty() ? requestKey::make() : key;
+    return call;
+}
+
 void BingoBaseAPI::prepare(Delegate* delegate, const Call& call)
 {
+    keyed_ = call.fields.contains(requestKey::kField);
     const HttpMethod method = call.fields.empty() ? HttpMethod::Get : HttpMethod::Post;
     init(delegate, call.url, call.queue, call.name, method, kBingoTimeout);
     for (const auto& [key, value] : call.fields)
@@ -77,9 +85,9 @@ BingoStoreAPI* BingoStoreAPI::create(Delegate* delegate)
     return build<BingoStoreAPI>(delegate, get("store", APIType::Status));
 }
 
-SelectCardAPI* SelectCardAPI::create(Delegate* delegate, int count)
+SelectCardAPI* SelectCardAPI::create(Delegate* delegate, int count, const std::string& key)
 {
-    Call call = post("selectcards", APIType::Other, {{"c", to_string(count)}});
+    Call call = keyed(post("selectcards", APIType::Other, {{"c", to_string(count)}}), key);
     call.name = "submitselectcards";
     return build<SelectCardAPI>(delegate, call);
 }
@@ -87,7 +95,7 @@ SelectCardAPI* SelectCardAPI::create(Delegate* delegate, int count)
 DaubAPI* DaubAPI::create(Delegate* delegate, int cardId, const std::vector<int>& numbers, bool duringCountDown)
 {
     const Fields fields{{"c", to_string(cardId)}, {"f", duringCountDown ? "1" : "0"}, {"n", joinBingoNumbers(numbers)}};
-    return build<DaubAPI>(delegate, postInRoom("daub", APIType::Other, fields));
+    return build<DaubAPI>(delegate, keyed(postInRoom("daub", APIType::Other, fields)));
 }
 
 void DaubAPI::decode(const JsonReader& answer)
@@ -104,7 +112,7 @@ BingoAPI* BingoAPI::create(Delegate* delegate, int cardId, const std::string& nu
     Fields fields{{"c", to_string(cardId)}};
     if (!numbers.empty())
         fields["n"] = numbers;
-    return build<BingoAPI>(delegate, postInRoom("bingo", APIType::Spin, fields), cardId);
+    return build<BingoAPI>(delegate, keyed(postInRoom("bingo", APIType::Spin, fields)), cardId);
 }
 
 void BingoAPI::decode(const JsonReader& answer)
@@ -116,19 +124,20 @@ void BingoAPI::decode(const JsonReader& answer)
     good = answer["bingo"]["getcnt"] == 1;
 }
 
-UsePowerUpAPI* UsePowerUpAPI::create(Delegate* delegate)
+UsePowerUpAPI* UsePowerUpAPI::create(Delegate* delegate, int cardId)
 {
-    return build<UsePowerUpAPI>(delegate, postInRoom("usepowerup", APIType::Spin));
+    return build<UsePowerUpAPI>(delegate, keyed(postInRoom("usepowerup", APIType::Spin, {{"c", to_string(cardId)}})));
 }
 
 BingoBuyItemAPI* BingoBuyItemAPI::create(Delegate* delegate, const std::string& itemId)
 {
-    return build<BingoBuyItemAPI>(delegate, post("buypropsitem", APIType::Other, {{"i", itemId}}));
+    return build<BingoBuyItemAPI>(delegate, keyed(post("buypropsitem", APIType::Other, {{"i", itemId}})));
 }
 
-BingoBuyItemInGameAPI* BingoBuyItemInGameAPI::create(Delegate* delegate, const std::string& itemId)
+BingoBuyItemInGameAPI* BingoBuyItemInGameAPI::create(Delegate* delegate, const std::string& itemId, int cardId)
 {
-    const Call call = postInRoom("buyandtryusepropsitemingame", APIType::Other, {{"i", itemId}});
+    const Fields fields{{"i", itemId}, {"c", to_string(cardId)}};
+    const Call call = keyed(postInRoom("buyandtryusepropsitemingame", APIType::Other, fields));
     return build<BingoBuyItemInGameAPI>(delegate, call);
 }
 

@@ -10,8 +10,10 @@
 /// receiver's parser tells them apart.
 class BingoBaseAPI : public SocialSlotsRequest {
 public:
-    /// A request starts only once, so this makes a new one that asks the very same.
+    /// A request starts only once, so this makes a new one that asks the very same, with the same key.
     BingoBaseAPI* copy() const { return copy_(); }
+    /// Whether it moves money or stock, and so carries a key (`requestKey`): its resends can do no harm.
+    bool isKeyed() const { return keyed_; }
 
     std::string answerText;
 
@@ -40,6 +42,8 @@ protected:
     static Call get(const std::string& name, APIType queue);
     static Call post(const std::string& name, APIType queue, Fields fields);
     static Call postInRoom(const std::string& name, APIType queue, Fields fields = {});
+    /// Adds the key of a request that moves money or stock; a new one unless it is given.
+    static Call keyed(Call call, const std::string& key = {});
 
     void decode(const JsonReader& answer) override;
 
@@ -47,6 +51,7 @@ private:
     void prepare(Delegate* delegate, const Call& call);
 
     std::function<BingoBaseAPI*()> copy_;
+    bool keyed_ = false;
 };
 
 /// Asks for the state of the round and for the events after the one given.
@@ -64,9 +69,9 @@ struct BingoStoreAPI : BingoBaseAPI {
     static BingoStoreAPI* create(Delegate* delegate);
 };
 
-/// Buys cards, and with them a seat.
+/// Buys cards, and with them a seat. The key is the purchase's, which may outlive the screen that made it.
 struct SelectCardAPI : BingoBaseAPI {
-    static SelectCardAPI* create(Delegate* delegate, int count);
+    static SelectCardAPI* create(Delegate* delegate, int count, const std::string& key);
 };
 
 struct DaubAPI : BingoBaseAPI {
@@ -93,17 +98,19 @@ private:
     void decode(const JsonReader& answer) override;
 };
 
+/// Names a card of the round that it belongs to, so that a use that lingers on its way past that round uses nothing
+/// in the next. A server that does not know the field passes over it.
 struct UsePowerUpAPI : BingoBaseAPI {
-    static UsePowerUpAPI* create(Delegate* delegate);
+    static UsePowerUpAPI* create(Delegate* delegate, int cardId);
 };
 
 struct BingoBuyItemAPI : BingoBaseAPI {
     static BingoBuyItemAPI* create(Delegate* delegate, const std::string& itemId);
 };
 
-/// Buys a pack during a round and loads the full meter from it.
+/// Buys a pack during a round and loads the full meter from it. Names a card of that round, as a use does.
 struct BingoBuyItemInGameAPI : BingoBaseAPI {
-    static BingoBuyItemInGameAPI* create(Delegate* delegate, const std::string& itemId);
+    static BingoBuyItemInGameAPI* create(Delegate* delegate, const std::string& itemId, int cardId);
 };
 
 struct BingoSyncAccountAPI : BingoBaseAPI {

@@ -55,9 +55,9 @@ private:
     void onConfirmBingo(int cardId) { actBingo(cardId); }
     void onCancelBingo(int cardId) { cardLayer_->setBingoEnable(cardId, true); }
     void onBingo(bool good, int cardId) override;
-    void onBingoFailed(int cardId) override;
     void onBingoRefused(int cardId) override { cardLayer_->freeBingoButton(cardId); }
-    void claimAgain(int cardId);
+    /// Named by a use or a pack, for the server to tell this round's from one that lingered past its round.
+    int aCardInPlay() const;
     void onPowerUpPressed(BingoPowerupType type) override;
     void onUsePowerUP(const std::string& answer) override;
     void onUsePowerUPFailed() override;
@@ -65,8 +65,8 @@ private:
     void onBuyPropPress(int index);
     void onCloseBuyPropAction();
     void onBuyItemInGameSuccess(const std::string& answer) override;
-    void onBuyItemInGameFailed() override;
-    void buyPackAgain();
+    /// The moves of a round are of no more use once it has ended: its end tells what they won.
+    bool awaitsAnswers() const override { return state_ == BingoGameStatus::Running; }
 
     BingoGameStatus state_;
     BingoWaitingPanel* waitingPanel_;
@@ -74,7 +74,6 @@ private:
     BingoCardLayer* cardLayer_;
     engine::Sprite* buyPanel_;
     engine::Node* roundOver_; ///< the veil with its picture
-    std::string packBought_;  ///< the id of the pack last bought from the buy panel
 
     std::int64_t countDownEnd_ = 0; ///< in seconds since 1970
     // After a count-down, the round starts with whichever of these two comes second.

@@ -13,8 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kClaimRetryDelay = 1;
-constexpr float kBuyAgainDelay = 1;
 constexpr int kBuyPanelZ = 3;
 constexpr Vec2 kBuyPanelShown{480, 640};
 constexpr Vec2 kBuyButtons[] = {{250, 74}, {430, 74}};
@@ -71,26 +69,17 @@ void BingoScene::onBingo(bool good, int cardId)
         numberView_->meter().closeProgress();
 }
 
-void BingoScene::onBingoFailed(int cardId)
+int BingoScene::aCardInPlay() const
 {
-    // A card that claims by itself has no button to claim with again, and the server pays a claim only once.
-    if (cardLayer_->claimsByItself(cardId))
-        run(sequence(delay(kClaimRetryDelay), call(this, &BingoScene::claimAgain, cardId)));
-    else
-        cardLayer_->freeBingoButton(cardId);
-}
-
-void BingoScene::claimAgain(int cardId)
-{
-    if (state_ == BingoGameStatus::Running)
-        actBingo(cardId);
+    const std::vector<int> ids = cardLayer_->getCardIDs();
+    return ids.empty() ? 0 : ids.front();
 }
 
 void BingoScene::onPowerUpPressed(BingoPowerupType type)
 {
     if (type != BingoPowerupType::None) {
         theme.play(theme.sounds.usePowerup);
-        actUsePowerUP();
+        actUsePowerUP(aCardInPlay());
         return;
     }
 
@@ -161,7 +150,7 @@ void BingoScene::onBuyPropPress(int index)
     if (index >= std::ssize(packs))
         return;
     if (canAfford(packs[index]))
-        actBuyPowerUpInGame(packBought_ = packs[index].id);
+        actBuyPowerUpInGame(packs[index].id, aCardInPlay());
     else
         onNoMoney();
 }
@@ -182,19 +171,4 @@ void BingoScene::onBuyItemInGameSuccess(const std::string& answer)
     numberView_->updatePowerupNumber();
     if (purchase->loadedPowerup != BingoPowerupType::None)
         numberView_->meter().showPowerup(purchase->loadedPowerup);
-}
-
-/// No whole answer came, so the pack may have been sold. The same purchase is made again, as after a time-out, and the
-/// server takes it for the repeat that it is.
-void BingoScene::onBuyItemInGameFailed()
-{
-    run(sequence(delay(kBuyAgainDelay), call(this, &BingoScene::buyPackAgain)));
-}
-
-/// Once the meter no longer offers the basket, another answer has shown what the player has; a pack bought then
-/// would be a second one, which the player never asked for.
-void BingoScene::buyPackAgain()
-{
-    if (numberView_->meter().offersTheBasket())
-        actBuyPowerUpInGame(packBought_);
 }

@@ -10,19 +10,16 @@
 #include "engine/Notifications.h"
 
 #include <algorithm>
-#include <limits>
 
 using namespace engine;
 
 namespace {
 
 constexpr int kBuyButtons = 4;
-constexpr float kAskAgainDelay = 1;
 constexpr float kButtonStep = 176;
 constexpr float kCounterStep = 120;
 /// However many the server says were gained.
 constexpr std::int64_t kMostFlights = 100;
-constexpr std::int64_t kMostOwned = std::numeric_limits<int>::max();
 
 } // namespace
 
@@ -76,10 +73,6 @@ void BingoStoreDialog::onGetStoreInfo(const std::string& answer)
 {
     setWaiting(false);
     const auto* store = parsed<EgyptStoreParser>(answer);
-    if (std::exchange(purchaseInDoubt_, false)) {
-        settlePurchaseInDoubt(*store);
-        return;
-    }
     itemsOnSale_ = store->itemsOnSale;
     for (int i = 0; i < std::min<int>(kBuyButtons, std::ssize(itemsOnSale_)); ++i)
         buyButtons_[i].price->setText(Util::formatChipsInteger(itemsOnSale_[i].price));
@@ -89,10 +82,7 @@ void BingoStoreDialog::onGetStoreInfo(const std::string& answer)
 
 void BingoStoreDialog::onGetStoreInfoFailed()
 {
-    if (purchaseInDoubt_)
-        run(sequence(delay(kAskAgainDelay), call(this, &BingoStoreDialog::askWhatIsOwned)));
-    else
-        loadingPanel_->stop();
+    loadingPanel_->stop();
 }
 
 void BingoStoreDialog::onBuyAction(int index)
@@ -105,7 +95,6 @@ void BingoStoreDialog::onBuyAction(int index)
         return;
     }
     pressedButton_ = index;
-    coinsBeforePurchase_ = dataCenter().getCoin();
     actBuyPowerUp(itemsOnSale_[index].id);
     setWaiting(true);
 }
@@ -121,30 +110,6 @@ void BingoStoreDialog::onBuyItemSuccess(const std::string& answer)
     postNotification("ACCOUNT_CHANGED");
 }
 
-/// The store says only what the player owns. If that has grown, the purchase went through and cost the price that the
-/// button showed, and the power-ups owned are those of the store's counters. Coins that have moved since the purchase
-/// went out have come from an answer of the server, which has the last word on them.
-void BingoStoreDialog::settlePurchaseInDoubt(const EgyptStoreParser& store)
-{
-    if (store.refused)
-        return;
-    std::int64_t owned = 0;
-    bool hasGrown = false;
-    for (int i = 0; i < std::ssize(counters_); ++i) {
-        const int count = store.owned[i].value_or(counters_[i].shown);
-        owned += count;
-        hasGrown |= count > counters_[i].shown;
-    }
-    if (hasGrown) {
-        if (dataCenter().getCoin() == coinsBeforePurchase_)
-            dataCenter().setCoin(coinsBeforePurchase_ - itemsOnSale_[pressedButton_].price);
-        bingoData().powerupCount = static_cast<int>(std::clamp<std::int64_t>(owned, 0, kMostOwned));
-    }
-    showGains(store.owned);
-    if (hasGrown)
-        postNotification("ACCOUNT_CHANGED");
-}
-
 void BingoStoreDialog::showGains(const PowerupCounts& owned)
 {
     for (int i = 0; i < std::ssize(counters_); ++i) {
@@ -152,12 +117,6 @@ void BingoStoreDialog::showGains(const PowerupCounts& owned)
         flyToCounter(i, std::int64_t{count} - counters_[i].shown);
         counters_[i].show(count);
     }
-}
-
-void BingoStoreDialog::onBuyItemFailed()
-{
-    purchaseInDoubt_ = true;
-    askWhatIsOwned();
 }
 
 void BingoStoreDialog::flyToCounter(int kind, std::int64_t count)

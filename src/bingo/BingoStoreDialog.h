@@ -39,13 +39,10 @@ private:
     void flyToCounter(int kind, std::int64_t count);
     /// Flies what each counter has gained to it, and shows the new counts.
     void showGains(const PowerupCounts& owned);
-    void askWhatIsOwned() { actGetStoreInfo(); }
-    void settlePurchaseInDoubt(const EgyptStoreParser& store);
 
     void onGetStoreInfo(const std::string& answer) override;
     void onGetStoreInfoFailed() override;
     void onBuyItemSuccess(const std::string& answer) override;
-    void onBuyItemFailed() override;
 
     Callback onNoMoney_;
     std::vector<BuyButton> buyButtons_;
@@ -53,6 +50,4 @@ private:
     std::vector<BingoItemOnSale> itemsOnSale_;
     bingo::LoadingPanel* loadingPanel_;
     int pressedButton_ = 0;
-    std::int64_t coinsBeforePurchase_ = 0;
-    bool purchaseInDoubt_ = false; ///< its answer never came, so the store is being asked what the player owns now
 };

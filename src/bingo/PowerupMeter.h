@@ -25,8 +25,6 @@ public:
     /// Every card has its result, so the meter winds down for good.
     void closeProgress();
     bool isCountingDown() const { return countingDown; }
-    /// Full without a power-up, it offers the buy panel.
-    bool offersTheBasket() const { return ready_ && offered == BingoPowerupType::None; }
 
     std::function<void(BingoPowerupType)> onPressed;
 

@@ -3,7 +3,16 @@
 #include "bingo/BingoRecords.h"
 #include "bingo/BingoRequests.h"
 
+#include "engine/Node.h"
+
 #include <algorithm>
+
+namespace {
+
+/// Between a lost answer and the resend, so that a server that cannot be reached is not asked again every frame.
+constexpr float kResendDelay = 1;
+
+} // namespace
 
 struct SocialBingoBase::Route {
     std::string_view apiName;
@@ -35,9 +44,9 @@ void SocialBingoBase::getStatus()
     sendRequest(BingoStatusAPI::create(this, bingoData().lastEventId));
 }
 
-void SocialBingoBase::actBuyCard(int count)
+void SocialBingoBase::actBuyCard(int count, const std::string& key)
 {
-    sendRequest(SelectCardAPI::create(this, count));
+    sendRequest(SelectCardAPI::create(this, count, key));
 }
 
 void SocialBingoBase::actDaub(int cardId, int number, bool duringCountDown)
@@ -51,9 +60,9 @@ void SocialBingoBase::actBingo(int cardId)
     sendRequest(BingoAPI::create(this, cardId, joinBingoNumbers(pendingNumbers[cardId])));
 }
 
-void SocialBingoBase::actUsePowerUP()
+void SocialBingoBase::actUsePowerUP(int cardId)
 {
-    sendRequest(UsePowerUpAPI::create(this));
+    sendRequest(UsePowerUpAPI::create(this, cardId));
 }
 
 void SocialBingoBase::actGetStoreInfo()
@@ -66,9 +75,9 @@ void SocialBingoBase::actBuyPowerUp(const std::string& itemId)
     sendRequest(BingoBuyItemAPI::create(this, itemId));
 }
 
-void SocialBingoBase::actBuyPowerUpInGame(const std::string& itemId)
+void SocialBingoBase::actBuyPowerUpInGame(const std::string& itemId, int cardId)
 {
-    sendRequest(BingoBuyItemInGameAPI::create(this, itemId));
+    sendRequest(BingoBuyItemInGameAPI::create(this, itemId, cardId));
 }
 
 void SocialBingoBase::actGetRoomBaseInfo()
@@ -97,12 +106,24 @@ void SocialBingoBase::dealAPIFinished(SocialSlotsRequest* request)
 
 void SocialBingoBase::dealAPIFailed(SocialSlotsRequest* request)
 {
-    if (request->timedOut() && !dynamic_cast<BingoBuyItemAPI*>(request))
-        sendRequest(static_cast<BingoBaseAPI*>(request)->copy());
+    auto* lost = static_cast<BingoBaseAPI*>(request);
+    if (lost->timedOut() && awaitsAnswers())
+        sendRequest(lost->copy());
+    else if (lost->isKeyed())
+        sendAgainLater(lost->copy());
     else if (const auto* claim = dynamic_cast<BingoAPI*>(request))
         onBingoFailed(claim->claimedCardId);
     else if (const Route* route = routeOf(*request); route && route->onFailure)
         (this->*route->onFailure)();
+}
+
+void SocialBingoBase::sendAgainLater(BingoBaseAPI* request)
+{
+    if (auto* self = dynamic_cast<engine::Node*>(this))
+        self->after(kResendDelay, [this, again = engine::Ref<BingoBaseAPI>(request)] {
+            if (awaitsAnswers())
+                sendRequest(again.get());
+        });
 }
 
 void SocialBingoBase::confirm(const DaubAPI& daub)

@@ -7,23 +7,34 @@
 #include <vector>
 
 struct DaubAPI;
+class BingoBaseAPI;
 
 /// Mixed into every screen that talks to the bingo server. It sends the requests, sends again those that time out, and
 /// turns each outcome into a call of one handler; a screen overrides the handlers that it needs.
+///
+/// A request that moves money or stock (cards, daubs, claims, power-ups and packs) carries a key, and whatever became
+/// of it, it is sent again with that key until an answer comes, for as long as the screen awaits answers: the server
+/// answers a repeat as it answered the first. Its failure handler is never called, and what the screen shows waits for
+/// that answer.
 class SocialBingoBase : public SocialSlotsNetworkFrame {
 public:
     void getStatus();
-    void actBuyCard(int count);
+    /// `key` is the purchase's (`requestKey`), kept by the shop until an answer settles it.
+    void actBuyCard(int count, const std::string& key);
     void actDaub(int cardId, int number, bool duringCountDown);
     void actBingo(int cardId);
-    void actUsePowerUP();
+    /// `cardId` is any card of the round in play: the server refuses a use or a pack of a round that has passed.
+    void actUsePowerUP(int cardId);
     void actGetStoreInfo();
     void actBuyPowerUp(const std::string& itemId);
-    void actBuyPowerUpInGame(const std::string& itemId);
+    void actBuyPowerUpInGame(const std::string& itemId, int cardId);
     void actGetRoomBaseInfo();
     void actSyncAccount();
 
 protected:
+    /// Whether an answer still matters to the screen, so that a request whose answer was lost is worth sending again.
+    virtual bool awaitsAnswers() const { return true; }
+
     // A text is the whole answer, for its parser; it may be a refusal.
     virtual void onUsePowerUP(const std::string& /*answer*/) {}
     virtual void onUsePowerUPFailed() {}
@@ -41,8 +52,6 @@ protected:
     virtual void onGetStoreInfo(const std::string& /*answer*/) {}
     virtual void onGetStoreInfoFailed() {}
     virtual void onBuyItemSuccess(const std::string& /*answer*/) {}
-    /// No whole answer came, so the purchase may or may not have gone through. It is the one request that is not sent
-    /// again after a time-out, as the server could not tell the repeat from a second purchase.
     virtual void onBuyItemFailed() {}
     virtual void onBuyItemInGameSuccess(const std::string& /*answer*/) {}
     virtual void onBuyItemInGameFailed() {}
@@ -54,6 +63,7 @@ private:
     void dealAPIFinished(SocialSlotsRequest* request) override;
     void dealAPIFailed(SocialSlotsRequest* request) override;
     void confirm(const DaubAPI& daub);
+    void sendAgainLater(BingoBaseAPI* request);
 
     /// By card id: the numbers daubed that no answer has confirmed. A claim carries them, in case a daub was lost.
     std::map<int, std::vector<int>> pendingNumbers;

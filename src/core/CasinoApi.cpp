@@ -8,6 +8,7 @@
 #include "engine/Notifications.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
+#include "net/RequestKey.h"
 
 #include <filesystem>
 
@@ -23,6 +24,12 @@ std::string segment(const char* name, const std::string& value)
 std::string tokenSegment()
 {
     return segment("token", dataCenter().token);
+}
+
+/// After the path, where a server that does not know the key passes over it.
+std::string keyQuery(const std::string& key)
+{
+    return std::string("?") + requestKey::kField + "=" + Util::urlencode(key);
 }
 
 void get(const std::string& path, CasinoApi::Handler handler)
@@ -118,24 +125,25 @@ void CasinoApi::getWheelConfig(Handler handler)
     get("rewardCenter/getWheelConfig" + tokenSegment(), std::move(handler));
 }
 
-void CasinoApi::wheelSpin(Handler handler)
+void CasinoApi::wheelSpin(const std::string& key, Handler handler)
 {
-    get("rewardCenter/wheelSpin" + tokenSegment(), std::move(handler));
+    get("rewardCenter/wheelSpin" + tokenSegment() + keyQuery(key), std::move(handler));
 }
 
-void CasinoApi::startHatGame(Handler handler)
+void CasinoApi::startHatGame(const std::string& key, Handler handler)
 {
-    get("rewardCenter/startHatGame" + tokenSegment(), std::move(handler));
+    get("rewardCenter/startHatGame" + tokenSegment() + keyQuery(key), std::move(handler));
 }
 
-void CasinoApi::chooseHatGame(int hat, Handler handler)
+void CasinoApi::chooseHatGame(int hat, const std::string& key, Handler handler)
 {
-    get("rewardCenter/chooseHat" + tokenSegment() + "/hat/" + Util::int2Str(hat), std::move(handler));
+    get("rewardCenter/chooseHat" + tokenSegment() + "/hat/" + Util::int2Str(hat) + keyQuery(key), std::move(handler));
 }
 
-void CasinoApi::chooseTreasure(int chosen, Handler handler)
+void CasinoApi::chooseTreasure(int chosen, const std::string& key, Handler handler)
 {
-    get("rewardCenter/chooseTreasure" + tokenSegment() + "/chosen/" + Util::int2Str(chosen), std::move(handler));
+    const std::string path = "rewardCenter/chooseTreasure" + tokenSegment() + "/chosen/" + Util::int2Str(chosen);
+    get(path + keyQuery(key), std::move(handler));
 }
 
 void CasinoApi::getMessages(Handler handler)

@@ -33,10 +33,12 @@ public:
 
     static void getRewardConfig(Handler handler);
     static void getWheelConfig(Handler handler);
-    static void wheelSpin(Handler handler);
-    static void startHatGame(Handler handler);
-    static void chooseHatGame(int hat, Handler handler);
-    static void chooseTreasure(int chosen, Handler handler);
+    // The plays of the reward centre move tickets and coins, so each carries the key of the player's move
+    // (`requestKey`), the same in every resend.
+    static void wheelSpin(const std::string& key, Handler handler);
+    static void startHatGame(const std::string& key, Handler handler);
+    static void chooseHatGame(int hat, const std::string& key, Handler handler);
+    static void chooseTreasure(int chosen, const std::string& key, Handler handler);
 
     static void getMessages(Handler handler);
     static void getNewMessageCount(Handler handler);

@@ -138,7 +138,8 @@ public:
     static void getTimeUntilBonus(engine::HttpHandler handler);
     static void slotsConfigureInfo(int gameId, engine::HttpHandler handler);
     static void playerInfo(int gameId, engine::HttpHandler handler);
-    /// Reports a spin and keeps it as the pending one. The response's tag is the signed list, "|" and the body.
+    /// Reports a spin and keeps it as the pending one, saved with the record before the request goes out. The
+    /// response's tag is the signed list, "|" and the body.
     static void spin2(int gameId, int bet, int totalBet, std::int64_t creditWon, int freeSpin,
                       engine::HttpHandler handler);
     /// Sends the pending spin again. Without one the handler is never called.

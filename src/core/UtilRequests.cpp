@@ -47,9 +47,16 @@ std::string signedPath(const char* path, Parameters parameters = {})
     return path + ("?" + signedQuery(parameters, signedList(parameters)));
 }
 
+/// The game's key is the same for every player, so the session token goes along to show the server whose request it
+/// is. It is signed by nothing and kept with no pending spin, which takes the token of the sign-in that sends it again.
+std::string withToken(std::string values)
+{
+    return values + "&token=" + Util::urlencode(dataCenter().token);
+}
+
 void get(std::string path, HttpHandler handler)
 {
-    Util::sendToGameServer({.url = std::move(path), .handler = std::move(handler)});
+    Util::sendToGameServer({.url = withToken(std::move(path)), .handler = std::move(handler)});
 }
 
 } // namespace
@@ -109,12 +116,15 @@ void Util::spin2(int gameId, int bet, int totalBet, std::int64_t creditWon, int 
 
     const std::string list = signedList({game, stake, win, spinsSoFar, freeSpins});
     const std::string body = signedQuery({game, stake, win, {"bet", int2Str(bet)}, freeSpins}, list);
+    // Some machines show a win before they report it: the report is on disk before it leaves, so that the next start
+    // sends it again however this one ends.
+    dataCenter().submitSpinData = body;
+    dataCenter().saveData();
     sendToGameServer({.type = HttpRequest::Type::Post,
                       .url = kSpinPath,
-                      .body = body,
+                      .body = withToken(body),
                       .tag = list + "|" + body,
                       .handler = std::move(handler)});
-    dataCenter().submitSpinData = body;
 }
 
 void Util::respin(HttpHandler handler)
@@ -124,26 +134,27 @@ void Util::respin(HttpHandler handler)
         return;
     sendToGameServer({.type = HttpRequest::Type::Post,
                       .url = kSpinPath,
-                      .body = pending + "&retry=1",
+                      .body = withToken(pending + "&retry=1"),
                       .handler = std::move(handler)});
 }
 
 void Util::verifyIosPay(const std::string& receipt)
 {
     const std::string path = signedPath("pay/verifyIosPay", {{"data", corvelSaveData(receipt)}});
-    sendToGameServer({.url = path + (ZL::getPayType() == 1 ? "&t=pellor" : ""),
+    sendToGameServer({.url = withToken(path + (ZL::getPayType() == 1 ? "&t=pellor" : "")),
                       .tag = receipt,
                       .handler = {getInstance(), &Util::updateForVerifyIosPay}});
 }
 
 std::string Util::getPayUrl(const std::string& data, const std::string& signature)
 {
-    return ZL::url_prefix() + signedPath("pay/verifyGooglePay", {{"data", data}, {"signature", signature}});
+    return ZL::url_prefix() + withToken(signedPath("pay/verifyGooglePay", {{"data", data}, {"signature", signature}}));
 }
 
 std::string Util::getAmazonPayUrl(const std::string& data, const std::string& userId)
 {
     const Parameter receipt{"data", data};
     const Parameter user{"userId", userId};
-    return ZL::url_prefix() + "pay/verifyAmazonPay2?" + signedQuery({receipt, user}, signedList({user, receipt}));
+    return ZL::url_prefix() + "pay/verifyAmazonPay2?" +
+           withToken(signedQuery({receipt, user}, signedList({user, receipt})));
 }

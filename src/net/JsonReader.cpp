@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -18,15 +19,84 @@ T toInteger(const Json::Value* value, T fallback)
     return std::in_range<T>(whole) ? static_cast<T>(whole) : fallback;
 }
 
+constexpr std::string_view kLargestId = "18446744073709551615"; // 2^64 - 1
+/// An exponent beyond this makes any number other than 0 too large, or too small, to be an id.
+constexpr int kLargestExponent = 1000;
+
+/// The digits of a number as JSON writes it ("-12.50e+3"), with its point moved to the end: "1250" and 1.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+std::optional<Decimal> readDecimal(std::string_view number)
+{
+    Decimal decimal;
+    std::size_t at = 0;
+    const auto digitsFrom = [&] {
+        const std::size_t end = std::min(number.find_first_not_of("0123456789", at), number.size());
+        const std::string_view digits = number.substr(at, end - at);
+        at = end;
+        return digits;
+    };
+    decimal.negative = number.starts_with('-');
+    at = decimal.negative;
+    decimal.digits = digitsFrom();
+    if (at < number.size() && number[at] == '.') {
+        ++at;
+        const std::string_view fraction = digitsFrom();
+        decimal.digits += fraction;
+        decimal.exponent -= static_cast<int>(fraction.size());
+    }
+    if (at < number.size() && (number[at] == 'e' || number[at] == 'E')) {
+        ++at;
+        const bool below = at < number.size() && number[at] == '-';
+        at += at < number.size() && (number[at] == '-' || number[at] == '+');
+        const std::string_view digits = digitsFrom();
+        int exponent = 0;
+        for (const char digit : digits)
+            exponent = std::min(exponent * 10 + (digit - '0'), kLargestExponent);
+        decimal.exponent += below ? -exponent : exponent;
+    }
+    if (at != number.size() || decimal.digits.empty())
+        return std::nullopt;
+    decimal.digits.erase(0, std::min(decimal.digits.find_first_not_of('0'), decimal.digits.size()));
+    return decimal;
+}
+
+/// The whole number that a decimal stands for, without leading zeros ("0" for zero); "" for a fraction.
+std::string wholeDigits(const Decimal& decimal)
+{
+    std::string digits = decimal.digits;
+    if (digits.empty())
+        return "0";
+    if (decimal.exponent < 0) {
+        const std::size_t cut = std::min<std::size_t>(-decimal.exponent, digits.size() + 1);
+        if (cut > digits.size() || digits.find_first_not_of('0', digits.size() - cut) != std::string::npos)
+            return {};
+        return digits.substr(0, digits.size() - cut);
+    }
+    constexpr std::string_view kZeros = "00000000000000000000";
+    const auto zeros = static_cast<std::size_t>(decimal.exponent);
+    return digits.size() + zeros <= kLargestId.size() ? digits.append(kZeros.substr(0, zeros)) : std::string();
+}
+
 } // namespace
+
+struct JsonReader::Document {
+    std::string text;
+    Json::Value root;
+};
 
 JsonReader JsonReader::parse(std::string_view text)
 {
     const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    auto root = std::make_shared<Json::Value>();
+    auto document = std::make_shared<Document>(Document{.text = std::string(text)});
+    const std::string& copy = document->text;
     try {
-        if (!text.empty() && reader->parse(text.data(), text.data() + text.size(), root.get(), nullptr))
-            return JsonReader(std::move(root));
+        if (!copy.empty() && reader->parse(copy.data(), copy.data() + copy.size(), &document->root, nullptr))
+            return JsonReader(std::shared_ptr<const Json::Value>(document, &document->root), &copy);
     } catch (const Json::Exception&) {
         // Nested beyond the parser's limit: as unreadable as any other broken text.
     }
@@ -35,7 +105,7 @@ JsonReader JsonReader::parse(std::string_view text)
 
 JsonReader JsonReader::part(const Json::Value* value) const
 {
-    return value ? JsonReader(std::shared_ptr<const Json::Value>(value_, value)) : JsonReader();
+    return value ? JsonReader(std::shared_ptr<const Json::Value>(value_, value), text_) : JsonReader();
 }
 
 JsonReader JsonReader::operator[](std::string_view key) const
@@ -133,7 +203,19 @@ std::int64_t JsonReader::asDecimal() const
 
 std::string JsonReader::asWholeText() const
 {
-    return isNumber() && value_->isUInt64() ? std::to_string(value_->asUInt64()) : std::string();
+    // A number is read from its own digits: through a double, ids above 2^53 would run together.
+    if (!isNumber() || !text_)
+        return {};
+    const auto start = static_cast<std::size_t>(value_->getOffsetStart());
+    const auto limit = static_cast<std::size_t>(value_->getOffsetLimit());
+    if (limit <= start || limit > text_->size())
+        return {};
+    const std::optional<Decimal> decimal = readDecimal(std::string_view(*text_).substr(start, limit - start));
+    if (!decimal)
+        return {};
+    std::string digits = wholeDigits(*decimal);
+    const bool fits = digits.size() < kLargestId.size() || (digits.size() == kLargestId.size() && digits <= kLargestId);
+    return fits && !(decimal->negative && digits != "0") ? digits : std::string();
 }
 
 int JsonReader::size() const

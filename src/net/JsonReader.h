@@ -75,7 +75,8 @@ public:
     std::string asString(std::string_view fallback = {}) const;
     /// For numbers that may come as text: a number as `asInt64` reads it, or the leading decimal digits of a text.
     std::int64_t asDecimal() const;
-    /// For ids: a whole number from 0 to 2^64 - 1 in decimal, with every digit; "" for anything else, text included.
+    /// For ids: a whole number from 0 to 2^64 - 1 in decimal, read from the digits as the text writes them, so that
+    /// "20000000000000001.0" and "2.0000000000000001e16" give every digit; "" for anything else, text included.
     std::string asWholeText() const;
 
     template <class T>
@@ -121,10 +122,15 @@ public:
     std::vector<std::pair<std::string, JsonReader>> members() const;
 
 private:
-    explicit JsonReader(std::shared_ptr<const Json::Value> value) : value_(std::move(value)) {}
+    struct Document;
+
+    JsonReader(std::shared_ptr<const Json::Value> value, const std::string* text)
+        : value_(std::move(value)), text_(text)
+    {}
     JsonReader part(const Json::Value* value) const;
 
     std::shared_ptr<const Json::Value> value_;
+    const std::string* text_ = nullptr; ///< the text that `value_` was parsed from, which `value_` keeps alive
 };
 
 class JsonReader::Iterator {

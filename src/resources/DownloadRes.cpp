@@ -57,7 +57,7 @@ void DownloadRes::download(const std::string& url)
     timer_.start(kReportInterval, engine::guarded(this, &DownloadRes::onProgress));
 }
 
-void DownloadRes::onHttpRequestProgress(int received, int total)
+void DownloadRes::onHttpRequestProgress(std::int64_t received, std::int64_t total)
 {
     total_ = total;
     received_ = received;
@@ -66,9 +66,10 @@ void DownloadRes::onHttpRequestProgress(int received, int total)
 void DownloadRes::onProgress()
 {
     // Loaded in the opposite order to the stores, so that bytes are never reported without their total.
-    const int received = received_;
+    // The client fails a download before it passes 256 MiB, so the counts fit.
+    const auto received = static_cast<int>(received_);
     if (delegate_ && received >= 0)
-        delegate_->onDownloading(this, received, total_);
+        delegate_->onDownloading(this, received, static_cast<int>(total_));
 }
 
 void DownloadRes::onHttpRequestCompleted(const engine::HttpResponse& response)
@@ -107,7 +108,7 @@ std::string DownloadRes::packagePath() const
 
 bool DownloadRes::uncompress() const
 {
-    return unpackZip(packagePath(), baseFolder_, versionMarker_);
+    return installPack(packagePath(), baseFolder_, folder_, version_);
 }
 
 bool DownloadRes::isSpaceEnough(const std::string& path)

@@ -5,6 +5,7 @@
 #include "engine/Scheduler.h"
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ protected:
 enum class PackStatus { Complete = 0, Downloading = 1, NoSpace = 2 };
 
 /// One download of a resource pack: it checks the pack's files and the free space, fetches the zip file, unpacks it
-/// into the base folder and reports. `ResManager` keeps it until then.
+/// into the pack's folder under the base folder, whole or not at all, and reports. `ResManager` keeps it until then.
 class DownloadRes : public engine::Object {
 public:
     static DownloadRes* create(std::string url, std::string baseFolder, std::string folder,
@@ -34,8 +35,8 @@ public:
     bool init(std::string url, std::string baseFolder, std::string folder, std::vector<std::string> checkFiles);
 
     void setDelegate(DownloadResDelegate* delegate) { delegate_ = delegate; }
-    /// The file to remove when unpacking fails.
-    void setVersionMarker(std::string path) { versionMarker_ = std::move(path); }
+    /// The version whose marker the package brings.
+    void setVersion(int version) { version_ = version; }
     void setTag(engine::Object* tag) { tag_ = tag; }
     engine::Object* getTag() const { return tag_.get(); }
 
@@ -53,7 +54,7 @@ public:
 
 private:
     std::string packagePath() const;
-    void onHttpRequestProgress(int received, int total);
+    void onHttpRequestProgress(std::int64_t received, std::int64_t total);
     void onHttpRequestCompleted(const engine::HttpResponse& response);
     bool install(const engine::HttpResponse& response) const;
     void onProgress();
@@ -65,9 +66,9 @@ private:
     std::string baseFolder_;
     std::string folder_;
     std::vector<std::string> checkFiles_;
-    std::string versionMarker_;
+    int version_ = 0;
     engine::Ref<engine::Object> tag_;
     engine::Timer timer_;
-    std::atomic<int> received_ = 0; ///< like the total, written by the HTTP worker
-    std::atomic<int> total_ = 0;
+    std::atomic<std::int64_t> received_ = 0; ///< like the total, written by the HTTP worker
+    std::atomic<std::int64_t> total_ = 0;
 };

@@ -81,7 +81,7 @@ bool ResManager::haveRes(GameName name, const std::string& zipUrl, int version) 
     const Pack* pack = findPack(name);
     if (!pack)
         return true;
-    return isFileExist(versionMarkerPath(getResPath(), pack->folder, version)) &&
+    return isPackWhole(getResPath(), pack->folder, version) &&
            DownloadRes::create(zipUrl, getResPath(), pack->folder, {pack->presenceFile})->checkResIntegral();
 }
 
@@ -91,16 +91,16 @@ PackStatus ResManager::prepareRes(GameName name, const std::string& zipUrl, int 
     if (!pack)
         return PackStatus::Complete;
 
-    const std::string marker = versionMarkerPath(getResPath(), pack->folder, version);
     std::vector<std::string> checkFiles = pack->completenessFiles;
-    if (!isFileExist(marker)) {
+    if (!isPackWhole(getResPath(), pack->folder, version)) {
         PlatformAPI::emptyDir(getResPath(pack->folder));
+        discardLeftovers(getResPath(), pack->folder);
         checkFiles = {kForceDownload};
     }
 
     auto* download = DownloadRes::create(zipUrl, getResPath(), pack->folder, std::move(checkFiles));
     download->setTag(tagOf(name));
-    download->setVersionMarker(marker);
+    download->setVersion(version);
     download->setDelegate(this);
     const PackStatus status = download->downloadRes();
     if (status == PackStatus::Downloading)

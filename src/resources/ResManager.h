@@ -39,7 +39,7 @@ protected:
 };
 
 /// Knows where the machines' downloaded art lies and whether it is complete, and starts the downloads. A pack counts as
-/// present once the version marker that it brings along and its check files exist.
+/// present once it has been unpacked whole, with the version marker that it brings along, and its check files exist.
 class ResManager : public engine::Object, public Singleton<ResManager>, public DownloadResDelegate {
 public:
     ~ResManager() override;

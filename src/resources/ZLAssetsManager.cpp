@@ -1,7 +1,6 @@
 #include "resources/ZLAssetsManager.h"
 
 #include "core/PlatformAPI.h"
-#include "core/Util.h"
 #include "engine/Files.h"
 #include "engine/HttpTransfer.h"
 #include "engine/Scheduler.h"
@@ -13,13 +12,20 @@
 #include <optional>
 
 namespace tollvane::ext {
+namespace {
+
+/// A package is written to disk as it arrives; one longer than this is no package of the game's.
+constexpr std::int64_t kLongestPackage = std::int64_t{256} << 20;
+
+} // namespace
 
 /// The worker's own copy of the settings, which the scripts are free to change meanwhile.
 struct ZLAssetsManager::Job {
     std::string url;
     std::string packagePath;
     std::string storagePath;
-    std::string versionMarker;
+    std::string folder;
+    int version = 0;
 };
 
 struct ZLAssetsManager::Message {
@@ -28,7 +34,7 @@ struct ZLAssetsManager::Message {
     Kind kind;
     ErrorCode error{};
     int percent = 0;
-    int total = 0;
+    std::int64_t total = 0;
 };
 
 /// Carries the worker's messages to the GL thread, one a frame. Its mailbox holds only the newest.
@@ -81,11 +87,6 @@ void ZLAssetsManager::setStoragePath(const std::string& path)
     storagePath_ = path.empty() || path.ends_with('/') ? path : path + "/";
 }
 
-std::string ZLAssetsManager::versionMarker() const
-{
-    return versionMarkerPath(PlatformAPI::getExtpath(), dirname_, lastVersion_);
-}
-
 std::string ZLAssetsManager::packagePath() const
 {
     return storagePath_ + "orvanta-update-temp-package.zip";
@@ -93,7 +94,7 @@ std::string ZLAssetsManager::packagePath() const
 
 bool ZLAssetsManager::checkUpdate()
 {
-    return !Util::isFileExist(versionMarker());
+    return !isPackWhole(PlatformAPI::getExtpath(), dirname_, lastVersion_);
 }
 
 void ZLAssetsManager::deleteVersion()
@@ -114,7 +115,7 @@ void ZLAssetsManager::update()
     if (worker_.joinable())
         worker_.join();
     running_ = true;
-    const Job job{packageUrl_, packagePath(), storagePath_, versionMarker()};
+    const Job job{packageUrl_, packagePath(), storagePath_, dirname_, lastVersion_};
     worker_ = std::jthread([this, job, inFlight = engine::TransferInFlight()] {
         const Message outcome = downloadAndUncompress(job);
         running_ = false; // first, so that a listener which hears of an error can try again at once
@@ -134,15 +135,19 @@ ZLAssetsManager::Message ZLAssetsManager::downloadAndUncompress(const Job& job)
     const auto reportProgress = [this](std::int64_t received, std::int64_t total) {
         helper_->sendMessage({.kind = Kind::Progress,
                               .percent = total > 0 ? static_cast<int>(received * 100 / total) : 0,
-                              .total = static_cast<int>(total)});
+                              .total = total});
     };
-    const auto result = transfer_->perform({.url = job.url, .onBody = write, .onProgress = reportProgress});
+    const auto result = transfer_->perform({.url = job.url,
+                                            .httpsOnly = true,
+                                            .longestBody = kLongestPackage,
+                                            .onBody = write,
+                                            .onProgress = reportProgress});
     package.close();
     if (result.curlCode != 0)
         return {Kind::Error, ErrorCode::Network};
 
     helper_->sendMessage({Kind::VersionRecorded});
-    if (!unpackZip(job.packagePath, job.storagePath, job.versionMarker))
+    if (!installPack(job.packagePath, job.storagePath, job.folder, job.version))
         return {Kind::Error, ErrorCode::Uncompress};
     return {Kind::Success};
 }

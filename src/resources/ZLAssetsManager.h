@@ -16,9 +16,9 @@ namespace tollvane::ext {
 
 class ZLAssetsManagerDelegateProtocol;
 
-/// Downloads one zip package on a worker thread and unpacks it into a storage folder. The scripts own and drive it, and
-/// their listener gets tables named "progress" (percent, total), then one "error" (code) or "completed". Destroying it
-/// aborts the transfer.
+/// Downloads one zip package over https on a worker thread and unpacks its folder (the dirname) into a storage folder,
+/// whole or not at all. The scripts own and drive it, and their listener gets tables named "progress" (percent,
+/// total), then one "error" (code) or "completed". Destroying it aborts the transfer.
 class ZLAssetsManager {
 public:
     enum class ErrorCode { CreateFile = 0, Network = 1, Uncompress = 3 };
@@ -59,7 +59,6 @@ private:
     struct Job;
     struct Message;
 
-    std::string versionMarker() const;
     std::string packagePath() const;
     Message downloadAndUncompress(const Job& job);
     void deliver(const Message& message);

@@ -155,6 +155,7 @@ void SocialSlotsUIFrame::dealAPIFailed(SocialSlotsRequest* request)
     if (name == "spin") {
         closeSpinMonitor();
         showRejoinDlg();
+        onSpinLost();
     } else if (name == "quickjoin" || name == "reconnect") {
         showErrorDlg(kUnreachableText, nullptr);
     } else if (name == "status") {
@@ -306,6 +307,7 @@ void SocialSlotsUIFrame::checkSpinMonitor()
         return;
     closeSpinMonitor();
     showRejoinDlg();
+    onSpinLost();
 }
 
 int SocialSlotsUIFrame::secondsSinceSpin() const

@@ -91,6 +91,9 @@ protected:
     /// Offers to rejoin unless `closeSpinMonitor` follows within twenty seconds.
     void startSpinMonitor();
     void closeSpinMonitor();
+    /// The spin request has failed, or its result has been given up on: whatever waits for its result or for its reels
+    /// to land waits no more. The rejoin dialog is up by then.
+    virtual void onSpinLost() {}
     /// Whole seconds since `startSpinMonitor`, and how much longer the reels must turn to have turned for two.
     int secondsSinceSpin() const;
     float reelStopDelay() const;

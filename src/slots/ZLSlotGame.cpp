@@ -402,6 +402,9 @@ void ZLSlotGame::acceptReport()
     }
     spinSubmitting = false;
     submitTime_ = 0;
+    // The report went to disk before it left; settled, it leaves the disk too, so that the next start does not send
+    // it again.
+    dataCenter().saveData();
     ifNoAndExecute();
     if (waitingBox_ && waitingBox_->isVisible())
         waitingBox_->close();

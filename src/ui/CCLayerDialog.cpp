@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kFirstPriority = Menu::kTouchPriority - 2;
 constexpr int kPriorityStep = 2; // leaves room for a dialog that another one opens
+constexpr int kShieldPriority = kFirstPriority + 1;
+static_assert(kShieldPriority < Menu::kTouchPriority);
 constexpr int kCoinsInBurst = 15;
 
 using Handlers = std::vector<Weak<Node>>;
@@ -44,6 +46,13 @@ CCLayerDialog::CCLayerDialog() : menu_(ui::addMenu(this, kMenuZ))
     setHandlerPriority(kFirstPriority - topPriorityRef);
     topPriorityRef += kPriorityStep;
     setTouchEnabled(true);
+}
+
+CCLayerDialog* CCLayerDialog::createShield()
+{
+    CCLayerDialog* shield = create();
+    shield->setHandlerPriority(kShieldPriority);
+    return shield;
 }
 
 CCLayerDialog::~CCLayerDialog()

@@ -24,6 +24,9 @@ protected:
 class CCLayerDialog : public engine::Layer {
 public:
     static CCLayerDialog* create() { return engine::make<CCLayerDialog>(); }
+    /// An empty modal layer that takes every touch which no dialog takes: it is served after every dialog, whenever
+    /// that was made, and before the scene's own buttons. What shows nothing must not stand in front of what shows.
+    static CCLayerDialog* createShield();
 
     /// The priority steps that living dialogs hold, two each.
     static inline int topPriorityRef = 0;

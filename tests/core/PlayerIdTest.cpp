@@ -21,6 +21,12 @@ TEST_F(PlayerIdTest, AnIdIsTheValueOfItsLeadingDigitsWhetherNumberOrText)
         {R"x("7 (guest)")x", "7"},
         {"9223372036854775808", "9223372036854775808"},
         {"10234.0", "10234"},
+        // A number is read from its digits, however it is written, and not through a double.
+        {"20000000000000001.0", "20000000000000001"},
+        {"2.0000000000000001e16", "20000000000000001"},
+        {"200000000000000010E-1", "20000000000000001"},
+        {"1.8446744073709551615e19", "18446744073709551615"},
+        {"15e+0", "15"},
     };
     for (const auto& [json, text] : cases) {
         const PlayerId id = PlayerId::read(JsonReader::parse(json));
@@ -31,8 +37,28 @@ TEST_F(PlayerIdTest, AnIdIsTheValueOfItsLeadingDigitsWhetherNumberOrText)
 
 TEST_F(PlayerIdTest, WhatHasNoDigitsOrReadsAsZeroIsNobodysAndMatchesNoOne)
 {
-    for (const char* json : {"0", R"("0")", R"("000")", R"("")", R"("guest")", R"("-5")", "-5", "1.5", "1e30", "null",
-                             "true", "[7]", R"({"uid": 7})"}) {
+    for (const char* json : {"0",
+                             R"("0")",
+                             R"("000")",
+                             R"("")",
+                             R"("guest")",
+                             R"("-5")",
+                             "-5",
+                             "1.5",
+                             "1e30",
+                             "null",
+                             "true",
+                             "[7]",
+                             R"({"uid": 7})",
+                             "20000000000000001.5",
+                             "2.00000000000000015e16",
+                             "1e-1",
+                             "0.75e1",
+                             "18446744073709551616",
+                             "1.8446744073709551616e19",
+                             "1e999999999999",
+                             "1e-999999999999",
+                             "-2e16"}) {
         const PlayerId id = PlayerId::read(JsonReader::parse(json));
         EXPECT_TRUE(id.isNobody()) << json;
         EXPECT_EQ(id.text(), "0") << json;
@@ -55,6 +81,11 @@ TEST_F(PlayerIdTest, IdsAreComparedByValueAndExactlyToTheLastDigit)
     EXPECT_FALSE(PlayerId::read(JsonReader::parse("18446744073709551614")).isOwn());
     EXPECT_FALSE(PlayerId::read(JsonReader::parse("9223372036854775807")).isOwn());
     EXPECT_FALSE(PlayerId::fromText("1844674407370955161").isOwn()) << "a digit short";
+
+    dataCenter().playerId = "20000000000000000";
+    for (const char* json : {"20000000000000001.0", "2.0000000000000001e16", "20000000000000001"})
+        EXPECT_FALSE(PlayerId::read(JsonReader::parse(json)).isOwn()) << json << " is the next player";
+    EXPECT_TRUE(PlayerId::read(JsonReader::parse("2e16")).isOwn());
 
     std::map<PlayerId, int> byId{
         {PlayerId::fromText("9"), 1}, {PlayerId::fromText("10"), 2}, {PlayerId::fromText("010"), 3}};

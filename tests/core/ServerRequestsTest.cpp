@@ -30,26 +30,32 @@ TEST_F(ServerRequestsTest, EachRequestSignsItsOwnList)
     Util::verifyIosPay("a>>>");
     settle();
 
+    // The session token follows, unsigned: the key is the same for every player.
     const std::string player = "?playerId=42&key=63d85b173406417dcb37f51b3aff7f63";
     const std::string game = "?playerId=42&gameId=7&key=3f471ff43865576dfaa3189c44995fbf";
-    EXPECT_THAT(server().targets(),
-                ElementsAre("/pay/getGooglePaylist" + player, "/pay/getGooglePaylist" + player + "&type=gem",
-                            "/player/getlobbygameslist" + player, "/player/collectbonus" + player,
-                            "/player/gettimeuntilbonus" + player, "/SlotsConfigure/getConfigure" + game,
-                            "/player/playerinfo" + game,
-                            "/pay/verifyIosPay?playerId=42&data=YT4+Pg==&key=21ce09e3c318889c06061fed7bb51234"));
+    const std::string token = "&token=T0k";
+    EXPECT_THAT(
+        server().targets(),
+        ElementsAre("/pay/getGooglePaylist" + player + token, "/pay/getGooglePaylist" + player + "&type=gem" + token,
+                    "/player/getlobbygameslist" + player + token, "/player/collectbonus" + player + token,
+                    "/player/gettimeuntilbonus" + player + token, "/SlotsConfigure/getConfigure" + game + token,
+                    "/player/playerinfo" + game + token,
+                    "/pay/verifyIosPay?playerId=42&data=YT4+Pg==&key=21ce09e3c318889c06061fed7bb51234" + token));
 
     EXPECT_EQ(Util::getPayUrl("d+", "s/"),
               server().url() +
-                  "pay/verifyGooglePay?playerId=42&data=d+&signature=s/&key=ccebb9c2b70edb120f38ca02f8072a5e");
+                  "pay/verifyGooglePay?playerId=42&data=d+&signature=s/&key=ccebb9c2b70edb120f38ca02f8072a5e" + token);
     EXPECT_EQ(Util::getAmazonPayUrl("d", "u"),
-              server().url() + "pay/verifyAmazonPay2?playerId=42&data=d&userId=u&key=19d6ef5d58001f010fbde18af7da8164");
+              server().url() + "pay/verifyAmazonPay2?playerId=42&data=d&userId=u&key=19d6ef5d58001f010fbde18af7da8164" +
+                  token);
 }
 
 TEST_F(ServerRequestsTest, ASpinSignsTheLifetimeCountAndIsPendingUntilItsOk)
 {
     dataCenter().lifetime_spins = 9;
     Util::spin2(3, 5, 125, 5'000'000'000, 1, recorder());
+    // A pending spin goes again with the token of the sign-in that sends it, and keeps none in the record or the tag.
+    dataCenter().token = "N3w";
     Util::respin(recorder());
     settle();
 
@@ -57,8 +63,8 @@ TEST_F(ServerRequestsTest, ASpinSignsTheLifetimeCountAndIsPendingUntilItsOk)
         ",playerId=42,gameId=3,totalBet=125,creditWon=5000000000,total_lifetime_spins=9,freeSpin=1";
     const std::string body = "playerId=42&gameId=3&totalBet=125&creditWon=5000000000&bet=5&freeSpin=1"
                              "&key=64be52b05b422fdbded73b49194ed820";
-    EXPECT_THAT(server().requests(), ElementsAre(FieldsAre("POST", "/player/spin", body, _),
-                                                 FieldsAre("POST", "/player/spin", body + "&retry=1", _)));
+    EXPECT_THAT(server().requests(), ElementsAre(FieldsAre("POST", "/player/spin", body + "&token=T0k", _),
+                                                 FieldsAre("POST", "/player/spin", body + "&retry=1&token=N3w", _)));
     EXPECT_EQ(responses.at(0).tag, list + "|" + body);
 
     EXPECT_FALSE(Util::updateForSpin(R"({"status":"fail"})"));
@@ -73,13 +79,13 @@ TEST_F(ServerRequestsTest, TokenPathsEncodeTheirArguments)
 {
     CasinoApi::getRecords("7", recorder());
     CasinoApi::verifyInviteCode("a-b/../c", recorder());
-    CasinoApi::chooseHatGame(2, recorder());
+    CasinoApi::chooseHatGame(2, "k3y", recorder());
     CasinoApi::getNewMessageCount(recorder());
     settle();
     EXPECT_THAT(server().targets(),
                 ElementsAre("/user/getRecords/playerId/7/token/T0k",
                             "/user/verifyinvitecode/token/T0k/code/a%2Db%2F%2E%2E%2Fc",
-                            "/rewardCenter/chooseHat/token/T0k/hat/2", "/message/new_count/token/T0k"));
+                            "/rewardCenter/chooseHat/token/T0k/hat/2?req=k3y", "/message/new_count/token/T0k"));
     EXPECT_THAT(logLines(), Each(Not(AnyOf(HasSubstr("T0k"), HasSubstr(kGameKey)))));
 }
 

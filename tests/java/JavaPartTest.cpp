@@ -11,6 +11,7 @@
 #include "engine/Lifetime.h"
 #include "engine/Log.h"
 #include "server/Server.h"
+#include "server/services/Accounts.h"
 #include "server/services/Shop.h"
 
 #include <gmock/gmock.h>
@@ -225,6 +226,7 @@ protected:
         signIn.body = "uid=java&appVer=62&device=1&key=" + md5Hex(server.gameKey() + ",uid=java,appVer=62,device=1");
         HttpTransfer().perform(signIn);
         dataCenter().playerId = std::to_string(server.player()->id);
+        dataCenter().token = server.service<server::Accounts>()->tokens().front();
         dataCenter().setCoin(0);
     }
 

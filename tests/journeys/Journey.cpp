@@ -121,6 +121,11 @@ void Journey::installPack(const std::string& pack)
     rig_->installPack(pack);
 }
 
+std::filesystem::path Journey::packFile(const std::string& pack)
+{
+    return Rig::packFile(pack);
+}
+
 void Journey::quit()
 {
     rig_->shutDown();

@@ -69,6 +69,8 @@ public:
     void openMachine(int gameId, Here here = Here::current());
     /// Puts a pack ("cowboy", "wheel", ...) on the device as if it had been downloaded earlier.
     void installPack(const std::string& pack);
+    /// The zip file of a pack, as the server offers it.
+    static std::filesystem::path packFile(const std::string& pack);
     /// Ends the game without its knowing, as a swipe in the task list would. The data folder and the server survive.
     void quit();
     /// Quits, if the game still runs, and starts it again.

@@ -186,9 +186,13 @@ void Rig::useDevice(int number)
 void Rig::installPack(const std::string& pack)
 {
     const std::string base = java_.answers["getExtPath"];
-    const std::string marker = versionMarkerPath(base, pack, 1);
-    if (!fs::exists(marker) && !unpackZip(kBuildFolder / "packs" / (pack + ".zip"), base, marker))
+    if (!isPackWhole(base, pack, 1) && !::installPack(packFile(pack), base, pack, 1))
         throw std::runtime_error("cannot install the pack " + pack);
+}
+
+fs::path Rig::packFile(const std::string& pack)
+{
+    return kBuildFolder / "packs" / (pack + ".zip");
 }
 
 void Rig::launch()

@@ -20,6 +20,7 @@ public:
     void useDevice(int number);
     void setWindowSize(engine::Size size) { nextSize_ = size; }
     void installPack(const std::string& pack);
+    static std::filesystem::path packFile(const std::string& pack);
 
     void launch();
     /// Fails the test for each engine object that outlives the game.

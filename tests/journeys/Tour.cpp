@@ -2,6 +2,7 @@
 
 #include "bingo/BingoCardView.h"
 #include "bingo/BingoNumberPowerupView.h"
+#include "bingo/PowerupMeter.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
@@ -111,7 +112,17 @@ void Tour::playOn()
 
 bool Tour::makeMove()
 {
-    return tapIfShown("spin_btn.png") || tapIfShown(pictureWith({"_cards_4.png"})) || daubCalledNumber();
+    return tapIfShown("spin_btn.png") || tapIfShown(pictureWith({"_cards_4.png"})) ||
+           tapIfShown(pictureWith({"_buy_prop_btn_"})) || daubCalledNumber() || tapMeter();
+}
+
+bool Tour::tapMeter()
+{
+    const auto* tower = find<BingoNumberPowerupView>();
+    if (!tower || !shows(ofType<BingoCardView>()))
+        return false;
+    tapAt(tower->meter().worldPosition());
+    return true;
 }
 
 bool Tour::daubCalledNumber()

@@ -21,7 +21,8 @@ public:
     void enter(const ListedGame& game, Here here = Here::current());
     /// In a game: makes the one tap that keeps it going, if it needs any.
     void playOn();
-    /// Spins, buys bingo cards or daubs a called number, and says whether any of that could be done.
+    /// Spins, buys bingo cards or a pack of power-ups, daubs a called number or taps the power-up meter, and says
+    /// whether any of that could be done.
     bool makeMove();
     /// From a game or a hall until the lobby shows its machines.
     void returnToLobby(Here here = Here::current());
@@ -40,6 +41,8 @@ private:
     /// Taps one of the choices that a dialog offers, each time the next.
     bool answerQuestion();
     bool daubCalledNumber();
+    /// Uses what the meter offers when it is full.
+    bool tapMeter();
 
     std::size_t answers_ = 0;
 };

@@ -14,6 +14,7 @@ TEST(PlayerInfo, IdsBeyondThirtyTwoBitsAndIdsAsTextStayWhole)
     EXPECT_EQ(profile("12345678901").playerId, "12345678901");
     EXPECT_EQ(profile(R"("12345678901")").playerId, "12345678901");
     EXPECT_EQ(profile(R"("a7")").playerId, "a7");
+    EXPECT_EQ(profile("2.0000000000000001e16").playerId, "20000000000000001");
     EXPECT_EQ(profile("12345678901").credits, 6'000'000'000);
 
     const JsonReader row = JsonReader::parse(

@@ -41,10 +41,10 @@ TEST_F(HttpClientTest, ADownloadAsksItsSizeAndCountsUpToIt)
 {
     constexpr int kSize = 3 << 20;
     server().answer("pack.zip", std::string(kSize, 'z'));
-    std::vector<std::pair<int, int>> progress;
+    std::vector<std::pair<std::int64_t, std::int64_t>> progress;
     HttpClient::get().send({.url = server().url() + "pack.zip",
                             .handler = recorder(),
-                            .onProgress = [&](int got, int of) { progress.emplace_back(got, of); }});
+                            .onProgress = [&](std::int64_t got, std::int64_t of) { progress.emplace_back(got, of); }});
     settle();
 
     EXPECT_THAT(server().requests(), ElementsAre(FieldsAre("HEAD", _, _, _), FieldsAre("GET", _, _, _)));
@@ -72,12 +72,42 @@ TEST_F(HttpClientTest, RefusesAnUntrustedServerAndALocalFile)
 {
     distrustServer();
     files::write(folder / "secret", "secret");
-    HttpClient::get().send({.url = server().url(), .handler = recorder(), .onProgress = [](int, int) {}});
+    HttpClient::get().send(
+        {.url = server().url(), .handler = recorder(), .onProgress = [](std::int64_t, std::int64_t) {}});
     HttpClient::get().send({.url = "file://" + (folder / "secret").string(), .handler = recorder()});
     settle();
     EXPECT_THAT(responses, ElementsAre(FieldsAre(false, -1, "", HasSubstr("certificate"), _),
                                        FieldsAre(false, -1, "", HasSubstr("protocol"), _)));
     EXPECT_THAT(server().requests(), IsEmpty());
+}
+
+TEST_F(HttpClientTest, NeverLeavesHttps)
+{
+    server().answer("pack.zip", "zip");
+    server().redirect("moved.zip", server().url() + "pack.zip");
+    server().redirect("unsafe.zip", server().plainUrl() + "pack.zip");
+    const auto download = [](std::int64_t, std::int64_t) {};
+    for (const std::string& url :
+         {server().url() + "moved.zip", server().url() + "unsafe.zip", server().plainUrl() + "pack.zip"}) {
+        HttpClient::get().send({.url = url, .handler = recorder()});
+        HttpClient::get().send({.url = url, .handler = recorder(), .onProgress = download});
+    }
+    settle();
+
+    EXPECT_THAT(responses,
+                ElementsAre(FieldsAre(true, 200, "zip", "", ""), FieldsAre(true, 200, "zip", "", ""),
+                            FieldsAre(false, _, "", Not(IsEmpty()), ""), FieldsAre(false, _, "", Not(IsEmpty()), ""),
+                            FieldsAre(false, -1, "", HasSubstr("protocol"), ""),
+                            FieldsAre(false, -1, "", HasSubstr("protocol"), "")));
+    EXPECT_THAT(server().requests(), Each(Field(&StubServer::Request::method, Not(StartsWith("plain")))));
+}
+
+TEST_F(HttpClientTest, RefusesAnAnswerPastItsLimit)
+{
+    server().answer("lobby", std::string((16 << 20) + 1, '{'));
+    HttpClient::get().send({.url = server().url() + "lobby", .handler = recorder()});
+    settle();
+    EXPECT_THAT(responses, ElementsAre(FieldsAre(false, _, _, HasSubstr("size"), "")));
 }
 
 TEST_F(HttpClientTest, AStalledRequestTimesOutAndTheNextOneRuns)
@@ -96,7 +126,8 @@ TEST_F(HttpClientTest, LeavingTheAppAbortsWhatIsUnanswered)
 {
     server().stall("slow");
     for (int i = 0; i < 3; ++i)
-        HttpClient::get().send({.url = server().url() + "slow", .handler = recorder(), .onProgress = [](int, int) {}});
+        HttpClient::get().send(
+            {.url = server().url() + "slow", .handler = recorder(), .onProgress = [](std::int64_t, std::int64_t) {}});
     runUntil([&] { return server().requests().size() == 2; });
     restart();
     EXPECT_THAT(responses, IsEmpty());

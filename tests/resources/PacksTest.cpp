@@ -6,6 +6,11 @@
 #include "support/LibraryTest.h"
 
 #include <minizip/zip.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <map>
+#include <thread>
 
 using namespace engine;
 using namespace testing;
@@ -15,6 +20,8 @@ namespace fs = std::filesystem;
 namespace {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
+/// Every file below a folder, with its content.
+using Tree = std::map<std::string, std::string>;
 
 class PackTest : public LibraryTest {
 protected:
@@ -32,6 +39,25 @@ protected:
         return *files::read(path);
     }
 
+    /// A good pack, but for one entry of zeros that takes its unpacked size just past the limit.
+    std::string bomb()
+    {
+        const std::string path = folder / "bomb.zip";
+        zipFile archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+        const auto add = [&](const char* name, int method, const std::string& content, std::uint64_t times) {
+            zipOpenNewFileInZip(archive, name, nullptr, nullptr, 0, nullptr, 0, nullptr, method, 1);
+            for (std::uint64_t time = 0; time < times; ++time)
+                zipWriteInFileInZip(archive, content.data(), content.size());
+            zipCloseFileInZip(archive);
+        };
+        add("viking/", 0, "", 0);
+        add("viking/2.txt", 0, "", 0);
+        add("viking/bg.png", 0, art, 1);
+        add("viking/zeros.bin", Z_DEFLATED, std::string(1 << 20, '\0'), (kLargestUnpackedPack >> 20) + 1);
+        zipClose(archive, nullptr);
+        return *files::read(path);
+    }
+
     std::string goodPack() { return zipOf({{"viking/", ""}, {"viking/2.txt", ""}, {"viking/bg.png", art}}); }
 
     /// Its marker comes first and is sound; the picture has one wrong byte.
@@ -42,40 +68,88 @@ protected:
         return zip;
     }
 
+    bool install(const std::string& bytes, const std::string& pack = "viking", int version = 2)
+    {
+        files::write(folder / "in.zip", bytes);
+        return installPack(folder / "in.zip", base, pack, version);
+    }
+
+    Tree treeOf(const fs::path& top) const
+    {
+        Tree tree;
+        for (const auto& entry : fs::recursive_directory_iterator(top))
+            tree[entry.path().lexically_relative(top)] =
+                entry.is_regular_file() ? *files::read(entry.path().string()) : "/";
+        return tree;
+    }
+
     std::string base = folder / "packs/";
     std::string art = std::string(20000, '#');
 };
 
-TEST_F(PackTest, HostileAndDamagedArchivesFailInsideTheirFolderAndLeaveNoMarker)
+TEST_F(PackTest, HostileAndDamagedArchivesAreRefusedAndChangeNoPack)
 {
     const auto withEntry = [this](const std::string& name) {
-        return zipOf({{"viking/", ""}, {"viking/2.txt", ""}, {name, "evil"}});
+        return zipOf({{"viking/", ""}, {"viking/2.txt", ""}, {"viking/bg.png", art}, {name, "evil"}});
     };
     std::string longName = "viking/";
     while (longName.size() <= 512)
         longName += "./";
-    fs::create_directories(base + "viking");
-    fs::create_symlink("/dev/full", base + "viking/full");
+    ASSERT_TRUE(install(zipOf({{"viking/", ""}, {"viking/1.txt", ""}, {"viking/bg.png", "old"}}), "viking", 1));
+    ASSERT_TRUE(install(zipOf({{"miner/", ""}, {"miner/2.txt", ""}, {"miner/bg.png", "miner"}}), "miner"));
+    files::write(base + "res.zip", "the last package");
+    const Tree before = treeOf(base);
 
     const std::pair<const char*, std::string> kArchives[] = {
         {"parent", withEntry("../escaped")},
         {"parent further in", withEntry("viking/../../escaped")},
         {"absolute", withEntry(folder / "escaped")},
         {"long name", withEntry(longName + "x")},
-        {"file before its folder", withEntry("egypt/bg.png")},
-        {"full disk", withEntry("viking/full")},
+        {"file before its folder", withEntry("viking/sound/a.mp3")},
+        {"another pack's file", withEntry("miner/bg.png")},
+        {"another pack's marker", withEntry("miner/7.txt")},
+        {"the package itself", withEntry("res.zip")},
+        {"a file in the place of the folder", zipOf({{"viking", ""}})},
+        {"no folder at all", zipOf({})},
+        {"past the size limit", bomb()},
         {"checksum", corruptPack()},
         {"cut off", goodPack().substr(0, 10000)},
         {"error page", "<html>"},
     };
     for (const auto& [fault, bytes] : kArchives) {
-        files::write(base + "res.zip", bytes);
-        EXPECT_FALSE(unpackZip(base + "res.zip", base, base + "viking/2.txt")) << fault;
-        EXPECT_FALSE(fs::exists(base + "viking/2.txt")) << fault;
+        EXPECT_FALSE(install(bytes)) << fault;
+        EXPECT_EQ(treeOf(base), before) << fault;
         EXPECT_FALSE(fs::exists(folder / "escaped")) << fault;
     }
-    files::write(base + "res.zip", withEntry("viking/two..dots"));
-    EXPECT_TRUE(unpackZip(base + "res.zip", base, base + "viking/2.txt"));
+    EXPECT_TRUE(install(withEntry("viking/two..dots")));
+    EXPECT_TRUE(isPackWhole(base, "viking", 2));
+    EXPECT_FALSE(fs::exists(base + "viking/1.txt")) << "the new folder replaces the old";
+    EXPECT_EQ(files::read(base + "miner/bg.png"), "miner");
+}
+
+TEST_F(PackTest, TwoUnpackingsOfOnePackAtOnceLeaveOneOfThemWhole)
+{
+    // The update manager unpacks on a thread of its own, while the lobby may unpack the same pack.
+    const auto versionOf = [this](char fill) {
+        Entries entries{{"viking/", ""}, {"viking/2.txt", ""}};
+        for (int file = 0; file < 200; ++file)
+            entries.emplace_back("viking/" + std::string(1, fill) + std::to_string(file), std::string(5000, fill));
+        const std::string zip = folder / (std::string(1, fill) + ".zip");
+        files::write(zip, zipOf(entries));
+        EXPECT_TRUE(installPack(zip, base, "viking", 2));
+        return std::pair(zip, treeOf(base + "viking"));
+    };
+    const auto [one, oneTree] = versionOf('a');
+    const auto [other, otherTree] = versionOf('b');
+
+    for (int round = 0; round < 5; ++round) {
+        {
+            const std::jthread first([&] { EXPECT_TRUE(installPack(one, base, "viking", 2)); });
+            const std::jthread second([&] { EXPECT_TRUE(installPack(other, base, "viking", 2)); });
+        }
+        const Tree tree = treeOf(base + "viking");
+        EXPECT_TRUE(tree == oneTree || tree == otherTree) << "a mix of " << tree.size() << " files";
+    }
 }
 
 struct Lobby final : ResManagerDelegate {
@@ -117,8 +191,8 @@ TEST_F(ResManagerTest, ANewVersionReplacesTheOldAfterFailedAttempts)
 
 TEST_F(ResManagerTest, PresenceAndCompletenessHaveTheirOwnCheckFiles)
 {
-    for (const char* file : {"eismeer/2.txt", "eismeer/bg.png", "arthur/2.txt", "arthur/bg.png"})
-        files::write(base + file, "");
+    for (const std::string pack : {"eismeer", "arthur"})
+        ASSERT_TRUE(install(zipOf({{pack + "/", ""}, {pack + "/2.txt", ""}, {pack + "/bg.png", ""}}), pack));
     EXPECT_FALSE(have(GameName::Eismeer));
     EXPECT_EQ(prepare(GameName::Eismeer), PackStatus::Complete);
     EXPECT_TRUE(have(GameName::Arthur));
@@ -129,6 +203,66 @@ TEST_F(ResManagerTest, PresenceAndCompletenessHaveTheirOwnCheckFiles)
         EXPECT_TRUE(have(packOfGame(gameId)));
         EXPECT_EQ(prepare(packOfGame(gameId)), PackStatus::Complete);
     }
+}
+
+TEST_F(ResManagerTest, AnUnpackingStoppedMidwayNeverCountsAsAPack)
+{
+    // An earlier build unpacked in place; stopped after the marker and the first picture, it left them.
+    files::write(base + "viking/2.txt", "");
+    files::write(base + "viking/bg.png", art);
+    EXPECT_FALSE(have(GameName::Viking));
+
+    // This build, stopped while it writes the second picture, as a full disk or a crash would stop it.
+    const std::string pack = zipOf({{"viking/", ""},
+                                    {"viking/2.txt", ""},
+                                    {"viking/bg.png", art},
+                                    {"viking/bg_free_spin.png", std::string(200000, '#')}});
+    files::write(base + "res.zip", pack);
+    const pid_t unpacker = fork();
+    ASSERT_NE(unpacker, -1);
+    if (unpacker == 0) {
+        const rlimit largestFile{100000, 100000};
+        setrlimit(RLIMIT_FSIZE, &largestFile);
+        installPack(base + "res.zip", base, "viking", 2);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(unpacker, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the unpacking ran to its end";
+    EXPECT_FALSE(have(GameName::Viking));
+
+    Lobby lobby;
+    server().answer("p.zip", pack);
+    EXPECT_EQ(prepare(GameName::Viking), PackStatus::Downloading);
+    settle();
+    EXPECT_EQ(lobby.endings, "done ");
+    EXPECT_TRUE(have(GameName::Viking));
+    EXPECT_EQ(files::read(base + "viking/bg_free_spin.png")->size(), 200000u);
+}
+
+TEST_F(ResManagerTest, WhatAStoppedSwapLeftHoldsNoSpaceWhenThePackIsAskedAgain)
+{
+    // Stopped between moving the old folder aside and moving the new one in: no pack, and two copies of it hidden.
+    ASSERT_TRUE(install(zipOf({{"viking/", ""}, {"viking/1.txt", ""}, {"viking/bg.png", art}}), "viking", 1));
+    fs::rename(base + "viking", base + ".viking.replaced");
+    fs::create_directories(base + ".viking.unpacking/viking");
+    files::write(base + ".viking.unpacking/viking/bg.png", art);
+    const auto hidden = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(base))
+            if (entry.path().filename().string().starts_with('.'))
+                names.push_back(entry.path().filename());
+        return names;
+    };
+
+    Lobby lobby;
+    server().answer("p.zip", goodPack());
+    EXPECT_FALSE(have(GameName::Viking));
+    EXPECT_EQ(prepare(GameName::Viking), PackStatus::Downloading);
+    EXPECT_THAT(hidden(), IsEmpty()) << "the free space is asked for with these gone";
+    settle();
+    EXPECT_EQ(lobby.endings, "done ");
+    EXPECT_TRUE(have(GameName::Viking));
 }
 
 TEST_F(ResManagerTest, NothingStartsWithoutSpace)
@@ -209,10 +343,16 @@ TEST_F(AssetsManagerTest, NeedsAVersionAndAZipAndATrustedServer)
     manager->setPackageUrl(server().url() + "p.tar");
     EXPECT_EQ(outcomeOfUpdate(), "");
 
-    manager->setPackageUrl(server().url() + "p.zip");
+    manager->setPackageUrl(server().plainUrl() + "p.zip");
+    EXPECT_EQ(outcomeOfUpdate(), "error 1");
+    server().redirect("moved.zip", server().plainUrl() + "p.zip");
+    manager->setPackageUrl(server().url() + "moved.zip");
+    EXPECT_EQ(outcomeOfUpdate(), "error 3");
+    EXPECT_THAT(server().requests(), Each(Field(&StubServer::Request::method, Not(StartsWith("plain")))));
+
     distrustServer();
     EXPECT_EQ(outcomeOfUpdate(), "error 1");
-    EXPECT_THAT(server().requests(), IsEmpty());
+    EXPECT_THAT(server().requests(), SizeIs(1));
 }
 
 TEST_F(AssetsManagerTest, DestructionAbortsAStalledDownload)

@@ -66,6 +66,21 @@ TEST_F(SignIn, IdsOfTwentyDigitsOutliveTheServerAndMayBeWrittenAsText)
         std::all_of(users.begin(), users.end(), [](const Json::Value& user) { return user["uid"].isString(); }));
 }
 
+TEST_F(SignIn, TheLastIdThatCanBeStoredIsTheLastGivenOut)
+{
+    options.firstPersonId = 18'446'744'073'709'551'614u;
+    restart();
+    const Session ann = signIn("ann");
+    EXPECT_EQ(signIn("bob").id, "18446744073709551615");
+    for (const char* device : {"carl", "dan"})
+        EXPECT_EQ(signIn(device).answer["msg"], "no player id is left") << device;
+
+    EXPECT_EQ(getSigned("player/retrive", "playerId=" + ann.id + "&uid=ann")["playerId"].asUInt64(),
+              18'446'744'073'709'551'614u);
+    restart();
+    EXPECT_EQ(signIn("carl").answer["msg"], "no player id is left");
+}
+
 TEST_F(SignIn, MaintenanceStopsOldAndNewPlayers)
 {
     const Session ann = signIn("ann");
@@ -109,6 +124,38 @@ TEST_F(SignIn, EveryPathChecksItsKeyOrToken)
                                    "rewardCenter/chooseHat",
                                    "rewardCenter/chooseTreasure"})
         EXPECT_EQ(get(path + "/playerId/" + ann.id + "/token/" + ann.token.substr(1))["msg"], "invalid token") << path;
+}
+
+TEST_F(SignIn, TheGameKeyAloneActsForNobody)
+{
+    const Session ann = signIn("ann");
+    const Session bob = signIn("bob");
+    server->player(bob.number())->coins = 10'000'000;
+    const Player before = *server->player(bob.number());
+
+    // Every game holds the key, and every room shows the ids.
+    EXPECT_THAT(spin({bob.id, ann.token}, 4, 5'000'000, 0), IsRefused());
+    EXPECT_THAT(spin({bob.id, ""}, 4, 5'000'000, 0), IsRefused());
+    const std::pair<std::string, std::string> requests[] = {
+        {"player/getlobbygameslist", ""},
+        {"player/collectbonus", ""},
+        {"player/gettimeuntilbonus", ""},
+        {"player/playerinfo", "&gameId=1"},
+        {"SlotsConfigure/getConfigure", "&gameId=1"},
+        {"pay/getGooglePaylist", ""},
+        {"pay/verifyGooglePay", "&data=a&signature=b"},
+        {"pay/verifyAmazonPay2", "&userId=c&data=a"},
+        {"pay/verifyIosPay", "&data=a"},
+    };
+    for (const auto& [path, values] : requests) {
+        std::string list = ",playerId=" + bob.id + values;
+        std::ranges::replace(list, '&', ',');
+        const std::string signedQuery = path + "?playerId=" + bob.id + values + "&key=" + keyFor(list);
+        EXPECT_EQ(get(signedQuery + "&token=" + ann.token)["msg"], "invalid token") << path;
+        EXPECT_THAT(get(signedQuery), IsRefused()) << path;
+    }
+    EXPECT_EQ(*server->player(bob.number()), before);
+    EXPECT_THAT(spin(bob, 4, 5'000'000, 0), IsOk());
 }
 
 TEST_F(LobbyService, ListsEveryMachineAndLocksThemOnlyWhenAsked)

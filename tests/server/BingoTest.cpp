@@ -2,6 +2,7 @@
 #include "server/ServerTest.h"
 
 #include <set>
+#include <span>
 
 namespace server::bingo {
 namespace {
@@ -71,7 +72,8 @@ protected:
 
     Json::Value buy(const Session& who, int count)
     {
-        const Json::Value answer = send(who, "selectcards", "&c=" + to_string(count))["room"];
+        const std::string key = "&req=cards-" + to_string(++purchases);
+        const Json::Value answer = send(who, "selectcards", "&c=" + to_string(count) + key)["room"];
         room = answer["rid"].asString();
         return answer;
     }
@@ -97,6 +99,7 @@ protected:
     std::string root = "bingoegypt/";
     std::string room = "1";
     std::string cardId;
+    int purchases = 0;
 };
 
 TEST_F(BingoTest, ClaimsAreJudgedByTheCalledNumbersThatWereDaubed)
@@ -204,24 +207,57 @@ TEST_F(BingoTest, EachAnswerCarriesTheKeysThatTheGameReadsAndNoOthers)
         EXPECT_THAT(shapes[name], testing::ContainerEq(with(shape, {"status:text"}))) << name;
 }
 
-TEST_F(BingoTest, ARepeatedRequestChangesNothing)
+TEST_F(BingoTest, ARepeatedRequestIsAnsweredAsTheFirstWhateverHappenedInBetween)
 {
     const auto gems = server->player()->gems;
-    EXPECT_EQ(buy(me, 1), buy(me, 1));
-    const auto corners = playWith({{0, 0}, {0, 4}, {4, 0}, {4, 4}});
+    const auto corners = playWith({{0, 0}, {0, 4}, {4, 0}, {4, 4}, {1, 1}, {1, 2}, {1, 3}});
+    const Json::Value cards = send(me, "selectcards", "&c=1&req=cards-1")["room"]["gamestat"]["bingopreopen"]["cards"];
+    EXPECT_EQ(cards[0]["id"].asString(), cardId) << "the round has begun, and the seat has been polled";
     EXPECT_EQ(server->player()->gems, gems - kGemsPerCard);
-    EXPECT_THAT(send(me, "usepowerup"), IsRefused());
+    EXPECT_THAT(send(me, "usepowerup", "&req=early"), IsRefused());
 
-    for (const int number : corners)
+    for (const int number : std::span(corners).first(4))
         EXPECT_EQ(daub(number), daub(number));
-    const Json::Value use = send(me, "usepowerup");
+    const Json::Value use = send(me, "usepowerup", "&req=use");
     EXPECT_EQ(use["powup"]["totalcnt"], 5);
-    EXPECT_EQ(send(me, "usepowerup"), use);
+    advance(7s);
+    for (const int number : std::span(corners).last(3))
+        daub(number);
+    EXPECT_EQ(send(me, "usepowerup", "&req=use"), use) << "though the meter has filled again";
+    EXPECT_EQ(send(me, "usepowerup", "&req=another")["powup"]["totalcnt"], 4);
+
+    const Json::Value pack = send(me, "buyandtryusepropsitemingame", "&i=single&req=pack");
+    const auto coins = server->coins();
+    setStock({});
+    EXPECT_EQ(send(me, "buyandtryusepropsitemingame", "&i=single&req=pack"), pack) << "though its power-up is used";
+    EXPECT_EQ(server->coins(), coins);
 
     EXPECT_EQ(claim(), 1);
     const Player paid = *server->player();
     EXPECT_EQ(claim(), 1);
     EXPECT_EQ(*server->player(), paid);
+}
+
+TEST_F(BingoTest, APurchaseIsAnsweredAsTheFirstAfterALongSessionOfOtherRequests)
+{
+    const auto corners = playWith({{0, 0}, {0, 4}, {4, 0}, {4, 4}});
+    const Json::Value first = send(me, "selectcards", "&c=1&req=cards-1");
+    const auto gems = server->player()->gems;
+    for (int i = 0; i < 300; ++i)
+        send(me, "daub", "&f=0&c=" + cardId + "&n=" + to_string(corners[i % 4]) + "&req=daub-" + to_string(i));
+    EXPECT_EQ(send(me, "selectcards", "&c=1&req=cards-1"), first) << "many rounds' daubs later";
+    EXPECT_EQ(server->player()->gems, gems);
+}
+
+TEST_F(BingoTest, APackOrAUseOfARoundThatHasPassedActsOnNothing)
+{
+    playWith({});
+    const std::string earlier = cardId;
+    buy(me, 1);
+    const auto coins = server->coins();
+    EXPECT_THAT(send(me, "buyandtryusepropsitemingame", "&i=single&req=pack&c=" + earlier), IsRefused());
+    EXPECT_THAT(send(me, "usepowerup", "&req=use&c=" + earlier), IsRefused());
+    EXPECT_EQ(server->coins(), coins);
 }
 
 TEST_F(BingoTest, BallsComeNoFasterThanTheGameShowsThemAndUnderRisingIds)

@@ -211,7 +211,8 @@ TEST_F(GameAnswers, MachineAnswersHoldTheWalletTheBetsAndTheCollection)
 TEST_F(GameAnswers, ShopAnswersHoldItsRowsAndTheNewTotals)
 {
     const Session ann = signIn();
-    const std::string list = "pay/getGooglePaylist?playerId=" + ann.id + "&key=" + keyFor(",playerId=" + ann.id);
+    const std::string list =
+        "pay/getGooglePaylist?playerId=" + ann.id + "&key=" + keyFor(",playerId=" + ann.id) + "&token=" + ann.token;
     EXPECT_THAT(differences(get(list), {{"pays", listOf(shopRow("coin"))}}), testing::IsEmpty());
     EXPECT_THAT(differences(get(list + "&type=gem"), {{"pays", listOf(shopRow("gem"))}}), testing::IsEmpty());
 

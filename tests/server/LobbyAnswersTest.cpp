@@ -98,7 +98,7 @@ TEST_F(LobbyAnswers, RewardCentreHoldsWhatItsGamesRead)
          getAs(ann, "rewardCenter/getConfigs"),
          {{"games", listOf(objectOf({{"name", kText}, {"cost", kInt}}))}}},
         {"getWheelConfig", getAs(ann, "rewardCenter/getWheelConfig"), {{"wheels", listOf(kInt)}}},
-        {"startHatGame", hats, {{"hats", listOf(kInt)}}},
+        {"startHatGame", hats, {{"hats", listOf(kInt)}, {"new_tickets", kInt}}},
         {"chooseHat", getAs(ann, "rewardCenter/chooseHat", "/hat/" + hats["hats"][0].asString()), paid},
         {"wheelSpin", getAs(ann, "rewardCenter/wheelSpin"), paidWith({{"idx", kInt}})},
         {"chooseTreasure", getAs(ann, "rewardCenter/chooseTreasure", "/chosen/2"),

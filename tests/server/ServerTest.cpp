@@ -94,7 +94,12 @@ Json::Value ServerTest::getSigned(const std::string& path, const std::string& qu
 {
     std::string list = ',' + query;
     std::ranges::replace(list, '&', ',');
-    return get(path + '?' + query + "&key=" + keyFor(list));
+    std::string token;
+    if (const auto id = query.find("playerId="); id != std::string::npos) {
+        const auto found = tokens_.find(query.substr(id + 9, query.find('&', id) - id - 9));
+        token = found == tokens_.end() ? "" : "&token=" + found->second;
+    }
+    return get(path + '?' + query + "&key=" + keyFor(list) + token);
 }
 
 Json::Value ServerTest::getAs(const Session& session, const std::string& path, const std::string& more)
@@ -107,6 +112,7 @@ ServerTest::Session ServerTest::signIn(const std::string& device)
     const Json::Value answer =
         post("player/create",
              "uid=" + device + "&appVer=62&device=1&key=" + keyFor(",uid=" + device + ",appVer=62,device=1"));
+    tokens_[answer["playerId"].asString()] = answer["token"].asString();
     return {answer["playerId"].asString(), answer["token"].asString(), answer};
 }
 
@@ -119,7 +125,7 @@ std::string ServerTest::spinReport(const Session& session, int game, Money stake
                        ",total_lifetime_spins=" + to_string(server->player(session.number())->lifetimeSpins) +
                        ",freeSpin=" + to_string(collected);
     std::ranges::replace(list, '&', ',');
-    return values + "&bet=100&freeSpin=" + to_string(collected) + "&key=" + keyFor(list);
+    return values + "&bet=100&freeSpin=" + to_string(collected) + "&key=" + keyFor(list) + "&token=" + session.token;
 }
 
 Json::Value ServerTest::spin(const Session& session, int game, Money stake, Money win, int collected)

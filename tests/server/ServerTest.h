@@ -42,7 +42,8 @@ protected:
 
     /// The key for a signed list such as ",playerId=1".
     std::string keyFor(const std::string& list) const;
-    /// Sends "a=1&b=2" with a key that signs all of it, in that order.
+    /// Sends "a=1&b=2" with a key that signs all of it, in that order, and the session token of the player whom its
+    /// "playerId" names, as the game does, when that player has signed in here.
     Json::Value getSigned(const std::string& path, const std::string& query);
     /// Sends "<path>/token/<token><more>".
     Json::Value getAs(const Session& session, const std::string& path, const std::string& more = "");
@@ -57,6 +58,8 @@ protected:
 
 private:
     Reply transfer(const std::string& target, const std::function<void(void* curl)>& prepare);
+
+    std::map<std::string, std::string> tokens_; ///< of the players signed in, by id
 
     /// Starts on the hour.
     std::atomic<std::int64_t> millis_ = 1'800'000'000'000;

@@ -2,8 +2,16 @@
 #include "server/base/Files.h"
 #include "server/base/Service.h"
 
+#include <openssl/ssl.h>
+
+#include <arpa/inet.h>
+#include <csignal>
 #include <fstream>
 #include <future>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace server {
 namespace {
@@ -96,6 +104,52 @@ TEST_F(Serving, DelayedAnswerWaitsForTheClockAndHoldsUpNobody)
     EXPECT_EQ(server->heldAnswers(), 0);
     EXPECT_THAT(delayed.get(), IsOk());
     EXPECT_THAT(server->requests("message"), ElementsAre("message/list/token/" + ann.token));
+}
+
+TEST_F(Serving, StopsAtOnceThoughClientsAreSilentOrSlow)
+{
+    const auto port = static_cast<std::uint16_t>(std::stoi(server->url().substr(server->url().rfind(':') + 1)));
+    const auto connect = [port] {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        return socket;
+    };
+    // One who never says a word, and one who sends his request a byte at a time for as long as he is heard.
+    const int silent = connect();
+    std::promise<bool> underWay;
+    std::jthread trickler([&] {
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+        SSL* tls = SSL_new(context);
+        const int socket = connect();
+        SSL_set_fd(tls, socket);
+        const bool connected = SSL_connect(tls) == 1;
+        int sent = 0;
+        const auto giveUp = std::chrono::steady_clock::now() + 20s;
+        while (connected && std::chrono::steady_clock::now() < giveUp && SSL_write(tls, "G", 1) == 1) {
+            if (++sent == 3)
+                underWay.set_value(true);
+            std::this_thread::sleep_for(300ms);
+        }
+        if (sent < 3)
+            underWay.set_value(false);
+        SSL_free(tls);
+        SSL_CTX_free(context);
+        ::close(socket);
+    });
+    ASSERT_TRUE(underWay.get_future().get());
+
+    const auto start = std::chrono::steady_clock::now();
+    server.reset();
+    const auto took = std::chrono::steady_clock::now() - start;
+    trickler.join();
+    ::close(silent);
+    EXPECT_LT(took, 3s);
 }
 
 TEST(Files, AnEmptyFileReadsAsEmptyAndOnlyAMissingOneAsNothing)

@@ -20,7 +20,7 @@ protected:
     Json::Value rows(const std::string& suffix = "")
     {
         return get("pay/getGooglePaylist?playerId=" + ann.id + "&key=" + keyFor(",playerId=" + ann.id) +
-                   suffix)["pays"];
+                   "&token=" + ann.token + suffix)["pays"];
     }
 
     const Session ann = signIn("ann");

@@ -74,7 +74,7 @@ TEST_F(Social, InviteCodeCountsOnceAndNeverOnesOwn)
 TEST_F(Social, NamesKeepTheirSpacesAndTheirLimit)
 {
     EXPECT_EQ(getAs(ann, "user/updateName", "/name/%20Ann%2F%3F%27s%20123")["name"], " Ann/?'s 123");
-    for (const std::string name : {"1234567890123", "%20%20", "a%0Ab", ""})
+    for (const std::string name : {"1234567890123", "%20%20", "a%0Ab", "", "Zo%EB"})
         EXPECT_THAT(getAs(ann, "user/updateName", "/name/" + name), IsRefused()) << name;
     EXPECT_EQ(getAs(bob, "user/getUserInfo", "/playerId/" + ann.id)["name"], " Ann/?'s 123");
 }
@@ -126,6 +126,26 @@ TEST_F(Social, RewardGamesChargeOnceAndPayWhatTheyShow)
     expectPaid(getAs(ann, "rewardCenter/chooseHat", "/hat/" + hats[1].asString()), hats[1], 0);
     EXPECT_THAT(getAs(ann, "rewardCenter/chooseHat", "/hat/" + hats[1].asString()), IsRefused());
     EXPECT_THAT(getAs(ann, "rewardCenter/chooseTreasure", "/chosen/1"), IsRefused());
+}
+
+TEST_F(Social, ARewardPlayIsChargedOnceForEachKeyAndAnOpenDealIsShownAgainForNothing)
+{
+    server->player()->tickets = 21;
+    const Json::Value chest = getAs(ann, "rewardCenter/chooseTreasure", "/chosen/2?req=chest");
+    const Json::Value hats = getAs(ann, "rewardCenter/startHatGame", "?req=deal");
+    EXPECT_EQ(hats["new_tickets"], 10);
+    EXPECT_EQ(getAs(ann, "rewardCenter/chooseTreasure", "/chosen/2?req=chest"), chest);
+    EXPECT_EQ(getAs(ann, "rewardCenter/startHatGame", "?req=deal"), hats);
+    EXPECT_EQ(getAs(ann, "rewardCenter/startHatGame", "?req=another")["hats"], hats["hats"]) << "the deal is open";
+
+    const std::string claim = "/hat/" + hats["hats"][0].asString() + "?req=claim";
+    const Json::Value paid = getAs(ann, "rewardCenter/chooseHat", claim);
+    EXPECT_EQ(paid["new_tickets"], 10);
+    const Money coins = server->coins();
+    EXPECT_EQ(getAs(ann, "rewardCenter/chooseHat", claim), paid);
+    EXPECT_EQ(getAs(ann, "rewardCenter/startHatGame", "?req=deal"), hats) << "a repeat, though the deal is over";
+    EXPECT_EQ(server->coins(), coins);
+    EXPECT_EQ(getAs(ann, "rewardCenter/startHatGame", "?req=next")["new_tickets"], 0);
 }
 
 } // namespace

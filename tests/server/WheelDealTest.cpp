@@ -65,6 +65,23 @@ TEST_F(WheelDealTest, WhatIsNotAllowedIsRefusedAndCostsNothing)
     EXPECT_EQ(server->coins(), 599);
 }
 
+TEST_F(WheelDealTest, OnlyChatInUtf8IsRelayed)
+{
+    join(ann);
+    // A byte that leads nothing, a cut sequence, a broken one, an overlong one, a surrogate, and one beyond U+10FFFF.
+    for (const std::string line : {"%FF", "a%C3", "%C3%28", "%C0%AF", "%ED%A0%80", "%F4%90%80%80"})
+        EXPECT_THAT(send(ann, "chat", "r=1&c=" + line), IsRefused()) << line;
+    EXPECT_THAT(send(ann, "chat", "r=1&c=Zo%C3%AB%20%E2%82%AC%F0%9F%91%8D"), IsOk());
+
+    const Json::Value room = status(ann)["room"];
+    std::vector<std::string> relayed;
+    for (const Json::Value& event : room["event"]["lastchats"]) {
+        if (event["lastChat"]["uid"].asString() == ann.id)
+            relayed.push_back(event["lastChat"]["txt"].asString());
+    }
+    EXPECT_THAT(relayed, ElementsAre("Zoë €👍"));
+}
+
 TEST_F(WheelDealTest, ALonePlayerSeesADrawWithinMinutesAndItAddsUp)
 {
     join(ann);

@@ -22,12 +22,17 @@ public:
 
     /// Ends in "/".
     std::string url() const;
+    /// The same answers over plain http, for a client that should never come there. Its requests' methods begin with
+    /// "plain ".
+    std::string plainUrl() const;
     std::string certificateFile() const;
 
     /// Paths are written without their leading "/".
     void answer(const std::string& path, std::string body, int status = 200);
     /// Sends half of the body, and then nothing more for as long as the server lives.
     void stall(const std::string& path);
+    /// Answers 302, sending the client to `location`.
+    void redirect(const std::string& path, std::string location);
     std::vector<Request> requests() const;
     /// The target of each request.
     std::vector<std::string> targets() const;

@@ -16,6 +16,8 @@ constexpr char kAbout[] = R"(bench: what the engine and the games cost, measured
                             (median_ms, p99_ms), its draw calls, and the coins won
   rasterise/GAME            1 minute of play with every 30th frame drawn in pixels: ms on the clock for each of those
                             (median_ms, p90_ms, p99_ms)
+  crowdedServer             a local server with 64 idle and 16 trickling connections and 50 players who poll: how
+                            long another player's status takes (watched_p99_ms), and how many polls took over 1 s
 
 GAME is a game's pack, such as aladdin or red_hat: --benchmark_list_tests lists every case. One case, or a family:
   bench --benchmark_filter=play/aladdin

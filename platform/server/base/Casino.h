@@ -4,6 +4,7 @@
 #include "server/base/Database.h"
 #include "server/base/Keys.h"
 #include "server/base/Players.h"
+#include "server/base/Resends.h"
 #include "server/base/Routes.h"
 
 #include <memory>
@@ -43,6 +44,7 @@ public:
     Routes routes;
     std::string url;                   ///< the server's root, ending in "/"
     std::map<PlayerId, Time> lastSeen; ///< when each person last proved who they are
+    Resends resends;
 
 private:
     std::map<std::type_index, std::unique_ptr<Service>> services_;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace server {
@@ -24,6 +25,10 @@ Json::Value arrayOf(Range&& items, Describe describe = {})
 
 /// `base` with the members of `more` added.
 Json::Value merged(Json::Value base, const Json::Value& more);
+
+/// Answers carry texts as they stand, so a text that a player sends for others to read must be UTF-8 throughout: in the
+/// shortest form, and neither a surrogate nor beyond the last code point.
+bool isUtf8(std::string_view text);
 
 std::string toText(const Json::Value& value);
 /// Null when the text is not JSON.

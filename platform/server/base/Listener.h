@@ -20,7 +20,7 @@ public:
 
     /// Takes the port (0 for any free one), but serves nobody before `start`.
     Listener(const std::filesystem::path& tlsIdentityFile, int port, Handler handler);
-    /// Waits for the requests in progress.
+    /// Waits for the answers under way, but hears no further who has yet to send all of his request.
     ~Listener();
 
     void start();
@@ -29,6 +29,7 @@ public:
 private:
     std::unique_ptr<httplib::SSLServer> https_;
     int port_;
+    int listening_ = -1;
     std::thread thread_;
 };
 

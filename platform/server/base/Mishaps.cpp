@@ -64,7 +64,17 @@ void Mishaps::hold(const Incoming& incoming, Duration delay)
 Answer Mishaps::serveLate(const Incoming& incoming, Duration delay, const Serve& serve)
 {
     std::unique_lock lock(mutex_);
-    const auto late = held_.insert(held_.end(), {incoming, clock_() + delay, true});
+    return serveHeldLate(lock, held_.insert(held_.end(), {incoming, clock_() + delay, true}), serve);
+}
+
+Answer Mishaps::serveWhenReleased(const Incoming& incoming, const Serve& serve)
+{
+    std::unique_lock lock(mutex_);
+    return serveHeldLate(lock, held_.insert(held_.end(), {incoming, clock_(), true, true}), serve);
+}
+
+Answer Mishaps::serveHeldLate(std::unique_lock<std::mutex>& lock, std::list<Held>::iterator late, const Serve& serve)
+{
     while (mustWait(*late))
         clockMoved_.wait_for(lock, kClockPoll);
     lock.unlock();
@@ -75,9 +85,27 @@ Answer Mishaps::serveLate(const Incoming& incoming, Duration delay, const Serve&
     return answer;
 }
 
+int Mishaps::serveHeld()
+{
+    std::unique_lock lock(mutex_);
+    int released = 0;
+    for (Held& held : held_)
+        released += std::exchange(held.untilReleased, false);
+    clockMoved_.notify_all();
+    waitUntilServedLate(lock);
+    return released;
+}
+
+void Mishaps::waitUntilServedLate(std::unique_lock<std::mutex>& lock)
+{
+    servedLate_.wait(lock, [&] {
+        return std::ranges::none_of(held_, [&](const Held& held) { return held.isLate && !mustWait(held); });
+    });
+}
+
 bool Mishaps::mustWait(const Held& held) const
 {
-    return !closing_ && clock_() < held.due && (held.isLate || !held.incoming.clientHasLeft());
+    return !closing_ && (held.untilReleased || clock_() < held.due) && (held.isLate || !held.incoming.clientHasLeft());
 }
 
 int Mishaps::releaseDue()
@@ -87,9 +115,7 @@ int Mishaps::releaseDue()
     if (!std::ranges::all_of(held_, mustWait))
         clockMoved_.notify_all();
     // What is served late belongs to the moment that it falls due, like any other request.
-    servedLate_.wait(lock, [&] {
-        return std::ranges::none_of(held_, [&](const Held& held) { return held.isLate && !mustWait(held); });
-    });
+    waitUntilServedLate(lock);
     const auto isWaitedFor = [&](const Held& held) { return mustWait(held) && !held.incoming.clientHasLeft(); };
     return static_cast<int>(std::ranges::count_if(held_, isWaitedFor));
 }

@@ -31,6 +31,10 @@ public:
     /// Serves the request once the clock has moved on by `delay`, or at `releaseAll`, whether its client still waits
     /// or not.
     Answer serveLate(const Incoming& incoming, Duration delay, const Serve& serve);
+    /// Serves the request only at `serveHeld` or `releaseAll`, whether its client still waits or not.
+    Answer serveWhenReleased(const Incoming& incoming, const Serve& serve);
+    /// Serves what `serveWhenReleased` holds, returns once it has been served, and counts it.
+    int serveHeld();
     /// Lets go what is due, waits until the requests due to be served late have been, and counts what is still held
     /// for clients that wait.
     int releaseDue();
@@ -48,10 +52,14 @@ private:
     struct Held {
         const Incoming& incoming;
         Time due;
-        bool isLate = false; ///< a request that is served when due, rather than an answer held back
+        bool isLate = false;        ///< a request that is served when due, rather than an answer held back
+        bool untilReleased = false; ///< due only at `serveHeld`
     };
 
     Mishap take(const Incoming& incoming);
+    Answer serveHeldLate(std::unique_lock<std::mutex>& lock, std::list<Held>::iterator late, const Serve& serve);
+    /// Until no request that is due to be served late waits any more.
+    void waitUntilServedLate(std::unique_lock<std::mutex>& lock);
     bool mustWait(const Held& held) const;
 
     std::function<Time()> clock_;

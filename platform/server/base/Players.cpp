@@ -6,6 +6,7 @@
 #include "server/base/Request.h"
 
 #include <charconv>
+#include <limits>
 
 namespace server {
 namespace {
@@ -60,6 +61,8 @@ Players::Players(Database& database, PlayerId firstPersonId) : firstPersonId(fir
 
 Player& Players::add(Player newcomer)
 {
+    if (!people_.empty() && people_.rbegin()->first == std::numeric_limits<PlayerId>::max())
+        throw Refusal("no player id is left");
     newcomer.id = people_.empty() ? firstPersonId : people_.rbegin()->first + 1;
     return people_[newcomer.id].current = newcomer;
 }

@@ -18,7 +18,7 @@ public:
     /// The first person to sign in gets `firstPersonId`.
     Players(Database& database, PlayerId firstPersonId);
 
-    /// Gives the newcomer the next id.
+    /// Gives the newcomer the next id. Refuses when the last id that can be stored has been given.
     Player& add(Player newcomer);
 
     Player* find(PlayerId id);

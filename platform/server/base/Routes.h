@@ -29,6 +29,7 @@ struct Answer {
     int httpStatus = 200;
     std::string contentType = "application/json";
     std::string body;
+    std::string location; ///< where a redirect sends the client
 };
 
 /// How a service words a refusal. Every refusal gives its reason in "msg", also where the game does not look for one:

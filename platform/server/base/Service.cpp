@@ -24,8 +24,9 @@ Player& Service::tokenHolder(const Request& request)
 Player& Service::tokenHolder(const Request& request, std::string_view idName, std::string_view tokenName)
 {
     Player* player = casino.players.find(request.playerId(idName));
-    if (!player || !sameSecret(player->tokenDigest, md5Hex(request.word(tokenName))))
+    if (!player)
         throw Refusal("invalid token");
+    checkToken(request, *player, tokenName);
     return seen(*player);
 }
 
@@ -35,7 +36,14 @@ Player& Service::signer(const Request& request, std::initializer_list<const char
     Player& player = casino.players.get(request.text("playerId"));
     if (player.computer)
         throw Refusal("user not found");
+    checkToken(request, player);
     return seen(player);
+}
+
+void Service::checkToken(const Request& request, const Player& player, std::string_view tokenName)
+{
+    if (!sameSecret(player.tokenDigest, md5Hex(request.word(tokenName))))
+        throw Refusal("invalid token");
 }
 
 void Service::checkSignature(const Request& request, const std::string& list) const

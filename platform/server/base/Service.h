@@ -40,12 +40,23 @@ protected:
     Player& tokenHolder(const Request& request);
     /// By an id and a session token that belong together, such as "u" and "s".
     Player& tokenHolder(const Request& request, std::string_view idName, std::string_view tokenName);
-    /// By "playerId", with a "key" that signs it and the further values named.
+    /// By "playerId", with a "key" that signs it and the further values named, and the player's session token in
+    /// "token": every game holds the key, so only the token tells one player from another.
     Player& signer(const Request& request, std::initializer_list<const char*> alsoSigned = {});
 
     /// Refuses the request unless its "key" signs this list of ",name=value" pairs.
     void checkSignature(const Request& request, const std::string& list) const;
+    /// Refuses the request unless the value of `tokenName` is the player's session token.
+    static void checkToken(const Request& request, const Player& player, std::string_view tokenName = "token");
     static std::string signedList(const Request& request, std::initializer_list<const char*> names);
+
+    /// Serves a request that moves money or stock once for each key that the game gave it (`Resends`); `kind` names
+    /// what it asks for.
+    Answer once(const Player& player, std::string_view kind, const Request& request,
+                const std::function<Answer()>& serve)
+    {
+        return casino.resends.once(player, kind, request, serve);
+    }
 
     /// A JSON document kept with a player across restarts of the server; null until it is first stored.
     Json::Value loadNote(const Player& player, const std::string& name);

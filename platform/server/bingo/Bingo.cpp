@@ -105,10 +105,11 @@ Bingo::Bingo(Casino& casino) : Service(casino, "bingo", Refusals::Coded)
 
 void Bingo::route(Hall& hall, const char* name, Json::Value (Bingo::*handler)(const Visit&))
 {
-    Service::route(std::string(hall.game->root) + name, [this, &hall, handler](const Request& request) {
+    const std::string path = std::string(hall.game->root) + name;
+    Service::route(path, [this, &hall, handler, path](const Request& request) {
         Player& player = tokenHolder(request, "u", "s");
         catchUp(hall);
-        return (this->*handler)({request, player, hall});
+        return once(player, path, request, [&] { return Answer((this->*handler)({request, player, hall})); });
     });
 }
 
@@ -117,7 +118,10 @@ Seat& Bingo::Visit::seat() const
     if (request.integer("r") != hall.id || !hall.seats.contains(player.id))
         throw Refusal("no seat in this room", kNoSeat);
     Seat& seat = hall.seats.at(player.id);
-    seat.hasArrived = true;
+    // The card that a request names belongs to the round that the player acted in; one that has lingered on its way
+    // past that round names none of the seat's, and acts on nothing.
+    if (request.has("c"))
+        seat.card(request.integer("c"));
     return seat;
 }
 
@@ -164,19 +168,13 @@ Json::Value Bingo::roomBaseInfo(const Visit&)
 
 Seat& Bingo::sellCards(const Visit& visit, int count)
 {
-    // Cards whose buyer has never shown up are those of an answer that was lost.
-    auto& seats = visit.hall.seats;
-    const auto earlier = seats.find(visit.player.id);
-    if (earlier != seats.end() && !earlier->second.hasArrived && std::ssize(earlier->second.cards) == count)
-        return earlier->second;
-
     if (visit.player.gems < count * kGemsPerCard)
         throw Refusal("not enough gems");
     visit.player.gems -= count * kGemsPerCard;
     std::vector<Card> cards;
     for (int i = 0; i < count; ++i)
         cards.emplace_back(++cards_, *visit.hall.game, dice);
-    return seats.insert_or_assign(visit.player.id, Seat(visit.player, std::move(cards))).first->second;
+    return visit.hall.seats.insert_or_assign(visit.player.id, Seat(visit.player, std::move(cards))).first->second;
 }
 
 Json::Value Bingo::selectCards(const Visit& visit)
@@ -293,13 +291,10 @@ Json::Value Bingo::buyPackInRound(const Visit& visit)
 {
     Seat& seat = visit.seat();
     Stock stock = stockOf(visit.player);
-    // The game offers these packs only to a player who owns none, so any other request is one that has come again.
-    if (total(stock) == 0) {
-        const Pack& pack = payFor(kRoundPacks, visit.request, visit.player);
-        for (int i = 0; i < pack.powerups; ++i)
-            ++dice.pick(stock);
-        setStock(visit.player, stock);
-    }
+    const Pack& pack = payFor(kRoundPacks, visit.request, visit.player);
+    for (int i = 0; i < pack.powerups; ++i)
+        ++dice.pick(stock);
+    setStock(visit.player, stock);
     const Json::Value loaded = seat.describeMeter(stock, dice)["effect"];
     const Json::Value owned = object({{"totalcnt", total(stock)}});
     return object({{"user", describeWallet(visit.player, owned)}, {"powup", object({{"effect", loaded}})}});

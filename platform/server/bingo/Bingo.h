@@ -31,7 +31,8 @@ private:
         Player& player;
         Hall& hall;
 
-        /// Refuses with 3101 when the player has none in the room that the request names.
+        /// Refuses with 3101 when the player has none in the room that the request names, and refuses a request that
+        /// names a card ("c") that the seat does not hold.
         Seat& seat() const;
     };
 

@@ -109,8 +109,6 @@ Json::Value Seat::describeMeter(const Stock& stock, Dice& dice)
 Json::Value Seat::usePowerup(Stock& stock, Dice& dice, Time now)
 {
     describeMeter(stock, dice);
-    if (charge_ < kFullCharge && !lastUse_.isNull())
-        return lastUse_;
     if (!loaded_ || round->endedAt())
         throw Refusal("no power-up is ready");
 
@@ -126,7 +124,7 @@ Json::Value Seat::usePowerup(Stock& stock, Dice& dice, Time now)
         if (card.verdict == Card::Verdict::Open)
             effects["cards"].append(object({{"id", card.id}, {"props", card.receive(kind, isCalled, dice)}}));
     }
-    return lastUse_ = object({{"effects", effects}, {"frztime", secondsOf(kFreeze)}});
+    return object({{"effects", effects}, {"frztime", secondsOf(kFreeze)}});
 }
 
 } // namespace server::bingo

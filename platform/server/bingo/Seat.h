@@ -11,7 +11,8 @@ namespace server::bingo {
 using Stock = std::array<int, kOwnedKinds>;
 
 /// A player's part in one round: the cards, the power-up meter and the winnings. It lasts until the next purchase of
-/// cards, so that the result can be asked for until then. Asking any of it twice changes nothing the second time.
+/// cards, so that the result can be asked for until then. A daub or a claim asked twice changes nothing the second
+/// time; a repeated use or purchase is told apart by the key that the game sends with it (`Resends`).
 class Seat {
 public:
     struct Winnings {
@@ -32,13 +33,12 @@ public:
 
     /// The meter's state. A full one is first loaded with one of the power-ups in stock, if there is any.
     Json::Value describeMeter(const Stock& stock, Dice& dice);
-    /// Answers where it fell. While the meter is not full that is the previous answer, and nothing is used.
+    /// Answers where it fell; refuses when no power-up is ready.
     Json::Value usePowerup(Stock& stock, Dice& dice, Time now);
 
     std::shared_ptr<Round> round;
     std::vector<Card> cards;
     Winnings winnings;
-    bool hasArrived = false; ///< the game has named the room in a request, and so it has its cards
     bool isWatching = false; ///< it was last told of the round before its own
 
 private:
@@ -51,7 +51,6 @@ private:
     int charge_ = 0;
     std::optional<Powerup> loaded_;
     Time frozenUntil_;
-    Json::Value lastUse_;
     bool paysDouble_ = false;
 };
 

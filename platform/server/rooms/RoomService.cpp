@@ -146,7 +146,7 @@ Answer RoomService::chat(const Request& request)
 {
     const auto [room, seat] = seatedAt(request);
     const std::string& line = request.text("c");
-    if (line.empty() || line.size() > kLongestChatLine)
+    if (line.empty() || line.size() > kLongestChatLine || !isUtf8(line))
         throw Refusal("bad chat line");
     room.talk.say(seat.player, seat.number, line);
     return object();

@@ -37,7 +37,11 @@ Answer Accounts::create(const Request& request)
 
 Answer Accounts::retrieve(const Request& request)
 {
-    Player& player = signer(request, {"uid"});
+    // Signing in hands out the session token, so here the device id proves the player.
+    checkSignature(request, signedList(request, {"playerId", "uid"}));
+    Player& player = casino.players.get(request.text("playerId"));
+    if (player.computer)
+        throw Refusal("user not found");
     checkOpen();
     if (!sameSecret(player.device, md5Hex(request.text("uid"))))
         throw Refusal("user not found");

@@ -10,6 +10,7 @@ namespace {
 constexpr int kFirstFriends = 3;
 constexpr int kFirstRequests = 2;
 constexpr int kInviteCodeLength = 8;
+constexpr int kInviteCodeDraws = 20;
 constexpr Duration kOnlineAfterRequest = 2min;
 /// Computer players come and go in shifts of this length.
 constexpr Duration kComputerShift = 20min;
@@ -35,10 +36,15 @@ Friends::Friends(Casino& casino) : Service(casino, "friends")
 
 void Friends::welcome(const Player& newcomer)
 {
-    std::string code;
-    do
-        code = dice.code(kInviteCodeLength);
-    while (!casino.database.changes("INSERT OR IGNORE INTO invitations VALUES (?, ?, 0)", {newcomer.id, code}));
+    // Codes are drawn from so many that the first is free all but always; the bound keeps a server that has run out
+    // answering the others.
+    for (int draw = 0;; ++draw) {
+        if (draw == kInviteCodeDraws)
+            throw Refusal("no invitation code is free");
+        if (casino.database.changes("INSERT OR IGNORE INTO invitations VALUES (?, ?, 0)",
+                                    {newcomer.id, dice.code(kInviteCodeLength)}))
+            break;
+    }
 
     const auto computers = casino.players.computers();
     for (const Player& computer : computers.first(kFirstFriends)) {

@@ -118,6 +118,7 @@ Answer Machines::spin(const Request& request)
     checkSignature(request, signedList(request, {"playerId", "gameId", "totalBet", "creditWon"}) +
                                 ",total_lifetime_spins=" + std::to_string(bookedAt.value_or(player.lifetimeSpins)) +
                                 signedList(request, {"freeSpin"}));
+    checkToken(request, player);
     if (bookedAt)
         return stateOf(player, casino.service<Collections>().describe(player, gameIdOf(request)));
 

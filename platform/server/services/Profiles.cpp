@@ -13,7 +13,7 @@ constexpr std::size_t kLongestName = 12;
 bool isAcceptable(const std::string& name)
 {
     return name.size() <= kLongestName && name.find_first_not_of(' ') != std::string::npos &&
-           std::ranges::none_of(name, [](unsigned char byte) { return byte < ' '; });
+           std::ranges::none_of(name, [](unsigned char byte) { return byte < ' '; }) && isUtf8(name);
 }
 
 } // namespace

@@ -26,6 +26,8 @@ constexpr int kTopPrize = 100'000;
 /// Per ticket paid.
 constexpr int kTopPrizesInThousand = 3;
 
+constexpr const char* kHatsNote = "hats";
+
 void charge(Player& player, const RewardGame& game)
 {
     if (player.tickets < game.tickets)
@@ -67,38 +69,54 @@ Answer Rewards::wheelValues(const Request& request)
 Answer Rewards::spinWheel(const Request& request)
 {
     Player& player = tokenHolder(request);
-    charge(player, kWheel);
-    const int segment = dice.below(kWheelSegments);
-    return merged(payOut(player, kWheelValues[segment % std::size(kWheelValues)] * kCoin), object({{"idx", segment}}));
+    return once(player, "wheel", request, [&]() -> Answer {
+        charge(player, kWheel);
+        const int segment = dice.below(kWheelSegments);
+        const Money prize = kWheelValues[segment % std::size(kWheelValues)] * kCoin;
+        return merged(payOut(player, prize), object({{"idx", segment}}));
+    });
 }
 
+/// A deal stays open until one of its prizes is claimed; asked for while one is open, the server shows that one again
+/// and charges nothing.
 Answer Rewards::dealHats(const Request& request)
 {
     Player& player = tokenHolder(request);
-    charge(player, kHat);
-    const Json::Value prizes = arrayOf(drawPrizes(kHat.tickets));
-    storeNote(player, "hats", prizes);
-    return object({{"hats", prizes}});
+    return once(player, "hat deal", request, [&]() -> Answer {
+        Json::Value prizes = loadNote(player, kHatsNote);
+        if (!prizes.isArray() || prizes.empty()) {
+            charge(player, kHat);
+            prizes = arrayOf(drawPrizes(kHat.tickets));
+            storeNote(player, kHatsNote, prizes);
+        }
+        return object({{"hats", prizes}, {"new_tickets", player.tickets}});
+    });
 }
 
 Answer Rewards::claimHat(const Request& request)
 {
     Player& player = tokenHolder(request);
-    const Money claim = request.amount("hat");
-    const Json::Value deal = loadNote(player, "hats");
-    if (std::none_of(deal.begin(), deal.end(), [claim](const Json::Value& prize) { return prize.asInt64() == claim; }))
-        throw Refusal("no such hat");
-    storeNote(player, "hats", Json::arrayValue);
-    return payOut(player, claim);
+    return once(player, "hat claim", request, [&]() -> Answer {
+        const Money claim = request.amount("hat");
+        const Json::Value deal = loadNote(player, kHatsNote);
+        const auto isClaimed = [claim](const Json::Value& prize) { return prize.asInt64() == claim; };
+        if (std::none_of(deal.begin(), deal.end(), isClaimed))
+            throw Refusal("no such hat");
+        storeNote(player, kHatsNote, Json::arrayValue);
+        return payOut(player, claim);
+    });
 }
 
 Answer Rewards::openChest(const Request& request)
 {
     Player& player = tokenHolder(request);
-    const int chest = request.integer("chosen", 1, std::size(kPrizeRanges));
-    charge(player, kTreasure);
-    const std::vector<Money> prizes = drawPrizes(kTreasure.tickets);
-    return merged(payOut(player, prizes[chest - 1]), object({{"chosen", chest}, {"candidate", arrayOf(prizes)}}));
+    return once(player, "chest", request, [&]() -> Answer {
+        const int chest = request.integer("chosen", 1, std::size(kPrizeRanges));
+        charge(player, kTreasure);
+        const std::vector<Money> prizes = drawPrizes(kTreasure.tickets);
+        const Json::Value shown = object({{"chosen", chest}, {"candidate", arrayOf(prizes)}});
+        return merged(payOut(player, prizes[chest - 1]), shown);
+    });
 }
 
 std::vector<Money> Rewards::drawPrizes(int tickets)

@@ -5,7 +5,7 @@
 namespace server {
 
 /// The reward centre's three games, played for tickets. The wheel and the chests charge when they pay; the hats charge
-/// when they are dealt, and a deal can be claimed once, for one of its own prizes.
+/// when they are dealt, and a deal can be claimed once, for one of its own prizes. Each play goes through `once`.
 class Rewards : public Service {
 public:
     explicit Rewards(Casino& casino);

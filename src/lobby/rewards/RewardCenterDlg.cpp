@@ -12,6 +12,7 @@
 #include "lobby/BaseMainScene.h"
 #include "lobby/WinCreditsrDlg.h"
 #include "lobby/rewards/LuckyWheel.h"
+#include "net/RequestKey.h"
 
 #include <algorithm>
 
@@ -29,6 +30,8 @@ constexpr Vec2 kChestsStart{351, 210};
 
 constexpr ui::TextStyle kHintText{27};
 constexpr float kResultTime = 2;
+/// Between a lost answer and the resend of a play.
+constexpr float kResendDelay = 1;
 
 void pulse(Node* coin)
 {
@@ -143,19 +146,16 @@ void RewardCenterDlg::wheelSpin(MenuItem* button)
     if (wheelValues_.empty() || spinning_)
         return;
     wheelSound_ = HotSoundUtil::wheelroll();
-    if (!payFor("Wheel"))
+    if (!affordablePrice("Wheel"))
         return;
     wheel_->spin();
-    CasinoApi::wheelSpin({this, &RewardCenterDlg::wheelSpinCallback});
+    play(CasinoApi::wheelSpin, &RewardCenterDlg::wheelSpinCallback);
     spinning_ = true;
     button->setEnabled(false);
 }
 
-void RewardCenterDlg::wheelSpinCallback(const HttpResponse& response)
+void RewardCenterDlg::wheelSpinCallback(const JsonReader& answer)
 {
-    const JsonReader answer = CasinoApi::readAnswer(response);
-    if (!answer.ok())
-        return;
     takeResult(answer);
     Util::stopEffect(wheelSound_);
     HotSoundUtil::wheelroll2();
@@ -181,7 +181,7 @@ void RewardCenterDlg::resetSpin()
 
 void RewardCenterDlg::createHats()
 {
-    if (!payFor("Hat"))
+    if (!affordablePrice("Hat"))
         return;
     clearScreen();
     ui::addLabel(content_, "MATCH ANY 2！", kHintText, {348, 375});
@@ -190,15 +190,16 @@ void RewardCenterDlg::createHats()
     ui::addLabel(content_, "TAP TO REVEAL YOUR PRIZE, WIN UP TO 100K！", kHintText, {348, 68});
 
     showLoading();
-    CasinoApi::startHatGame({this, &RewardCenterDlg::startHatsCallback});
+    play(CasinoApi::startHatGame, &RewardCenterDlg::startHatsCallback, Settled::WhileShown);
 }
 
-void RewardCenterDlg::startHatsCallback(const HttpResponse& response)
+void RewardCenterDlg::startHatsCallback(const JsonReader& answer)
 {
-    hideLoading();
-    const JsonReader answer = CasinoApi::readAnswer(response);
-    if (!answer.ok())
-        return;
+    // The price is the server's to take: an open deal is shown again without one.
+    if (answer["new_tickets"].exists()) {
+        dataCenter().tickets = answer["new_tickets"];
+        postNotification("tickets_change");
+    }
 
     // Counted by entry, not by value: the server may name one value twice.
     int timesHidden[kHatPrizes] = {};
@@ -224,7 +225,9 @@ void RewardCenterDlg::onChoosenHat(MenuItem* button)
         return;
 
     showLoading();
-    CasinoApi::chooseHatGame(picked.prize, {this, &RewardCenterDlg::hatsGameCallback});
+    const int prize = picked.prize;
+    play([prize](const std::string& key, CasinoApi::Handler handler) { CasinoApi::chooseHatGame(prize, key, handler); },
+         &RewardCenterDlg::hatsGameCallback);
     revealHats(picked.prize);
 }
 
@@ -239,12 +242,8 @@ void RewardCenterDlg::revealHats(int matchedPrize)
     }
 }
 
-void RewardCenterDlg::hatsGameCallback(const HttpResponse& response)
+void RewardCenterDlg::hatsGameCallback(const JsonReader& answer)
 {
-    hideLoading();
-    const JsonReader answer = CasinoApi::readAnswer(response);
-    if (!answer.ok())
-        return;
     takeResult(answer);
     handOver();
 }
@@ -253,7 +252,7 @@ void RewardCenterDlg::hatsGameCallback(const HttpResponse& response)
 
 void RewardCenterDlg::creatTreasure()
 {
-    if (!payFor("Treasure"))
+    if (!affordablePrice("Treasure"))
         return;
     clearScreen();
     ui::addLabel(content_, "TAP A CHEST & WIN PRIZE, WIN UP TO 100K！", kHintText, {348, 375});
@@ -271,15 +270,14 @@ void RewardCenterDlg::onChoosenTreasure(MenuItem* chosen)
     for (MenuItem* chest : chests_)
         chest->setEnabled(false);
     showLoading();
-    CasinoApi::chooseTreasure(chosen->tag(), {this, &RewardCenterDlg::treasureCallback});
+    const int chest = chosen->tag();
+    play(
+        [chest](const std::string& key, CasinoApi::Handler handler) { CasinoApi::chooseTreasure(chest, key, handler); },
+        &RewardCenterDlg::treasureCallback);
 }
 
-void RewardCenterDlg::treasureCallback(const HttpResponse& response)
+void RewardCenterDlg::treasureCallback(const JsonReader& answer)
 {
-    hideLoading();
-    const JsonReader answer = CasinoApi::readAnswer(response);
-    if (!answer.ok())
-        return;
     takeResult(answer);
     for (MenuItem* chest : std::exchange(chests_, {})) {
         // A chest tapped in flight has not arrived yet, and the three coins would lie on top of each other.
@@ -324,14 +322,28 @@ std::optional<int> RewardCenterDlg::affordablePrice(const std::string& game) con
     return price->second;
 }
 
-bool RewardCenterDlg::payFor(const std::string& game)
+void RewardCenterDlg::play(const Send& send, OnAnswer onAnswer, Settled settled)
 {
-    const std::optional<int> price = affordablePrice(game);
-    if (price) {
-        dataCenter().tickets -= *price;
-        postNotification("tickets_change");
-    }
-    return price.has_value();
+    sendPlay(send, requestKey::make(), onAnswer, settled);
+}
+
+void RewardCenterDlg::sendPlay(const Send& send, const std::string& key, OnAnswer onAnswer, Settled settled)
+{
+    const auto goesOn = [this, settled] { return settled == Settled::EvenClosed || isOnStage(); };
+    send(key, {this, [=, this](const HttpResponse& response) {
+                   hideLoading();
+                   const JsonReader answer = CasinoApi::readAnswer(response);
+                   if (!answer.exists()) {
+                       if (goesOn())
+                           resendTimer_.startOnce(kResendDelay, [=, self = Ref<RewardCenterDlg>(this)] {
+                               if (goesOn())
+                                   self->sendPlay(send, key, onAnswer, settled);
+                           });
+                       return;
+                   }
+                   if (answer.ok())
+                       (this->*onAnswer)(answer);
+               }});
 }
 
 void RewardCenterDlg::takeResult(const JsonReader& answer)

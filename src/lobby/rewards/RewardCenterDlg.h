@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/CasinoApi.h"
 #include "engine/HttpClient.h"
+#include "engine/Scheduler.h"
 #include "lobby/social/SocialDialog.h"
 
 #include <map>
@@ -32,19 +34,19 @@ private:
     void createWheel();
     void wheelConfigCallback(const engine::HttpResponse& response);
     void wheelSpin(engine::MenuItem* button);
-    void wheelSpinCallback(const engine::HttpResponse& response);
+    void wheelSpinCallback(const JsonReader& answer);
     void showWheelSpinResult(int segment);
     void resetSpin();
 
     void createHats();
-    void startHatsCallback(const engine::HttpResponse& response);
+    void startHatsCallback(const JsonReader& answer);
     void onChoosenHat(engine::MenuItem* button);
     void revealHats(int matchedPrize);
-    void hatsGameCallback(const engine::HttpResponse& response);
+    void hatsGameCallback(const JsonReader& answer);
 
     void creatTreasure();
     void onChoosenTreasure(engine::MenuItem* chest);
-    void treasureCallback(const engine::HttpResponse& response);
+    void treasureCallback(const JsonReader& answer);
 
     void clearScreen();
     engine::MenuItem* addChoice(const std::string& picture, ui::Spot spot, int number,
@@ -53,7 +55,17 @@ private:
 
     /// Empty when the game has no price or the player cannot pay it.
     std::optional<int> affordablePrice(const std::string& game) const;
-    bool payFor(const std::string& game);
+    using Send = std::function<void(const std::string& key, CasinoApi::Handler handler)>;
+    using OnAnswer = void (RewardCenterDlg::*)(const JsonReader& answer);
+    /// A move that the player has made is settled even once the centre has closed, so that the lobby shows what it
+    /// brought; a deal that nobody will see is let go with the centre.
+    enum class Settled { WhileShown, EvenClosed };
+    /// Sends a play, which moves tickets or coins, with a key of its own, and sends it again with that key whenever
+    /// its answer is lost, as `settled` says; the server answers each resend as it answered the first.
+    /// The loading overlay goes with the first loss, so that the player may close the centre meanwhile.
+    /// `onAnswer` hears of the first answer that is "ok". The tickets shown change only with the server's answers.
+    void play(const Send& send, OnAnswer onAnswer, Settled settled = Settled::EvenClosed);
+    void sendPlay(const Send& send, const std::string& key, OnAnswer onAnswer, Settled settled);
     void takeResult(const JsonReader& answer);
     void announceBalances();
     void handOver();
@@ -65,6 +77,9 @@ private:
     int win_ = 0;
     /// The player record holds a result that the lobby has not been told of.
     bool balancesChanged_ = false;
+
+    /// Runs off stage too, and keeps the centre alive until the resend has gone.
+    engine::Timer resendTimer_;
 
     LuckyWheel* wheel_ = nullptr;
     std::vector<int> wheelValues_;

@@ -17,7 +17,9 @@ PlayerInfo PlayerInfo::mine()
 
 PlayerInfo PlayerInfo::fromUserInfo(const JsonReader& answer)
 {
-    return {.playerId = answer["playerId"],
+    // The id is also the friend code: a text stands as it is, and a number as its digits.
+    const JsonReader id = answer["playerId"];
+    return {.playerId = id.isString() ? id.asString() : id.asWholeText(),
             .credits = answer["credits"],
             .level = answer["level"],
             .like = answer["like"],

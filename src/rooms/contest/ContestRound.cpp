@@ -11,6 +11,7 @@
 #include "rooms/DroppedCoin.h"
 #include "rooms/RoomErrorDialog.h"
 #include "rooms/RoomLayout.h"
+#include "rooms/RoomRequests.h"
 #include "rooms/StatusPoll.h"
 #include "rooms/contest/ContestRequests.h"
 #include "rooms/contest/Stagecraft.h"
@@ -113,8 +114,10 @@ void ContestRound::showCoins()
 
 void ContestRound::onStatusUpdate()
 {
-    if (!stopped)
-        sendRequest(createStatusRequest());
+    if (stopped)
+        return;
+    watchStatuses();
+    sendRequest(createStatusRequest());
 }
 
 void ContestRound::updateStatus(float milliseconds)
@@ -125,12 +128,16 @@ void ContestRound::updateStatus(float milliseconds)
 
 void ContestRound::dealAPIFinished(SocialSlotsRequest* request)
 {
-    if (auto* status = dynamic_cast<ContestStatusAPI*>(request))
+    if (auto* status = dynamic_cast<ContestStatusAPI*>(request)) {
+        heardAt_ = Util::timeNow();
         onStatus(*status);
+    }
 }
 
 void ContestRound::dealAPIFailed(SocialSlotsRequest* request)
 {
+    if (dynamic_cast<SpinAPI*>(request))
+        spinFailed_ = true;
     if (request->getAPIName() != "status")
         return; // a lost spin is for the watchdog
     if (endsPolling(request->getErrorCode()))
@@ -170,7 +177,8 @@ void ContestRound::spinAction()
 
 void ContestRound::spin()
 {
-    spinning = true;
+    spinning = resultAwaited_ = true;
+    spinFailed_ = false;
     startSpinMonitor();
     setCommandEnable(false);
     stopShowWinLines();
@@ -186,6 +194,7 @@ void ContestRound::takeSpin(ContestStatusAPI& status)
     spinData = status.getSpinData();
     if (!isNew || !spinData.isRoundSpin())
         return;
+    resultAwaited_ = false;
     closeSpinMonitor();
     for (int i = 0; i < ContestSpin::kWheels; ++i)
         wheels[i]->stop(spinData.matrix[i], kStopInterval * static_cast<float>(i + 1));
@@ -262,8 +271,28 @@ void ContestRound::startSpinMonitor()
 
 void ContestRound::_spinMoniter()
 {
-    if (Util::timeNow() - spinStart <= kSpinPatience)
+    if (Util::timeNow() - spinStart > kSpinPatience)
+        showConnectionLost();
+}
+
+void ContestRound::watchStatuses()
+{
+    if (std::exchange(watchingStatuses_, true))
         return;
+    heardAt_ = Util::timeNow();
+    schedule(&ContestRound::_statusMoniter, 1);
+}
+
+void ContestRound::_statusMoniter()
+{
+    if (ended)
+        unschedule(&ContestRound::_statusMoniter);
+    else if (!stopped && Util::timeNow() - heardAt_ > kSpinPatience)
+        showConnectionLost();
+}
+
+void ContestRound::showConnectionLost()
+{
     stopped = true;
     closeSpinMonitor();
     showErrorDlg(kConnectionLostText, [this] { retry(); });
@@ -279,9 +308,15 @@ void ContestRound::retry()
 {
     RoomErrorDialog::closeOn(popups_);
     stopped = false;
+    heardAt_ = Util::timeNow();
     onStatusUpdate();
+    if (!resultAwaited_)
+        return;
     startSpinMonitor();
-    sendRequest(createSpinRequest(bet()));
+    // A spin that the server has taken, or may still take, is staked: its result comes with a status, and sending it
+    // again would stake twice.
+    if (std::exchange(spinFailed_, false))
+        sendRequest(createSpinRequest(bet()));
 }
 
 void ContestRound::back2LobbyScene()

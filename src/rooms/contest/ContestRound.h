@@ -96,7 +96,13 @@ private:
 
     void startSpinMonitor();
     void _spinMoniter();
+    /// From the first poll on, a server that answers none for as long as a spin may wait is given up on as well.
+    void watchStatuses();
+    void _statusMoniter();
+    /// Stops the polls and offers to retry or to leave.
+    void showConnectionLost();
     void showErrorDlg(const std::string& text, std::function<void()> onRetry);
+    /// Polls again, and sends again a spin whose result has not come because its request has failed.
     void retry();
     static void back2LobbyScene();
 
@@ -106,7 +112,11 @@ private:
     std::vector<int> bets_;
     int betIndex = 0;
     bool spinning = false;
+    bool resultAwaited_ = false; ///< a spin has been sent, and no status has brought its result yet
+    bool spinFailed_ = false;    ///< the request of the last spin has failed, so the server may not have it
     int spinStart = 0;
+    bool watchingStatuses_ = false;
+    int heardAt_ = 0; ///< when a status was last answered, or polling began
     ContestSpin spinData;
     int lineIndex = 0;
 

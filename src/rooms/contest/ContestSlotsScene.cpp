@@ -143,6 +143,12 @@ void ContestSlotsScene::enterRoundIfDue()
     }
 }
 
+void ContestSlotsScene::onSpinLost()
+{
+    reelsTurning_ = false;
+    enterRoundIfDue();
+}
+
 // ---- Answers -------------------------------------------------------------------------------------------------------
 
 void ContestSlotsScene::dealAPIFinished(SocialSlotsRequest* request)

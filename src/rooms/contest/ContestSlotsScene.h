@@ -52,6 +52,8 @@ protected:
     void forgetRound() { roundAnnounced = roundDue_ = false; }
 
     void dealAPIFinished(SocialSlotsRequest* request) override;
+    /// The round no longer waits for reels that no result will land.
+    void onSpinLost() override;
 
     ContestSlots* slots = nullptr;
     std::int64_t winShown = 0;

@@ -222,6 +222,14 @@ void WheelDealScene::onSpinOver()
         _go2RollScene();
 }
 
+/// No result will stop the reels, so the wheel no longer waits for them, nor the draw for a poll that brings it.
+void WheelDealScene::onSpinLost()
+{
+    resultAwaited_ = reelsTurning_ = false;
+    if (std::exchange(wheelDue_, false))
+        _go2RollScene();
+}
+
 // ---- Answers -------------------------------------------------------------------------------------------------------
 
 SocialSlotsRequest* WheelDealScene::createStatusRequest()
@@ -270,7 +278,7 @@ void WheelDealScene::takeNews(StatusAPI& status)
         wheelData = status.getWheelData();
         if (containUser(PlayerId::own(), wheelData.users)) {
             inPhase3 = true;
-            add(CCLayerDialog::create()); // takes every touch from now on
+            add(CCLayerDialog::createShield()); // takes every touch from now on that no dialog takes
             after(time, &WheelDealScene::_entryPhase3);
         }
     }

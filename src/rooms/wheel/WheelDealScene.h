@@ -38,6 +38,7 @@ private:
     SocialSlotsRequest* createStatusRequest() override;
     int pollInterval() const override { return wheelState().room.statffreq; }
     void dealAPIFinished(SocialSlotsRequest* request) override;
+    void onSpinLost() override;
 
     void replaceMachine();
     void resumePlay(const wheelunlock_data& unlock);

@@ -2,6 +2,8 @@
 
 #include "core/DataCenter.h"
 
+#include <algorithm>
+
 namespace {
 
 /// The wheels and the bank of a player, which his seat shows.
@@ -87,7 +89,12 @@ void QuickJoinAPI::decode(const JsonReader& answer)
     paylines = json["paylines"];
 
     WheelDealDataCenter& state = wheelState();
+    const int drawSeen = state.room.gamestat.lastwheelid;
     state.room = room;
+    // A draw made while the player was cut off is left as news for the next status, the only answer that says who
+    // took part in it: a rejoin must not pass over a wheel that the player has won.
+    if (getAPIName() == "reconnect")
+        state.room.gamestat.lastwheelid = std::min(drawSeen, room.gamestat.lastwheelid);
     state.paylines = paylines;
     state.myUser = getUserByID(PlayerId::own(), room.users);
     if (room.gamestat.stype != WheelPhase::Collecting)

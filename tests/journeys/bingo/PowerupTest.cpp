@@ -7,6 +7,7 @@
 #include "lobby/ZLPayDialog.h"
 
 #include <numeric>
+#include <set>
 
 using namespace std::chrono_literals;
 using server::kCoin;
@@ -85,8 +86,10 @@ TEST_F(BingoPowerups, AnInstantBingoPaysDoubleAfterADoublePayoutAndAFailedUseCan
     fillMeter(Powerup::DoublePayout);
     server.dropNextRequest("usepowerup");
     server.refuseNextRequest("usepowerup");
-    for (int attempt = 0; attempt < 3; ++attempt)
+    for (int attempt = 0; attempt < 3; ++attempt) {
         tapMeter();
+        play(1); // a use that never arrived is made again by itself
+    }
     waitFor(Target("pirate_bingo_card_double_payout.png").in(view(0)));
     play(8);
 
@@ -190,6 +193,17 @@ TEST_F(BingoPowerups, APackWhoseAnswerIsLostIsNotBoughtAgainOnceTheMeterOffersWh
     EXPECT_EQ(dataCenter().getCoin(), server.coins());
 }
 
+/// The keys that the requests carry: a request sent again carries the key of the first.
+std::set<std::string> keysOf(const std::vector<std::string>& requests)
+{
+    std::set<std::string> keys;
+    for (const std::string& request : requests) {
+        const auto key = request.find("req=") + 4;
+        keys.insert(request.substr(key, request.find('&', key) - key));
+    }
+    return keys;
+}
+
 /// A way in which the answer to a purchase in the store goes missing after the server has served it.
 struct LostAnswer {
     const char* name;
@@ -202,7 +216,7 @@ protected:
     void expectTheStoreShowsOnePurchase(server::Money coinsBefore)
     {
         EXPECT_EQ(server.coins(), coinsBefore - 6600 * kCoin);
-        EXPECT_EQ(server.requests("buypropsitem").size(), 1u);
+        EXPECT_EQ(keysOf(server.requests("buypropsitem")).size(), 1u) << "one purchase, however often it was sent";
         EXPECT_EQ(count(Target("3").in(ofType<BingoStoreDialog>())), 6);
         expectTopBarShowsTheWallet();
         EXPECT_EQ(dataCenter().getCoin(), server.coins());
@@ -218,11 +232,11 @@ INSTANTIATE_TEST_SUITE_P(
                                [](server::Server& server) { server.delayNextAnswer("buypropsitem", 1min); }},
                     LostAnswer{"Dropped", [](server::Server& server) { server.dropNextAnswer("buypropsitem"); }},
                     LostAnswer{"Cut", [](server::Server& server) { server.garbleNextAnswer("buypropsitem"); }},
-                    LostAnswer{"DroppedAndTheStoreAskedAgain",
+                    LostAnswer{"DroppedAndItsResendsLostOnTheirWay",
                                [](server::Server& server) {
                                    server.dropNextAnswer("buypropsitem");
-                                   server.dropNextRequest("/store");
-                                   server.dropNextRequest("/store");
+                                   server.dropNextRequest("buypropsitem");
+                                   server.dropNextRequest("buypropsitem");
                                }}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -237,18 +251,17 @@ TEST_P(AStorePurchaseWhoseAnswerGoesMissing, IsChargedOnceAndStillShows)
     expectTheStoreShowsOnePurchase(coins);
 }
 
-TEST_F(AStorePurchaseWhoseAnswerGoesMissing, ButServedOnlyAfterItTimedOutIsChargedOnceAndTheCoinsFollowTheServer)
+TEST_F(AStorePurchaseWhoseAnswerGoesMissing, ButServedOnlyAfterItsResendIsChargedOnceAndTheCoinsFollowTheServer)
 {
     enterShop(kEgyptBingo);
     const auto coins = server.coins();
     tap("bingo_egypt_store_btn.png");
-    server.delayNextRequest("buypropsitem", 10s);
+    server.holdNextRequest("buypropsitem");
     tap("6600");
     waitUntilGone("Loading...");
-    EXPECT_EQ(server.coins(), coins) << "not served yet";
-    waitUntil("the purchase is served", [&] { return server.coins() != coins; });
-    EXPECT_EQ(server.coins(), coins - 6600 * kCoin);
-    EXPECT_EQ(server.requests("buypropsitem").size(), 1u);
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    play(0.5f);
+    expectTheStoreShowsOnePurchase(coins);
 
     tap("egypt_bingo_buy_prop_close.png");
     buyCards(1);

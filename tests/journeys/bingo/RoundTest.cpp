@@ -164,17 +164,20 @@ TEST_F(BingoJourney, AFalseClaimIsFinalButALostOrRefusedOneFreesItsCard)
     EXPECT_FALSE(shows("Bingo"));
     EXPECT_EQ(timesLogged("SELECT"), 0);
 
-    // The claim makes up for a daub that never arrived.
+    // The claim makes up for a daub that has not arrived yet.
     const Numbers line = winningNumbers(1);
-    server.dropNextRequest("daub");
+    for (int attempt = 0; attempt < 8 * std::ssize(line); ++attempt)
+        server.dropNextRequest("daub");
     daub(1, line);
     server.dropNextRequest("bingoegypt/bingo");
     server.refuseNextRequest("bingoegypt/bingo");
     server.replaceNextAnswer("bingoegypt/bingo", R"({"status": "ok"})");
-    for (int attempt = 0; attempt < 4; ++attempt)
+    for (int attempt = 0; attempt < 4; ++attempt) {
         claim(1);
+        play(1); // a claim that never arrived is made again by itself
+    }
     waitFor(Target("bingo_egypt_good_bingo.png").in(view(1)));
-    EXPECT_THAT(server.requests("bingoegypt/bingo").back(), HasSubstr("&n=" + to_string(line[0]) + "&"));
+    EXPECT_THAT(server.requests("bingoegypt/bingo").back(), HasSubstr("&n=" + to_string(line[0]) + "%2C"));
 }
 
 TEST_F(BingoJourney, APirateClaimLostOnItsWayIsMadeAgainButARefusedOneWaitsForTheCardsNextNumber)
@@ -245,8 +248,8 @@ TEST_F(BingoJourney, RequestsThatTimeOutAreSentAgainAndCountOnce)
     server.delayNextAnswer("daub", 1min);
     daub(0, {bag, bag, bag});
     play(9);
-    const auto daubs = server.requests("daub");
-    EXPECT_THAT(daubs, ElementsAre(daubs.at(0), daubs[0], daubs[0]));
+    EXPECT_THAT(server.requests("daub"),
+                testing::AllOf(testing::SizeIs(3), Each(HasSubstr("&n=" + to_string(bag) + "&"))));
     EXPECT_EQ(count("pirate_bingo_bag.png"), 1);
     EXPECT_EQ(seat()->winnings.experience, 10);
 }

@@ -193,7 +193,7 @@ TEST_F(SignIn, APendingSpinThatFailsAgainStaysPendingAndDoesNotBarTheLobby)
         restart();
         waitForLobby();
     }
-    EXPECT_THAT(server.requests("player/spin"), AllOf(SizeIs(2), Each(EndsWith("playerId=0&retry=1"))));
+    EXPECT_THAT(server.requests("player/spin"), AllOf(SizeIs(2), Each(HasSubstr("?playerId=0&retry=1&token="))));
 }
 
 TEST_F(SignIn, TheNinthLaunchAsksForARatingOnce)

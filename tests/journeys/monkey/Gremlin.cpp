@@ -5,6 +5,8 @@
 #include "journeys/monkey/Garbling.h"
 #include "server/Server.h"
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -13,6 +15,8 @@ constexpr int kMishapPercent = 30;
 
 /// Short of and beyond each of the game's time limits.
 constexpr server::Duration kDelays[] = {200ms, 700ms, 2s, 4s, 7s, 12s, 17s, 25s};
+/// Beyond the time limits of bingo, the rooms and the game server, and so after the game has sent the request again.
+constexpr server::Duration kLateServings[] = {6s, 9s, 16s, 22s, 40s};
 constexpr int kRefusalCodes[] = {0, 400, 500, 3101, 3102, 3105};
 constexpr const char* kRefusalTexts[] = {"refused", "stop", "user not found", ""};
 
@@ -23,6 +27,8 @@ std::string routeOf(const std::string& path)
 }
 
 } // namespace
+
+const server::Duration Gremlin::kLongestLateServing = std::ranges::max(kLateServings);
 
 Gremlin::Gremlin(server::Server& server, std::uint64_t seed) : server_(server), seed_(seed)
 {
@@ -45,11 +51,22 @@ void Gremlin::onRequest(const std::string& path)
     const auto tell = [route](const std::string& deed) {
         engine::logLine("gremlin: %s %s", route.c_str(), deed.c_str());
     };
-    // Most of the other mishaps end in the same error box, whereas each garbling is new.
-    switch (chance.below(24)) {
+    // Most of the other mishaps end in the same error box, whereas each garbling is new. Without garbling, the lots
+    // beyond the other mishaps serve late, the order that the books are there to catch.
+    constexpr int kLots = 24;
+    constexpr int kOrderlyLots = 14;
+    constexpr int kLate = 9;
+    const int lot = chance.below(garbles ? kLots : kOrderlyLots);
+    switch (garbles ? lot : std::min(lot, kLate)) {
     case 0: tell("request dropped"); return server_.dropNextRequest(path);
-    case 1: tell("answer dropped"); return server_.dropNextAnswer(path);
-    case 2: tell("cut off"); return server_.garbleNextAnswer(path);
+    case 1:
+        lostAnswers_ = true;
+        tell("answer dropped");
+        return server_.dropNextAnswer(path);
+    case 2:
+        lostAnswers_ = true;
+        tell("cut off");
+        return server_.garbleNextAnswer(path);
     case 3: tell("out of order"); return server_.replaceNextAnswer(path, "<html>Bad Gateway</html>", 502);
     case 4: {
         const int code = chance.oneOf(kRefusalCodes);
@@ -61,10 +78,21 @@ void Gremlin::onRequest(const std::string& path)
     case 7:
     case 8: {
         const server::Duration delay = chance.oneOf(kDelays);
+        lostAnswers_ = true;
         tell("delayed by " + std::to_string(delay.count()) + " ms");
         return server_.delayNextAnswer(path, delay);
     }
+    case 9:
+    case 10: {
+        const server::Duration delay = chance.oneOf(kLateServings);
+        heldBack_ = true;
+        lostAnswers_ = true;
+        tell("served " + std::to_string(delay.count()) + " ms late");
+        return server_.delayNextRequest(path, delay);
+    }
     default:
+        misled_ = true;
+        lostAnswers_ = true;
         return server_.rewriteNextAnswer(path, [tell, seed = chance.next()](const std::string& body) {
             Chance flaws(seed);
             const Garbled garbled = garble(body, flaws);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/Options.h"
+
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -9,7 +11,8 @@ namespace server {
 class Server;
 }
 
-/// Sits in the server and, while awake, spoils some of the requests that pass: it delays, drops, refuses or garbles.
+/// Sits in the server and, while awake, spoils some of the requests that pass: it delays, drops, refuses or garbles,
+/// or holds a request back past the game's time limit and serves it after all.
 /// What befalls a request depends only on the seed, its route and how many took that route before it, so that the order
 /// in which two of them arrive does not matter.
 class Gremlin {
@@ -18,8 +21,27 @@ public:
     ~Gremlin();
 
     std::atomic<bool> awake = false;
+    /// Whether it also garbles answers, which may mislead the game with figures that look right.
+    std::atomic<bool> garbles = true;
+
+    /// The longest that it holds a request back before serving it late.
+    static const server::Duration kLongestLateServing;
 
     int mishaps() const { return mishaps_; }
+    /// Forgets what befell the requests of the bout before.
+    void startBout()
+    {
+        misled_ = false;
+        heldBack_ = false;
+        lostAnswers_ = false;
+    }
+    /// Whether, in this bout, it has garbled an answer, whose figures may look right to the game.
+    bool hasMisled() const { return misled_; }
+    /// Whether, in this bout, it has held a request back to serve it late.
+    bool hasHeldBack() const { return heldBack_; }
+    /// Whether, in this bout, the game may have missed the answer to a request that was served: a game that learns
+    /// the outcome only when it acts again may show the counters of before until then.
+    bool hasLostAnswers() const { return lostAnswers_; }
 
 private:
     void onRequest(const std::string& path);
@@ -28,4 +50,7 @@ private:
     std::uint64_t seed_;
     std::map<std::string, int> requestsByRoute_;
     std::atomic<int> mishaps_ = 0;
+    std::atomic<bool> misled_ = false;
+    std::atomic<bool> heldBack_ = false;
+    std::atomic<bool> lostAnswers_ = false;
 };

@@ -150,7 +150,7 @@ void Monkey::tapControl()
 {
     // Now and then it reaches for what a dialog covers.
     std::vector<Node*> controls =
-        tour_.controlsIn(chance_.percent(85) ? tour_.foreground() : Target("anything", [](Node&) { return true; }));
+        tour_.controlsIn(chance_.percent(85) ? buttons_.front() : Target("anything", [](Node&) { return true; }));
     if (chance_.percent(80))
         std::erase_if(controls, leadsOut);
     if (!tapOneOf(controls))
@@ -225,18 +225,21 @@ void Monkey::leaveForAWhile()
     tour_.goToBackground();
     tour_.skipTime(seconds);
     tour_.comeToForeground();
+    buttons_.forget();
 }
 
 void Monkey::loseContext()
 {
     logLine("monkey: loses the context");
     tour_.loseContext();
+    buttons_.forget();
 }
 
 void Monkey::restart()
 {
     logLine("monkey: restarts");
     tour_.restart();
+    buttons_.forget();
 }
 
 bool Monkey::tapOneOf(const std::vector<Node*>& nodes)
@@ -246,7 +249,13 @@ bool Monkey::tapOneOf(const std::vector<Node*>& nodes)
     Node* node = chance_.oneOf(nodes);
     const Vec2 point = somewhereIn(node->worldBounds().intersection(wholeWindow()));
     logLine("monkey: taps %s (%.0f, %.0f)", lookOf(*node).substr(0, 40).c_str(), point.x, point.y);
-    tour_.tapAt(point);
+    const Weak<Node> tapped = node;
+    tour_.press(point);
+    if (tapped)
+        buttons_.notePress(*tapped.get(), point);
+    tour_.lift();
+    if (const auto trap = buttons_.trap())
+        tour_.giveUp(*trap);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journeys/Tour.h"
+#include "journeys/monkey/ButtonBook.h"
 #include "journeys/monkey/Chance.h"
 
 /// A player with no plan: taps, mostly on things that show, drags, types, presses back, leaves and restarts the app. It
@@ -44,6 +45,7 @@ private:
     Tour& tour_;
     const ListedGame* game_;
     Chance chance_;
+    ButtonBook buttons_{tour_};
     int inputs_ = 0;
     int inputsAtHome_ = 0;
 };

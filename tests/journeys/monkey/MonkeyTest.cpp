@@ -7,6 +7,7 @@
 #include "journeys/monkey/Monkey.h"
 
 #include "engine/Director.h"
+#include "journeys/monkey/Books.h"
 #include "journeys/monkey/Gremlin.h"
 #include "slots/SlotMachine.h"
 
@@ -101,6 +102,7 @@ protected:
     const int inputs = static_cast<int>(fromEnvironment("VELLAMORA_INPUTS", kUsualInputs));
     Monkey monkey{*this, GetParam(), seed()};
     Gremlin gremlin{server, seed()};
+    Books books{*this};
 };
 
 TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
@@ -110,10 +112,18 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
     startInLobby();
 
     for (int bout = 0; monkey.inputs() < inputs && !HasFailure(); ++bout) {
-        // Every fourth bout is left to the monkey alone, which then gets further into the game.
+        // Every fourth bout is left to the monkey alone, which then gets further into the game, and every other one
+        // to a gremlin that only delays, loses and refuses, after which the books must agree.
         gremlin.awake = bout % 4 != 3;
+        gremlin.garbles = bout % 2 == 0;
+        gremlin.startBout();
         playBout();
         gremlin.awake = false;
+        // What it holds back is served before the books are taken, in this start of the game or the next.
+        if (gremlin.hasHeldBack())
+            play(std::chrono::duration<float>(Gremlin::kLongestLateServing).count());
+        if (!gremlin.hasMisled())
+            books.expectToAgreeAtRest(gremlin.hasLostAnswers());
         expectWayOn();
         expectBooksToAgreeAfterRestart();
     }

@@ -31,6 +31,31 @@ protected:
             "gamestat": {"lastspinid": )" +
                            std::to_string(id) + R"(, "lastspin": )" + spin + "}}]}");
     }
+
+    /// The statuses go unanswered from now on; `seconds` later a spin goes out, and the round gives up on them.
+    void spinWhileTheStatusesFallSilent(float seconds)
+    {
+        server.announceRequests([this, silent = silent_](const std::string& path) {
+            if (*silent && path.find(game.root + "status") != std::string::npos)
+                server.dropNextRequest(path);
+        });
+        play(seconds);
+        startWheels(kBlankWheels);
+        waitForText(kConnectionLost, 22);
+    }
+
+    /// A retry sends only a spin that has failed: the result of one that the server has taken comes with a status.
+    void retryOnceTheyAnswer()
+    {
+        *silent_ = false;
+        tap("RETRY");
+        waitFor(roundButton("spin"), 15);
+        EXPECT_THAT(server.requests(game.roundSpin), SizeIs(1));
+        EXPECT_TRUE(shows("$" + Util::formatCoins(server.coins())));
+        server.announceRequests(nullptr);
+    }
+
+    const std::shared_ptr<std::atomic<bool>> silent_ = std::make_shared<std::atomic<bool>>(true);
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, Contest, Values(kBattleGame, kHorseGame), PrintToStringParamName());
@@ -196,6 +221,67 @@ TEST_P(Contest, ASpinTakenJustAfterTheBannerLandsBeforeTheRound)
     waitFor<ContestRound>();
     EXPECT_EQ(winLabel->text(), Util::formatChips(win));
     EXPECT_EQ(dataCenter().getCoin(), server.coins());
+}
+
+TEST_P(Contest, ASpinLostBeforeTheBannerHoldsTheRoundBackNoLonger)
+{
+    enterQuietRoom();
+    server.dropNextRequest(game.root + "spin");
+    tap("spin_btn.png");
+    waitForText("Disconnected from game");
+    openRound();
+    waitFor(game.banner);
+    const double announced = now();
+    waitFor<ContestRound>(6);
+    EXPECT_LT(now() - announced, 5);
+    waitFor(roundButton("spin"), 30);
+    spinWheelsTo(kBlankWheels);
+}
+
+TEST_P(Contest, ARoundWhoseServerFallsSilentOffersAWayOutWithoutASpin)
+{
+    enterQuietRound();
+    const auto silent = std::make_shared<std::atomic<bool>>(true);
+    server.announceRequests([this, silent](const std::string& path) {
+        if (*silent && path.find(game.root + "status") != std::string::npos)
+            server.dropNextRequest(path);
+    });
+    play(19);
+    EXPECT_FALSE(shows(ofType<RoomErrorDialog>()));
+    waitForText(kConnectionLost, 3);
+    const int pollsSoFar = polls();
+    play(2);
+    EXPECT_EQ(polls(), pollsSoFar);
+
+    *silent = false;
+    tap("RETRY");
+    waitUntilGone(ofType<RoomErrorDialog>());
+    play(1);
+    EXPECT_GT(polls(), pollsSoFar);
+    EXPECT_THAT(server.requests(game.roundSpin), IsEmpty()) << "a retry stakes nothing that the player did not";
+    spinWheelsTo(kBlankWheels);
+
+    *silent = true;
+    waitForText(kConnectionLost, 22);
+    tap("LOBBY");
+    waitForRoomLobby();
+    server.announceRequests(nullptr);
+}
+
+TEST_P(Contest, ARetryStakesNoSpinAgainThatTheServerHasTaken)
+{
+    enterQuietRound();
+    spinWhileTheStatusesFallSilent(0);
+    retryOnceTheyAnswer();
+}
+
+TEST_P(Contest, ARetryStakesNoSpinAgainThatTheServerIsStillTaking)
+{
+    enterQuietRound();
+    // The round gives up on the statuses while the spin, sent just before, is on its way.
+    server.delayNextRequest(game.roundSpin, std::chrono::seconds(10));
+    spinWhileTheStatusesFallSilent(12);
+    retryOnceTheyAnswer();
 }
 
 TEST_P(Contest, FailedPollsAreAskedAgainAtTheRoomsPace)

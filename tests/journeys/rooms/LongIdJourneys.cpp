@@ -71,13 +71,7 @@ TEST_F(LongIdWheelDeal, TheTwentiethWheelWinsTheDraw)
     const Json::Value draw = onServer([](WheelRoom& room, Seat&) { return room.lastDraw(); });
     const server::Money win = draw["users"][0]["gamestat"]["winchip"].asInt64();
     EXPECT_GT(win, 0);
-    waitUntil(
-        "the win on the panel",
-        [&] {
-            auto* bar = find<MenuPanelLayer>();
-            return bar && bar->winLabel->text() == Util::formatChips(win);
-        },
-        60);
+    waitForWheelWinOnPanel(win, 60);
     screenshot("long_id_wheel_won");
     EXPECT_EQ(server.coins(), before + win);
     expectCoinsSettled();

@@ -185,10 +185,7 @@ TEST_F(WheelDeal, FromTheTwentiethWheelThroughTheDrawAndBackWithTheWin)
     screenshot("wheel_roll_win");
     EXPECT_EQ(timesPlayed("money_winner"), 3);
 
-    waitUntil("the win on the panel", [&] {
-        auto* bar = find<MenuPanelLayer>();
-        return bar && bar->winLabel->text() == Util::formatChips(win);
-    });
+    waitForWheelWinOnPanel(win);
     EXPECT_EQ(server.coins(), before + win);
     expectCoinsSettled();
     EXPECT_EQ(scene().wheelCountLabel->text(), "0");
@@ -255,6 +252,96 @@ TEST_F(WheelDeal, ASpinTakenJustAfterTheDrawLandsBeforeTheWheel)
     play(0.6f); // the draw's message slides away and the coins land
     screenshot("wheel_late_spin");
     waitFor<RollScene>();
+}
+
+/// A spin breaks off before the server takes it, so the rejoin dialog shows; then the unlocked phase ends and the next
+/// poll brings a draw in which the player takes part. The player taps the dialog's button, or nothing.
+class SpinLostBeforeTheDraw : public WheelDeal, public WithParamInterface<std::string> {
+protected:
+    void loseSpinWhileTheWheelIsUnlocked()
+    {
+        enterQuietRoom();
+        onServer([](WheelRoom& room, Seat& own) {
+            room.collectionOf(own) = {3, 4000};
+            Seat& other = room.seats.back();
+            room.collectionOf(other).wheels = kWheelsToUnlock;
+            room.spin(other, other.bet);
+        });
+        waitUntilGone(ofType<WheelMsgLayer>());
+        server.dropNextRequest("slotswheel/spin");
+        tap("spin_btn.png");
+        waitForText("Disconnected from game");
+    }
+
+    void loseSpinJustBeforeTheDraw()
+    {
+        loseSpinWhileTheWheelIsUnlocked();
+        skipTime(kUnlockedSeconds);
+        waitFor("img_msg_phase3.png", 10);
+    }
+
+    /// Until the room that the jackpot wheel gives way to shows the player's win in the last draw.
+    void waitForOwnWinOnPanel()
+    {
+        const Json::Value draw = onServer([](WheelRoom& room, Seat&) { return room.lastDraw(); });
+        server::Money win = 0;
+        for (const Json::Value& user : draw["users"]) {
+            if (user["uid"].asUInt64() == server.player()->id)
+                win = user["gamestat"]["winchip"].asInt64();
+        }
+        ASSERT_GT(win, 0);
+        waitForWheelWinOnPanel(win, 60);
+        expectCoinsSettled();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Taps, SpinLostBeforeTheDraw, Values("", "REJOIN", "LOBBY"),
+                         [](const auto& tapped) { return tapped.param.empty() ? "Nothing" : tapped.param; });
+
+TEST_P(SpinLostBeforeTheDraw, TheDialogStillAnswersAndTheWheelOpensOnTime)
+{
+    loseSpinJustBeforeTheDraw();
+    const double shown = now();
+    const int pollsAtDraw = polls();
+    screenshot("wheel_lost_spin_draw");
+    const std::string& tapped = GetParam();
+    if (tapped == "LOBBY") {
+        tap("LOBBY");
+        waitForRoomLobby();
+        EXPECT_THAT(server.requests("slotswheel/leave"), SizeIs(1));
+        return;
+    }
+    if (tapped == "REJOIN") {
+        tap("REJOIN");
+        waitUntil(
+            "the rejoin", [&] { return !server.requests("slotswheel/reconnect").empty(); }, 2);
+    } else {
+        play(2.5f);
+        EXPECT_EQ(polls(), pollsAtDraw) << "nothing is awaited any more";
+    }
+
+    // The wheel opens when the winner's message has had its time, as it would have without the lost spin.
+    waitFor<RollScene>(4);
+    EXPECT_LT(now() - shown, 4.5);
+    waitForOwnWinOnPanel();
+    spinTo(kBlankBoard);
+}
+
+/// The poll that would bring the draw is still on its way when the rejoin is answered, and the rejoin cancels it.
+TEST_F(SpinLostBeforeTheDraw, ARejoinAnsweredBeforeTheDrawIsSeenStillOpensTheWheel)
+{
+    loseSpinWhileTheWheelIsUnlocked();
+    const auto slowPoll = std::make_shared<std::atomic<bool>>(true);
+    server.announceRequests([this, slowPoll](const std::string& path) {
+        if (path.find("slotswheel/status") != std::string::npos && slowPoll->exchange(false))
+            server.delayNextAnswer(path, std::chrono::seconds(3));
+    });
+    skipTime(kUnlockedSeconds);
+    play(0.5f);
+    tap("REJOIN");
+    waitFor<RollScene>(15);
+    waitForOwnWinOnPanel();
+    server.announceRequests(nullptr);
 }
 
 TEST_F(WheelDeal, ANonsensicalResultStillStopsTheReels)

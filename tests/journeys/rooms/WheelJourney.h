@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Util.h"
 #include "engine/BitmapLabel.h"
 #include "journeys/rooms/RoomJourney.h"
 #include "rooms/wheel/WheelDealScene.h"
@@ -38,6 +39,18 @@ protected:
     }
 
     int polls() const { return static_cast<int>(server.requests("slotswheel/status").size()); }
+
+    /// Until the room that the jackpot wheel gives way to shows this win on its panel.
+    void waitForWheelWinOnPanel(server::Money win, float patience = kPatience)
+    {
+        waitUntil(
+            "the win on the panel",
+            [&] {
+                auto* bar = find<MenuPanelLayer>();
+                return bar && bar->winLabel->text() == Util::formatChips(win);
+            },
+            patience);
+    }
 
     /// Has the next poll answered with this text as its "room". In it, "OWN" stands for the player's id.
     void answerNextPollWith(std::string room)

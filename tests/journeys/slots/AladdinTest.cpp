@@ -62,6 +62,22 @@ TEST_F(Aladdin, HotReSpinsKeepGeniesAndWildsAndAreReportedOnce)
     expectCoinsSettled();
 }
 
+TEST_F(Aladdin, HotReSpinsShownArePaidOnceAfterTheGameIsClosedAtTheErrorBox)
+{
+    openAladdin();
+    const std::int64_t before = server.coins();
+    server.dropNextRequest("player/spin");
+    tapSpin();
+    playHotSpins();
+    waitForText("Unable to reach game server", kLongWait);
+
+    restart();
+    waitForLobby();
+    EXPECT_EQ(server.coins(), before - kStake + kHotWin);
+    EXPECT_EQ(shownCoins(), server.coins());
+    EXPECT_EQ(server.spinsSettled(), 1);
+}
+
 TEST_F(Aladdin, AutoSpinWaitsForTheReportOfHotReSpins)
 {
     openAladdin();

@@ -177,6 +177,32 @@ TEST_F(LittleRedHat, TurboWaitsForTheAnswerToTheReport)
     expectCoinsSettled();
 }
 
+// A chain pays each step as it shows, and reports their sum only at its end: a win that the player has seen.
+TEST_F(LittleRedHat, AChainShownIsPaidOnceAfterTheGameIsClosedAtTheErrorBox)
+{
+    const std::function<void(server::Server&)> losses[] = {
+        [](server::Server& server) { server.dropNextRequest("player/spin"); },
+        [](server::Server& server) { server.dropNextAnswer("player/spin"); },
+    };
+    for (const auto& lose : losses) {
+        openRedHat();
+        const std::int64_t before = server.coins();
+        const int settled = server.spinsSettled();
+        land(kFourCascades.landing, kThreePuffs);
+        lose(server);
+        tapSpin();
+        waitForText("Unable to reach game server", kLongWait);
+        EXPECT_EQ(paneCoins(), before - kStake + 6000);
+
+        restart();
+        waitForLobby();
+        EXPECT_EQ(server.coins(), before - kStake + 6000);
+        EXPECT_EQ(shownCoins(), server.coins());
+        EXPECT_EQ(server.spinsSettled(), settled + 1);
+        quit();
+    }
+}
+
 TEST_F(LittleRedHat, ImpatientPlayerCannotLockTheMachine)
 {
     openRedHat();

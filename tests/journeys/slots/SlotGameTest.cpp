@@ -193,6 +193,25 @@ TEST_F(SlotGame, LostAnswerIsPaidOnceAfterARestart)
     EXPECT_EQ(shownCoins(), server.coins());
 }
 
+TEST_F(SlotGame, SpinThatNeverArrivedIsSentAgainAtTheNextStartWithItsToken)
+{
+    openAladdin();
+    const auto before = server.coins();
+    land(smallWin);
+    server.dropNextRequest("player/spin");
+    tapSpin();
+    waitForText("Unable to reach game server");
+    tap("OK");
+    EXPECT_EQ(server.spinsSettled(), 0);
+
+    // The token of the first start is gone with it: the spin goes again with that of the second.
+    restart();
+    waitForLobby();
+    EXPECT_EQ(server.spinsSettled(), 1);
+    EXPECT_EQ(server.coins(), before - kStake + 500);
+    EXPECT_EQ(shownCoins(), server.coins());
+}
+
 TEST_F(SlotGame, SlowAnswerBringsTheSpinnerAndThenPlayGoesOn)
 {
     openAladdin();

@@ -197,3 +197,100 @@ TEST_F(Rewards, OddAnswersDoNoHarm)
 }
 
 } // namespace
+
+TEST_F(Rewards, AGameLeftUnplayedCostsNothing)
+{
+    startWith(20);
+    open("reward_treasure.png");
+    closeDialog();
+    play(1);
+    EXPECT_EQ(server.player()->tickets, 20);
+    expectLobbyShowsTheServersBalances();
+
+    server.dropNextRequest("startHatGame");
+    open("reward_hat.png");
+    closeDialog();
+    play(2);
+    EXPECT_EQ(server.player()->tickets, 20);
+    expectLobbyShowsTheServersBalances();
+}
+
+/// What becomes of the deal of a hat game on its way, and what the player does meanwhile.
+struct LostDeal {
+    const char* name;
+    void (*spoil)(server::Server& server);
+    bool dealsAgain; ///< closes the centre once the game has given up on the deal, and deals again
+};
+
+class AHatDealOnItsWay : public Rewards, public testing::WithParamInterface<LostDeal> {
+protected:
+    /// Picks hats until two match, or every hat has been tried.
+    void pickHats()
+    {
+        for (int hat = 0; hat < 6 && shows("hat_item.png"); ++hat)
+            tap(Target("hat_item.png").nth(0));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, AHatDealOnItsWay,
+    testing::Values(
+        LostDeal{"LostBeforeServing", [](server::Server& server) { server.dropNextRequest("startHatGame"); }, false},
+        LostDeal{"LostAfterServing", [](server::Server& server) { server.dropNextAnswer("startHatGame"); }, false},
+        LostDeal{"ServedLateAfterItsResend", [](server::Server& server) { server.holdNextRequest("startHatGame"); },
+                 false},
+        LostDeal{"LostBeforeServingAndDealtAgain",
+                 [](server::Server& server) { server.dropNextRequest("startHatGame"); }, true},
+        LostDeal{"LostAfterServingAndDealtAgain", [](server::Server& server) { server.dropNextAnswer("startHatGame"); },
+                 true},
+        LostDeal{"ServedLateAfterANewDeal", [](server::Server& server) { server.holdNextRequest("startHatGame"); },
+                 true}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_P(AHatDealOnItsWay, IsPlayedAndChargedOnce)
+{
+    startWith(20);
+    GetParam().spoil(server);
+    open("reward_hat.png");
+    play(20.5f); // the game gives up on an answer after 20 seconds
+    if (GetParam().dealsAgain) {
+        closeDialog();
+        play(1);
+        open("reward_hat.png");
+    }
+    play(1);
+    server.serveHeldRequests();
+    play(1);
+    pickHats();
+    collectWin();
+    EXPECT_EQ(server.player()->tickets, 10);
+}
+
+/// A move whose answer is lost, made by tapping `tap` on the screen that `game` opens.
+struct LostMove {
+    const char* game;
+    const char* path;
+    const char* tap;
+    int price;
+};
+
+class AMoveWhoseAnswerIsLostOnceTheCentreHasClosed : public Rewards, public testing::WithParamInterface<LostMove> {};
+
+INSTANTIATE_TEST_SUITE_P(Ways, AMoveWhoseAnswerIsLostOnceTheCentreHasClosed,
+                         testing::Values(LostMove{"reward_treasure.png", "chooseTreasure", "treasure_item.png", 1},
+                                         LostMove{"reward_lucky.png", "wheelSpin", "SPIN", 2}),
+                         [](const auto& test) { return std::string(test.param.path); });
+
+TEST_P(AMoveWhoseAnswerIsLostOnceTheCentreHasClosed, IsSettledAndTheLobbyShowsWhatItBrought)
+{
+    startWith(20);
+    open(GetParam().game);
+    server.dropNextAnswer(GetParam().path);
+    tap(Target(GetParam().tap).nth(0));
+    play(0.1f);
+    closeDialog();
+    play(30);
+    EXPECT_EQ(server.player()->tickets, 20 - GetParam().price);
+    EXPECT_GT(prizePaid(), 0);
+    expectLobbyShowsTheServersBalances();
+}

@@ -1,0 +1,238 @@
+// Cards, packs, power-ups and daubs whose requests and answers go astray: each is settled once, and the room shows
+// what the server holds.
+
+#include "bingo/BingoRooms.h"
+#include "core/DataCenter.h"
+#include "journeys/bingo/BingoJourney.h"
+
+#include <numeric>
+#include <set>
+
+using namespace std::chrono_literals;
+using server::kCoin;
+
+namespace {
+
+/// What becomes of the next request on `path`. Those held are served when the journey says.
+struct Mishap {
+    const char* name;
+    void (*plan)(server::Server& server, const std::string& path);
+};
+
+const Mishap kLostBeforeServing{"LostBeforeServing",
+                                [](server::Server& server, const std::string& path) { server.dropNextRequest(path); }};
+const Mishap kLostAfterServing{"LostAfterServing",
+                               [](server::Server& server, const std::string& path) { server.dropNextAnswer(path); }};
+const Mishap kTimedOut{"TimedOut",
+                       [](server::Server& server, const std::string& path) { server.delayNextAnswer(path, 1min); }};
+const Mishap kServedLate{"ServedLateAfterItsResend",
+                         [](server::Server& server, const std::string& path) { server.holdNextRequest(path); }};
+
+std::string nameOf(const testing::TestParamInfo<Mishap>& test)
+{
+    return test.param.name;
+}
+
+} // namespace
+
+class Resends : public BingoJourney {
+protected:
+    int gems() { return static_cast<int>(server.player()->gems); }
+
+    int ownedPowerups()
+    {
+        const server::Player player = *server.player();
+        const auto owned = server.service<server::bingo::Bingo>()->stockOf(player);
+        return std::reduce(owned.begin(), owned.end());
+    }
+
+    /// The cards in play are those that the server sold, and a daub on one of them earns.
+    void expectTheRoomShowsTheCardsSold(int count)
+    {
+        waitForStart();
+        std::set<int> shown;
+        for (const BingoCardView* card : findAll<BingoCardView>())
+            shown.insert(card->getCardID());
+        std::set<int> sold;
+        for (const server::bingo::Card& card : seat()->cards)
+            sold.insert(card.id);
+        EXPECT_EQ(shown, sold);
+        EXPECT_EQ(std::ssize(sold), count);
+        daub(0, plainNumbers(0, 1));
+        EXPECT_EQ(seat()->winnings.experience, 10);
+    }
+
+    /// Starts a round without power-ups, fills the meter and buys the basket's first pack, whose request the server
+    /// holds; the game gives up on it and sends it again. Answers the coins before.
+    server::Money buyAPackHeldOnItsWay(const BingoTheme& room)
+    {
+        enterShop(room);
+        own({});
+        startRound(1);
+        daub(0, plainNumbers(0, 3));
+        const std::string basket = named("*_prop_shopping_basket.png");
+        waitFor(Target(basket).in(ofType<BingoNumberPowerupView>()));
+        const auto coins = server.coins();
+        server.holdNextRequest("ingame");
+        tapMeter();
+        tap(named("*_bingo_buy_prop_btn_0.png"));
+        waitUntilGone(basket);
+        return coins;
+    }
+
+    void expectTheWalletIsTheServers()
+    {
+        EXPECT_EQ(dataCenter().getCoin(), server.coins());
+        EXPECT_EQ(dataCenter().getGem(), server.player()->gems);
+        EXPECT_EQ(bingoData().powerupCount, ownedPowerups());
+    }
+};
+
+class ACardPurchase : public Resends, public testing::WithParamInterface<Mishap> {};
+
+INSTANTIATE_TEST_SUITE_P(Ways, ACardPurchase,
+                         testing::Values(kLostBeforeServing, kLostAfterServing, kTimedOut, kServedLate,
+                                         Mishap{"ServedLateBeforeTheRoomsFirstPoll",
+                                                [](server::Server& server, const std::string& path) {
+                                                    server.delayNextRequest(path, 5500ms);
+                                                }}),
+                         nameOf);
+
+TEST_P(ACardPurchase, IsChargedOnceForTheCardsThatTheRoomShows)
+{
+    enterShop(kEgyptBingo);
+    const int before = gems();
+    GetParam().plan(server, "selectcards");
+    buyCards(2);
+    play(2); // the room polls
+    server.serveHeldRequests();
+    play(1);
+    EXPECT_EQ(gems(), before - 10);
+    expectTheRoomShowsTheCardsSold(2);
+    expectTheWalletIsTheServers();
+}
+
+class APurchaseLostEveryTime : public Resends, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(ThenBuying, APurchaseLostEveryTime, testing::Values(2, 1),
+                         [](const auto& test) { return test.param == 2 ? "TheSame" : "Another"; });
+
+TEST_P(APurchaseLostEveryTime, IsSettledWhenThePlayerComesBackAndBuys)
+{
+    enterShop(kEgyptBingo);
+    const int before = gems();
+    server.dropNextAnswer("selectcards");
+    for (int resend = 0; resend < 3; ++resend)
+        server.dropNextRequest("selectcards");
+    tap("bingo_egypt_cards_2.png");
+    play(2.5f);
+    tap("bingo_egypt_homeback_btn.png");
+    tap(named("card_*_bingo.png"));
+    waitFor<BingoBuyCardScene>();
+    buyCards(GetParam());
+    EXPECT_EQ(gems(), before - 10) << "for the cards of the first purchase, which the room shows";
+    expectTheRoomShowsTheCardsSold(2);
+    expectTheWalletIsTheServers();
+}
+
+TEST_F(Resends, APackServedLateAfterItsResendIsPaidOnceThoughItsPowerUpHasBeenUsed)
+{
+    const auto coins = buyAPackHeldOnItsWay(kMagicBingo);
+    tapMeter();
+    play(9);
+    EXPECT_EQ(ownedPowerups(), 0);
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    play(1);
+    EXPECT_EQ(server.coins(), coins - 700 * kCoin);
+    expectTheWalletIsTheServers();
+    expectTopBarShowsTheWallet();
+}
+
+TEST_F(Resends, APackServedLateAfterTheRoundHasEndedIsPaidOnce)
+{
+    const auto coins = buyAPackHeldOnItsWay(kEgyptBingo);
+    skipToTheEnd();
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    waitFor<BingoRoundSummaryDialog>();
+    play(1);
+    EXPECT_EQ(server.coins(), coins - 700 * kCoin);
+    expectTopBarShowsTheWallet();
+}
+
+TEST_F(Resends, AUseServedLateAfterItsResendUsesOnePowerUpThoughTheMeterHasFilledAgain)
+{
+    enterShop(kPirateBingo);
+    server::bingo::Stock stock{};
+    stock[static_cast<int>(Powerup::OneDaub)] = 2;
+    own(stock);
+    startRound(1);
+    daub(0, plainNumbers(0, 3));
+    waitFor(Target(named("*_prop_daub.png")).in(ofType<BingoNumberPowerupView>()));
+
+    server.holdNextRequest("usepowerup");
+    tapMeter();
+    play(15); // answered after a resend, and the meter counts down
+    EXPECT_EQ(ownedPowerups(), 1);
+    daub(0, plainNumbers(0, 3));
+    waitFor(Target(named("*_prop_daub.png")).in(ofType<BingoNumberPowerupView>()));
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    play(1);
+    EXPECT_EQ(ownedPowerups(), 1);
+    expectTheWalletIsTheServers();
+}
+
+class ADaubWhoseAnswerIsLost : public Resends, public testing::WithParamInterface<const BingoTheme*> {};
+
+INSTANTIATE_TEST_SUITE_P(Themes, ADaubWhoseAnswerIsLost, testing::Values(&kEgyptBingo, &kPirateBingo, &kMagicBingo),
+                         [](const auto& test) { return test.param->word; });
+
+TEST_P(ADaubWhoseAnswerIsLost, LosesNothingThatItFound)
+{
+    enterShop(*GetParam());
+    startRound(1);
+    Numbers numbers = winningNumbers(0);
+    const int last = numbers.back();
+    numbers.pop_back();
+    daub(0, numbers);
+    server.dropNextAnswer("daub");
+    daub(0, {last});
+    if (theme->rule != BingoTheme::Rule::Bags)
+        claim(0);
+    waitFor(Target(named("bingo_*_good_bingo.png")).in(view(0)));
+    EXPECT_EQ(seat()->winnings.bingos, 1);
+    if (theme->rule == BingoTheme::Rule::Bags) {
+        EXPECT_EQ(count("pirate_bingo_bag.png"), 6);
+    }
+    skipToTheEnd();
+    waitFor<BingoRoundSummaryDialog>();
+    expectTopBarShowsTheWallet();
+}
+
+TEST_F(Resends, AUseHeldPastTheEndOfItsRoundUsesNothingInTheNext)
+{
+    enterShop(kPirateBingo);
+    server::bingo::Stock stock{};
+    stock[static_cast<int>(Powerup::OneDaub)] = 2;
+    own(stock);
+    startRound(1);
+    daub(0, plainNumbers(0, 3));
+    const std::string ready = named("*_prop_daub.png");
+    waitFor(Target(ready).in(ofType<BingoNumberPowerupView>()));
+    server.holdNextRequest("usepowerup");
+    tapMeter();
+    skipToTheEnd();
+    waitFor<BingoRoundSummaryDialog>();
+    tap("OK");
+    waitFor<BingoBuyCardScene>();
+
+    startRound(1);
+    daub(0, plainNumbers(0, 3));
+    waitFor(Target(ready).in(ofType<BingoNumberPowerupView>()));
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    play(1);
+    EXPECT_EQ(ownedPowerups(), 2) << "the tap belonged to a round that had ended";
+    expectTheWalletIsTheServers();
+    tapMeter();
+    play(1);
+    EXPECT_EQ(ownedPowerups(), 1) << "the power-up that the meter shows is the one that the server loaded";
+}

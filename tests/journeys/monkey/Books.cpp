@@ -1,0 +1,123 @@
+#include "journeys/monkey/Books.h"
+
+#include "bingo/BingoCardView.h"
+#include "bingo/BingoRecords.h"
+#include "bingo/BingoScene.h"
+#include "core/DataCenter.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "server/bingo/Bingo.h"
+#include "ui/CCLayerDialog.h"
+
+#include <charconv>
+#include <numeric>
+#include <optional>
+#include <set>
+
+using namespace engine;
+
+namespace {
+
+/// Long enough for a request served late to have been, and for the game to have heard of it.
+constexpr float kQuietSpell = 90;
+
+/// The roots of the bingo rooms.
+constexpr std::string_view kHalls[] = {"bingoegypt/", "bingopira/", "bingomagic/"};
+
+template <class Number>
+void compare(std::vector<std::string>& differences, const char* what, Number shown, Number kept)
+{
+    if (shown != kept)
+        differences.push_back(
+            format("%s: shown %lld, kept %lld", what, static_cast<long long>(shown), static_cast<long long>(kept)));
+}
+
+/// Every card of the room, also those scrolled out of view, but not the one that a help dialog deals as an example.
+void collectCards(Node& node, std::set<int>& ids)
+{
+    if (dynamic_cast<CCLayerDialog*>(&node))
+        return;
+    if (const auto* card = dynamic_cast<BingoCardView*>(&node))
+        ids.insert(card->getCardID());
+    for (Node* child : node.children())
+        collectCards(*child, ids);
+}
+
+std::string textOf(const std::set<int>& ids)
+{
+    std::string text;
+    for (const int id : ids)
+        text += (text.empty() ? "" : " ") + std::to_string(id);
+    return "{" + text + "}";
+}
+
+} // namespace
+
+std::vector<std::string> Books::differences(bool answersLost)
+{
+    std::vector<std::string> differences;
+    if (tour_.hasEnded())
+        return differences;
+    // The game's own player, who is another after the server has said it knows the one before no more.
+    const DataCenter& shown = dataCenter();
+    server::PlayerId id = 0;
+    std::from_chars(shown.playerId.data(), shown.playerId.data() + shown.playerId.size(), id);
+    std::optional<server::Player> found;
+    try {
+        if (id != 0)
+            found = *tour_.server.player(id);
+    } catch (const std::exception&) {
+        // Not signed in yet, or not known to this server: there are no books to compare.
+    }
+    if (!found)
+        return differences;
+    const server::Player& kept = *found;
+    if (!answersLost) {
+        compare(differences, "coins", shown.getCoin(), kept.coins);
+        compare(differences, "gems", shown.getGem(), kept.gems);
+        compare(differences, "tickets", shown.tickets, kept.tickets);
+    }
+    if (tour_.find(ofType<BingoScene>()))
+        compareBingo(kept, answersLost, differences);
+    return differences;
+}
+
+void Books::compareBingo(const server::Player& player, bool answersLost, std::vector<std::string>& differences)
+{
+    auto bingo = tour_.server.service<server::bingo::Bingo>();
+    // The room hears of the power-ups owned only in the answers that change them.
+    const server::bingo::Stock stock = bingo->stockOf(player);
+    if (!answersLost)
+        compare(differences, "power-ups", bingoData().powerupCount, std::reduce(stock.begin(), stock.end()));
+
+    // The room shown is the one whose root its requests go to, which need not be the monkey's own.
+    const std::string_view root = dataCenter().social_api;
+    const auto hall = std::ranges::find_if(kHalls, [root](std::string_view each) { return root.ends_with(each); });
+    if (hall == std::end(kHalls))
+        return;
+    std::set<int> held;
+    try {
+        for (const server::bingo::Card& card : bingo->seatOf(player, *hall).cards)
+            held.insert(card.id);
+    } catch (const std::out_of_range&) {
+        // No seat: the room can have no cards to show.
+    }
+    std::set<int> shownCards;
+    collectCards(*Director::get().runningScene(), shownCards);
+    if (shownCards != held)
+        differences.push_back("cards: shown " + textOf(shownCards) + ", held " + textOf(held));
+}
+
+void Books::expectToAgreeAtRest(bool answersLost)
+{
+    std::vector<std::string> last;
+    const double began = tour_.now();
+    while (!(last = differences(answersLost)).empty() && tour_.now() - began < kQuietSpell)
+        tour_.playFrames(1);
+    if (last.empty())
+        return;
+    std::string account;
+    for (const std::string& difference : last)
+        account += "\n  " + difference;
+    ADD_FAILURE() << "The books disagree after " << kQuietSpell << " s at rest:" << account;
+}

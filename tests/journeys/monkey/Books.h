@@ -1,0 +1,27 @@
+#pragma once
+
+#include "journeys/Tour.h"
+
+#include <string>
+#include <vector>
+
+/// Sets what the game shows of the player's wallet and stock beside what the server keeps: coins, gems and tickets,
+/// and in a bingo room the power-ups owned and the cards held. A counter may lag while a request is on its way, so the
+/// books are taken at rest: they must agree at some moment of a quiet spell, while the game plays on by itself.
+///
+/// A game that has missed an answer may also show the wallet and the power-ups of before until it acts again, or until
+/// the next sign-in for a purchase; so after a lost answer only the cards that a bingo room shows are compared.
+class Books {
+public:
+    explicit Books(Tour& tour) : tour_(tour) {}
+
+    /// The counters that differ at this moment, each as "what: shown x, kept y"; empty when all agree.
+    std::vector<std::string> differences(bool answersLost);
+    /// Plays until the books agree, and fails the test with the last differences if they never do.
+    void expectToAgreeAtRest(bool answersLost);
+
+private:
+    void compareBingo(const server::Player& player, bool answersLost, std::vector<std::string>& differences);
+
+    Tour& tour_;
+};
