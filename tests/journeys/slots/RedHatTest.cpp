@@ -203,6 +203,33 @@ TEST_F(LittleRedHat, AChainShownIsPaidOnceAfterTheGameIsClosedAtTheErrorBox)
     }
 }
 
+// The resend at the next start may be lost as well: the chain is then paid when the machine opens again, before a
+// new report can take its place on disk.
+TEST_F(LittleRedHat, AChainStillPendingAfterTheNextStartIsPaidBeforeTheNextSpin)
+{
+    openRedHat();
+    const std::int64_t before = server.coins();
+    land(kFourCascades.landing, kThreePuffs);
+    server.dropNextRequest("player/spin");
+    tapSpin();
+    waitForText("Unable to reach game server", kLongWait);
+
+    server.dropNextRequest("player/spin");
+    restart();
+    waitForLobby();
+    EXPECT_EQ(server.coins(), before);
+    EXPECT_EQ(server.spinsSettled(), 0);
+
+    openMachine(kRedHat);
+    spinTo(kLoss);
+    EXPECT_EQ(server.coins(), before - kStake + 6000 - kStake);
+    EXPECT_EQ(server.spinsSettled(), 2);
+    restart();
+    waitForLobby();
+    EXPECT_EQ(server.coins(), before - kStake + 6000 - kStake);
+    EXPECT_EQ(server.spinsSettled(), 2);
+}
+
 TEST_F(LittleRedHat, ImpatientPlayerCannotLockTheMachine)
 {
     openRedHat();
