@@ -230,6 +230,25 @@ TEST_F(LittleRedHat, AChainStillPendingAfterTheNextStartIsPaidBeforeTheNextSpin)
     EXPECT_EQ(server.spinsSettled(), 2);
 }
 
+// The report that the game gave up on reaches the server only after the next start has sent it again.
+TEST_F(LittleRedHat, AChainReportServedAfterItsResendIsPaidOnce)
+{
+    openRedHat();
+    const std::int64_t before = server.coins();
+    land(kFourCascades.landing, kThreePuffs);
+    server.holdNextRequest("player/spin");
+    tapSpin();
+    waitForText("Unable to reach game server", kLongWait);
+
+    restart();
+    waitForLobby();
+    EXPECT_EQ(server.coins(), before - kStake + 6000);
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    EXPECT_EQ(server.coins(), before - kStake + 6000);
+    EXPECT_EQ(server.spinsSettled(), 1);
+    EXPECT_EQ(shownCoins(), server.coins());
+}
+
 TEST_F(LittleRedHat, ImpatientPlayerCannotLockTheMachine)
 {
     openRedHat();
