@@ -341,8 +341,24 @@ void ZLSlotGame::submitSpin(int gameId, int totalBet, std::int64_t creditWon)
     startUpdates();
 }
 
+void ZLSlotGame::keepSpin(int gameId, int totalBet, std::int64_t creditWon)
+{
+    if (spinSubmitting)
+        return;
+    // The values are those of the report, through the same override that a machine may give it.
+    const int freeSpinsWon = loadBetData().freeCount;
+    const bool collecting = dataCenter().free_spin_game.max != 0;
+    keepingOnly_ = true;
+    doSubmitSpin(gameId, getBet(), totalBet, creditWon, collecting ? freeSpinsWon : kNoCollection);
+    keepingOnly_ = false;
+}
+
 void ZLSlotGame::doSubmitSpin(int gameId, int bet, int totalBet, std::int64_t creditWon, int freeSpin)
 {
+    if (keepingOnly_) {
+        Util::keepSpin(gameId, bet, totalBet, creditWon, freeSpin);
+        return;
+    }
     Util::spin2(gameId, bet, totalBet, creditWon, freeSpin, {this, &ZLSlotGame::onSpinSubmitedNext});
 }
 

@@ -203,6 +203,23 @@ TEST_F(LittleRedHat, AChainShownIsPaidOnceAfterTheGameIsClosedAtTheErrorBox)
     }
 }
 
+// The game may end in the middle of a chain, whose steps have shown their wins though its report is yet to be made.
+TEST_F(LittleRedHat, TheStepsShownOfAChainArePaidThoughTheGameEndsBeforeTheChain)
+{
+    openRedHat();
+    const std::int64_t before = server.coins();
+    land(kFourCascades.landing, kThreePuffs);
+    tapSpin();
+    waitFor("glow_01.png");
+    EXPECT_THAT(reports(), SizeIs(0));
+
+    restart();
+    waitForLobby();
+    EXPECT_EQ(server.coins(), before - kStake + 500);
+    EXPECT_EQ(shownCoins(), server.coins());
+    EXPECT_EQ(server.spinsSettled(), 1);
+}
+
 // The resend at the next start may be lost as well: the chain is then paid when the machine opens again, before a
 // new report can take its place on disk.
 TEST_F(LittleRedHat, AChainStillPendingAfterTheNextStartIsPaidBeforeTheNextSpin)
