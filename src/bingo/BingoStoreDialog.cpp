@@ -1,13 +1,13 @@
 #include "bingo/BingoStoreDialog.h"
 
 #include "bingo/BingoParsers.h"
+#include "bingo/BingoStorePurchases.h"
 #include "bingo/BingoWidgets.h"
 #include "core/DataCenter.h"
 #include "core/HotSoundUtil.h"
 #include "core/Util.h"
 #include "engine/Actions.h"
 #include "engine/Label.h"
-#include "engine/Notifications.h"
 
 #include <algorithm>
 
@@ -43,6 +43,7 @@ BingoStoreDialog::BingoStoreDialog(const BingoTheme& theme, Callback onNoMoney)
 
     setWaiting(true);
     actGetStoreInfo();
+    BingoStorePurchases::getInstance()->listen(guarded(this, &BingoStoreDialog::showPurchase));
 }
 
 void BingoStoreDialog::addBuyButton(int index)
@@ -95,19 +96,16 @@ void BingoStoreDialog::onBuyAction(int index)
         return;
     }
     pressedButton_ = index;
-    actBuyPowerUp(itemsOnSale_[index].id);
+    BingoStorePurchases::getInstance()->buy(itemsOnSale_[index].id);
     setWaiting(true);
 }
 
-void BingoStoreDialog::onBuyItemSuccess(const std::string& answer)
+void BingoStoreDialog::showPurchase(const std::string& answer)
 {
     setWaiting(false);
     const auto* purchase = parsed<EgyptBuyItemParser>(answer);
-    if (purchase->refused)
-        return;
-    purchase->totals.apply();
-    showGains(purchase->owned);
-    postNotification("ACCOUNT_CHANGED");
+    if (!purchase->refused)
+        showGains(purchase->owned);
 }
 
 void BingoStoreDialog::showGains(const PowerupCounts& owned)

@@ -13,7 +13,8 @@ class Label;
 }
 
 /// The store, which sells packs of power-ups for coins and counts those that the player owns. When the coins are short
-/// it closes and runs the call-back, for its owner to offer the coin shop.
+/// it closes and runs the call-back, for its owner to offer the coin shop. Its purchases are made by
+/// `BingoStorePurchases`, so that one goes on when the store is closed before its answer has come.
 class BingoStoreDialog : public BingoDialog, public SocialBingoBase {
 public:
     static BingoStoreDialog* create(const BingoTheme& theme, Callback onNoMoney);
@@ -42,7 +43,8 @@ private:
 
     void onGetStoreInfo(const std::string& answer) override;
     void onGetStoreInfoFailed() override;
-    void onBuyItemSuccess(const std::string& answer) override;
+    /// The answer to a purchase, which the wallet has already taken.
+    void showPurchase(const std::string& answer);
 
     Callback onNoMoney_;
     std::vector<BuyButton> buyButtons_;

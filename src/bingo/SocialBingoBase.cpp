@@ -3,8 +3,6 @@
 #include "bingo/BingoRecords.h"
 #include "bingo/BingoRequests.h"
 
-#include "engine/Node.h"
-
 #include <algorithm>
 
 namespace {
@@ -38,6 +36,10 @@ const SocialBingoBase::Route* SocialBingoBase::routeOf(const SocialSlotsRequest&
     const auto* route = std::ranges::find(kRoutes, request.getAPIName(), &Route::apiName);
     return route == std::end(kRoutes) ? nullptr : route;
 }
+
+SocialBingoBase::SocialBingoBase() = default;
+
+SocialBingoBase::~SocialBingoBase() = default;
 
 void SocialBingoBase::getStatus()
 {
@@ -119,11 +121,17 @@ void SocialBingoBase::dealAPIFailed(SocialSlotsRequest* request)
 
 void SocialBingoBase::sendAgainLater(BingoBaseAPI* request)
 {
-    if (auto* self = dynamic_cast<engine::Node*>(this))
-        self->after(kResendDelay, [this, again = engine::Ref<BingoBaseAPI>(request)] {
-            if (awaitsAnswers())
-                sendRequest(again.get());
-        });
+    resends_.emplace_back(request);
+    if (!resendTimer_.isRunning())
+        resendTimer_.startOnce(kResendDelay, [this] { sendAgain(); });
+}
+
+void SocialBingoBase::sendAgain()
+{
+    for (const engine::Ref<BingoBaseAPI>& again : std::exchange(resends_, {})) {
+        if (awaitsAnswers())
+            sendRequest(again.get());
+    }
 }
 
 void SocialBingoBase::confirm(const DaubAPI& daub)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Object.h"
+#include "engine/Scheduler.h"
 #include "net/SocialSlotsNetworkFrame.h"
 
 #include <map>
@@ -18,6 +20,9 @@ class BingoBaseAPI;
 /// that answer.
 class SocialBingoBase : public SocialSlotsNetworkFrame {
 public:
+    SocialBingoBase();
+    ~SocialBingoBase() override;
+
     void getStatus();
     /// `key` is the purchase's (`requestKey`), kept by the shop until an answer settles it.
     void actBuyCard(int count, const std::string& key);
@@ -64,7 +69,12 @@ private:
     void dealAPIFailed(SocialSlotsRequest* request) override;
     void confirm(const DaubAPI& daub);
     void sendAgainLater(BingoBaseAPI* request);
+    void sendAgain();
 
     /// By card id: the numbers daubed that no answer has confirmed. A claim carries them, in case a daub was lost.
     std::map<int, std::vector<int>> pendingNumbers;
+
+    /// What goes again at the next resend. The timer runs off stage too, and ends with its holder.
+    std::vector<engine::Ref<BingoBaseAPI>> resends_;
+    engine::Timer resendTimer_;
 };

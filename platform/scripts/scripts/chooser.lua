@@ -31,6 +31,9 @@ local GREY = Color(110, 110, 110)
 
 local show
 
+-- A purchase still under way when the player left a room settles here, and the purse follows it.
+local walletEvents = NotificationObserver()
+
 local function backToLobby()
     game.main(true)
 end
@@ -42,8 +45,16 @@ local function addTitleBar(screen, hall)
     ui.button(ui.menu(screen), ART .. "lobby_btn.png", 90, BAR_Y, backToLobby)
 
     local purse = ui.picture(screen, ART .. "coins.png", 2 * center.x - 125, BAR_Y)
-    local coins = Util:smartFormatCoins(DataCenter:getInstance():getCoin())
-    ui.fit(ui.label(purse, coins, 24, purse:width() / 2 + 18, purse:height() / 2), purse:width() - 70)
+    local function coins()
+        return Util:smartFormatCoins(DataCenter:getInstance():getCoin())
+    end
+    local label = ui.fit(ui.label(purse, coins(), 24, purse:width() / 2 + 18, purse:height() / 2), purse:width() - 70)
+    walletEvents:observe("ACCOUNT_CHANGED", function()
+        if engine.isAlive(label) then
+            label:setText(coins())
+            ui.fit(label, purse:width() - 70)
+        end
+    end)
 end
 
 local function addKing(card, name)

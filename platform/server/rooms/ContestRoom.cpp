@@ -197,10 +197,13 @@ ContestService::ContestService(Casino& casino, const std::string& root, std::str
                                const std::string& spinName)
     : RoomService(casino, root, std::move(gameGroup), StatusAccess::WithToken)
 {
-    route(root + "/" + spinName, [this](const Request& request) -> Answer {
+    // A repeat of a round spin, sent again by a retry after its answer was lost, is answered as the first was.
+    route(root + "/" + spinName, [this, spinName](const Request& request) -> Answer {
         const auto [room, seat] = seatedAt(request);
-        static_cast<ContestRoom&>(room).roundSpin(seat, request.integer("b"));
-        return object();
+        return once(seat.player, spinName, request, [&request, &room = room, &seat = seat] {
+            static_cast<ContestRoom&>(room).roundSpin(seat, request.integer("b"));
+            return Answer(object());
+        });
     });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "lobby/ZLPayDialog.h"
+#include "net/RequestKey.h"
 #include "rooms/DroppedCoin.h"
 #include "rooms/RoomErrorDialog.h"
 #include "rooms/RoomLayout.h"
@@ -136,8 +137,6 @@ void ContestRound::dealAPIFinished(SocialSlotsRequest* request)
 
 void ContestRound::dealAPIFailed(SocialSlotsRequest* request)
 {
-    if (dynamic_cast<SpinAPI*>(request))
-        spinFailed_ = true;
     if (request->getAPIName() != "status")
         return; // a lost spin is for the watchdog
     if (endsPolling(request->getErrorCode()))
@@ -178,14 +177,21 @@ void ContestRound::spinAction()
 void ContestRound::spin()
 {
     spinning = resultAwaited_ = true;
-    spinFailed_ = false;
+    spinKey_ = requestKey::make();
     startSpinMonitor();
     setCommandEnable(false);
     stopShowWinLines();
     winLines->removeAllChildren();
     for (WowWheel* wheel : wheels)
         wheel->start();
-    sendRequest(createSpinRequest(bet()));
+    sendSpin();
+}
+
+void ContestRound::sendSpin()
+{
+    SocialSlotsRequest* request = createSpinRequest(bet());
+    request->addPOSTValue(requestKey::kField, spinKey_);
+    sendRequest(request);
 }
 
 void ContestRound::takeSpin(ContestStatusAPI& status)
@@ -313,10 +319,9 @@ void ContestRound::retry()
     if (!resultAwaited_)
         return;
     startSpinMonitor();
-    // A spin that the server has taken, or may still take, is staked: its result comes with a status, and sending it
-    // again would stake twice.
-    if (std::exchange(spinFailed_, false))
-        sendRequest(createSpinRequest(bet()));
+    // The spin goes again with its key, whether the server has taken it, is still taking it or never had it: a repeat
+    // is answered as the first was and stakes nothing, and the result comes with a status.
+    sendSpin();
 }
 
 void ContestRound::back2LobbyScene()

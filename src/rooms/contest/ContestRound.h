@@ -89,6 +89,8 @@ private:
     /// Wraps round at both ends.
     void chooseBet(int index);
     void spin();
+    /// The spin of `spinKey_`, first or again.
+    void sendSpin();
 
     void startShowWinLines();
     void showWinLines();
@@ -102,7 +104,7 @@ private:
     /// Stops the polls and offers to retry or to leave.
     void showConnectionLost();
     void showErrorDlg(const std::string& text, std::function<void()> onRetry);
-    /// Polls again, and sends again a spin whose result has not come because its request has failed.
+    /// Polls again, and sends again a spin whose result has not come.
     void retry();
     static void back2LobbyScene();
 
@@ -113,7 +115,7 @@ private:
     int betIndex = 0;
     bool spinning = false;
     bool resultAwaited_ = false; ///< a spin has been sent, and no status has brought its result yet
-    bool spinFailed_ = false;    ///< the request of the last spin has failed, so the server may not have it
+    std::string spinKey_;        ///< of the last spin, made when the player tapped (`requestKey`)
     int spinStart = 0;
     bool watchingStatuses_ = false;
     int heardAt_ = 0; ///< when a status was last answered, or polling began

@@ -3,6 +3,7 @@
 #include "bingo/BingoRooms.h"
 #include "bingo/PowerupMeter.h"
 #include "core/DataCenter.h"
+#include "core/Util.h"
 #include "journeys/bingo/BingoJourney.h"
 #include "lobby/ZLPayDialog.h"
 
@@ -249,6 +250,48 @@ TEST_P(AStorePurchaseWhoseAnswerGoesMissing, IsChargedOnceAndStillShows)
     tap("6600");
     waitUntilGone("Loading...");
     expectTheStoreShowsOnePurchase(coins);
+}
+
+TEST_P(AStorePurchaseWhoseAnswerGoesMissing, GoesOnOnceTheStoreIsClosedAndTheBingoLobbyShowsTheServersCoins)
+{
+    enterShop(kEgyptBingo);
+    const auto coins = server.coins();
+    tap("bingo_egypt_store_btn.png");
+    waitFor("6600");
+    GetParam().plan(server);
+    tap("6600");
+    tap("egypt_bingo_buy_prop_close.png");
+    tap("bingo_egypt_homeback_btn.png");
+    waitFor("bingo_title.png");
+    waitForText(Util::smartFormatCoins(coins - 6600 * kCoin), 15);
+    screenshot(std::string("bingo_lobby_after_purchase_") + GetParam().name);
+    EXPECT_EQ(server.coins(), coins - 6600 * kCoin);
+    EXPECT_EQ(keysOf(server.requests("buypropsitem")).size(), 1u) << "one purchase, however often it was sent";
+    EXPECT_EQ(dataCenter().getCoin(), server.coins());
+    const server::Player player = *server.player();
+    const auto owned = server.service<server::bingo::Bingo>()->stockOf(player);
+    EXPECT_EQ(bingoData().powerupCount, std::reduce(owned.begin(), owned.end()));
+}
+
+TEST_F(AStorePurchaseWhoseAnswerGoesMissing, ServedOnlyAfterItsResendAndTheStoreClosedIsChargedOnce)
+{
+    enterShop(kEgyptBingo);
+    const auto coins = server.coins();
+    tap("bingo_egypt_store_btn.png");
+    waitFor("6600");
+    server.holdNextRequest("buypropsitem");
+    tap("6600");
+    tap("egypt_bingo_buy_prop_close.png");
+    waitUntil(
+        "the purchase sent again", [this] { return server.requests("buypropsitem").size() == 2; }, 10);
+    tap("bingo_egypt_homeback_btn.png");
+    waitFor("bingo_title.png");
+    waitForText(Util::smartFormatCoins(coins - 6600 * kCoin));
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    play(1);
+    EXPECT_EQ(server.coins(), coins - 6600 * kCoin);
+    EXPECT_TRUE(shows(Util::smartFormatCoins(server.coins())));
+    EXPECT_EQ(dataCenter().getCoin(), server.coins());
 }
 
 TEST_F(AStorePurchaseWhoseAnswerGoesMissing, ButServedOnlyAfterItsResendIsChargedOnceAndTheCoinsFollowTheServer)

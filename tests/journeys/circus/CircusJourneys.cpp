@@ -1,6 +1,7 @@
 #include "circus/BigWinLayer.h"
 #include "circus/CircusSlotsScene.h"
 #include "circus/SlotsWheel.h"
+#include "core/Util.h"
 #include "engine/MenuItem.h"
 #include "journeys/Journey.h"
 #include "server/circus/Circus.h"
@@ -196,6 +197,22 @@ TEST_F(CircusJourney, ALevelUpEndsAutoSpinAndLeavesAWayOut)
     EXPECT_EQ(server.requests(kSpinPath).size(), 1u);
     tap("to_lobby_btn.png");
     waitForLobby();
+}
+
+TEST_F(CircusJourney, ASpinWhoseAnswerIsLostIsNotSentAgain)
+{
+    openMachine(kCircus);
+    server.recordRequests();
+    const server::Money before = server.coins();
+    server.dropNextAnswer(kSpinPath);
+    spinOn(kNothing);
+    waitForText("Unable to reach game server");
+    tap("OK");
+    waitForLobby();
+    play(1);
+    EXPECT_EQ(server.requests(kSpinPath).size(), 1u);
+    EXPECT_NE(server.coins(), before) << "the spin was taken, and sent once";
+    EXPECT_TRUE(shows(Util::formatCoins(server.coins())));
 }
 
 TEST_F(CircusJourney, AnAnswerThatCannotBeShownLeadsBackToTheLobby)

@@ -44,15 +44,34 @@ protected:
         waitForText(kConnectionLost, 22);
     }
 
-    /// A retry sends only a spin that has failed: the result of one that the server has taken comes with a status.
-    void retryOnceTheyAnswer()
+    int spinsTaken()
+    {
+        return onServer([](auto&, Seat& seat) { return seat.lastSpinId; });
+    }
+
+    /// A retry sends the spin again with the key of the first, and the server stakes it once, whether it had taken the
+    /// spin, was still taking it or never had it.
+    void retryOnceTheyAnswer(int spinsBefore, const std::function<void()>& meanwhile = {})
     {
         *silent_ = false;
         tap("RETRY");
+        if (meanwhile)
+            meanwhile();
         waitFor(roundButton("spin"), 15);
-        EXPECT_THAT(server.requests(game.roundSpin), SizeIs(1));
+        const std::vector<std::string> sent = server.requests(game.roundSpin);
+        ASSERT_THAT(sent, SizeIs(Ge(1)));
+        for (const std::string& request : sent)
+            EXPECT_THAT(request, HasSubstr(keyOf(sent.front()))) << "a resend carries the key of the first";
+        EXPECT_EQ(spinsTaken(), spinsBefore + 1) << "one spin staked, however often it was sent";
         EXPECT_TRUE(shows("$" + Util::formatCoins(server.coins())));
+        EXPECT_EQ(dataCenter().getCoin(), server.coins());
         server.announceRequests(nullptr);
+    }
+
+    static std::string keyOf(const std::string& request)
+    {
+        const auto key = request.find("req=");
+        return key == std::string::npos ? "req=" : request.substr(key, request.find('&', key) - key);
     }
 
     const std::shared_ptr<std::atomic<bool>> silent_ = std::make_shared<std::atomic<bool>>(true);
@@ -271,17 +290,57 @@ TEST_P(Contest, ARoundWhoseServerFallsSilentOffersAWayOutWithoutASpin)
 TEST_P(Contest, ARetryStakesNoSpinAgainThatTheServerHasTaken)
 {
     enterQuietRound();
+    const int spins = spinsTaken();
     spinWhileTheStatusesFallSilent(0);
-    retryOnceTheyAnswer();
+    retryOnceTheyAnswer(spins);
+}
+
+TEST_P(Contest, ARetryStakesNoSpinAgainWhoseAnswerWasLost)
+{
+    enterQuietRound();
+    const int spins = spinsTaken();
+    server.dropNextAnswer(game.roundSpin);
+    spinWhileTheStatusesFallSilent(0);
+    retryOnceTheyAnswer(spins);
+    EXPECT_THAT(server.requests(game.roundSpin), SizeIs(2));
 }
 
 TEST_P(Contest, ARetryStakesNoSpinAgainThatTheServerIsStillTaking)
 {
     enterQuietRound();
+    const int spins = spinsTaken();
     // The round gives up on the statuses while the spin, sent just before, is on its way.
     server.delayNextRequest(game.roundSpin, std::chrono::seconds(10));
     spinWhileTheStatusesFallSilent(12);
-    retryOnceTheyAnswer();
+    retryOnceTheyAnswer(spins);
+}
+
+TEST_P(Contest, ARetryStakesNoSpinAgainThatTheServerTakesOnlyAfterTheResend)
+{
+    enterQuietRound();
+    const int spins = spinsTaken();
+    // The spin lingers on its way until the game has given up on it, and reaches the server after the retry's.
+    server.holdNextRequest(game.roundSpin);
+    spinWhileTheStatusesFallSilent(0);
+    retryOnceTheyAnswer(spins, [this] {
+        play(1);
+        EXPECT_EQ(server.serveHeldRequests(), 1);
+    });
+}
+
+TEST_P(Contest, ASlotSpinWhoseAnswerIsLostIsNotSentAgainAndTheRejoinShowsTheServersCoins)
+{
+    enterQuietRoom();
+    const int spins = spinsTaken();
+    server.dropNextAnswer(game.root + "spin");
+    tap("spin_btn.png");
+    waitForText("Disconnected from game");
+    tap("REJOIN");
+    waitFor("spin_btn.png");
+    play(1);
+    EXPECT_THAT(server.requests(game.root + "spin"), SizeIs(1));
+    EXPECT_EQ(spinsTaken(), spins + 1);
+    expectCoinsSettled();
 }
 
 TEST_P(Contest, FailedPollsAreAskedAgainAtTheRoomsPace)
