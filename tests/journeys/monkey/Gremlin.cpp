@@ -6,12 +6,22 @@
 #include "server/Server.h"
 
 #include <algorithm>
+#include <string_view>
 
 using namespace std::chrono_literals;
 
 namespace {
 
 constexpr int kMishapPercent = 30;
+/// The bingo requests that move money or stock, and how often each is served late beside the other mishaps: they are
+/// few in a round, the more so the use of a power-up and the pack bought in a round, and each is worth a late serving
+/// that the game's resend overtakes.
+struct MoneyRequest {
+    std::string_view name;
+    int latePercent;
+};
+constexpr MoneyRequest kMoneyRequests[] = {
+    {"selectcards", 35}, {"buyandtryusepropsitemingame", 60}, {"usepowerup", 60}, {"buypropsitem", 35}};
 
 /// Short of and beyond each of the game's time limits.
 constexpr server::Duration kDelays[] = {200ms, 700ms, 2s, 4s, 7s, 12s, 17s, 25s};
@@ -44,13 +54,26 @@ void Gremlin::onRequest(const std::string& path)
 {
     const std::string route = routeOf(path);
     Chance chance(std::hash<std::string>()(route + std::to_string(++requestsByRoute_[route])) ^ seed_);
-    if (!awake || !chance.percent(kMishapPercent))
+    if (!awake)
         return;
-    ++mishaps_;
-
     const auto tell = [route](const std::string& deed) {
         engine::logLine("gremlin: %s %s", route.c_str(), deed.c_str());
     };
+    const auto serveLate = [&] {
+        const server::Duration delay = chance.oneOf(kLateServings);
+        heldBack_ = true;
+        tell("served " + std::to_string(delay.count()) + " ms late");
+        server_.delayNextRequest(path, delay);
+    };
+    const auto* money = std::ranges::find_if(
+        kMoneyRequests, [&path](const MoneyRequest& each) { return path.find(each.name) != path.npos; });
+    if (money != std::end(kMoneyRequests) && chance.percent(money->latePercent)) {
+        ++mishaps_;
+        return serveLate();
+    }
+    if (!chance.percent(kMishapPercent))
+        return;
+    ++mishaps_;
     // Most of the other mishaps end in the same error box, whereas each garbling is new. Without garbling, the lots
     // beyond the other mishaps serve late, the order that the books are there to catch.
     constexpr int kLots = 24;
@@ -78,18 +101,11 @@ void Gremlin::onRequest(const std::string& path)
     case 7:
     case 8: {
         const server::Duration delay = chance.oneOf(kDelays);
-        lostAnswers_ = true;
         tell("delayed by " + std::to_string(delay.count()) + " ms");
         return server_.delayNextAnswer(path, delay);
     }
     case 9:
-    case 10: {
-        const server::Duration delay = chance.oneOf(kLateServings);
-        heldBack_ = true;
-        lostAnswers_ = true;
-        tell("served " + std::to_string(delay.count()) + " ms late");
-        return server_.delayNextRequest(path, delay);
-    }
+    case 10: return serveLate();
     default:
         misled_ = true;
         lostAnswers_ = true;

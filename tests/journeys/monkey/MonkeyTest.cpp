@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "journeys/monkey/Books.h"
 #include "journeys/monkey/Gremlin.h"
+#include "server/bingo/Bingo.h"
 
 using namespace engine;
 
@@ -74,6 +75,15 @@ protected:
         waitForLobby();
         EXPECT_EQ(shownCoins(), server.coins());
         EXPECT_LE(server.spinsSettled(), spinsReported());
+        runShortOfPowerups();
+    }
+
+    /// A bingo player who owns no power-ups is offered a pack by the meter, whose purchase and use are then in play
+    /// together. Done in the lobby, so that the room hears of it on the way in.
+    void runShortOfPowerups()
+    {
+        if (GetParam() && GetParam()->hall == Hall::BingoRooms)
+            server.service<server::bingo::Bingo>()->setStock(*server.player(), {});
     }
 
     /// A report that is sent again counts once.
@@ -96,6 +106,7 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
     if (GetParam())
         install(*GetParam());
     startInLobby();
+    runShortOfPowerups();
 
     for (int bout = 0; monkey.inputs() < inputs && !HasFailure(); ++bout) {
         // Every fourth bout is left to the monkey alone, which then gets further into the game, and every other one
