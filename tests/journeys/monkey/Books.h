@@ -2,6 +2,7 @@
 
 #include "journeys/Tour.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,16 @@ public:
     std::vector<std::string> differences(bool answersLost);
     /// Plays until the books agree, and fails the test with the last differences if they never do.
     void expectToAgreeAtRest(bool answersLost);
+    /// Between the inputs of a bout in which no answer has been lost: the power-ups that a bingo room shows may lag
+    /// the server's while a request is on its way, but not for longer than the slowest answer and its resends take.
+    /// Fails the test with the lag once it has lasted that long; `forgetLag` starts the watch afresh.
+    void watchPowerups();
+    void forgetLag() { lagSince_.reset(); }
 
 private:
+    std::optional<server::Player> keptPlayer();
     void compareBingo(const server::Player& player, bool answersLost, std::vector<std::string>& differences);
 
     Tour& tour_;
+    std::optional<double> lagSince_;
 };

@@ -54,8 +54,14 @@ protected:
 
     void playBout()
     {
-        for (const int last = std::min(monkey.inputs() + kInputsInBout, inputs); monkey.inputs() < last;)
+        books.forgetLag();
+        for (const int last = std::min(monkey.inputs() + kInputsInBout, inputs); monkey.inputs() < last;) {
             monkey.act();
+            if (!gremlin.hasMisled() && !gremlin.hasLostAnswers())
+                books.watchPowerups();
+            else
+                books.forgetLag();
+        }
     }
 
     /// With the server behaving again, taps alone lead to another scene, or end the game through one of its boxes.
@@ -108,7 +114,9 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
     startInLobby();
     runShortOfPowerups();
 
-    for (int bout = 0; monkey.inputs() < inputs && !HasFailure(); ++bout) {
+    // Books that disagree at the end of a bout are told, and the next sign-in puts the game right again, so the monkey
+    // plays on and tells each bout whose books disagree.
+    for (int bout = 0; monkey.inputs() < inputs; ++bout) {
         // Every fourth bout is left to the monkey alone, which then gets further into the game, and every other one
         // to a gremlin that only delays, loses and refuses, after which the books must agree.
         gremlin.awake = bout % 4 != 3;
@@ -119,8 +127,10 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
         // What it holds back is served before the books are taken, in this start of the game or the next.
         if (gremlin.hasHeldBack())
             play(std::chrono::duration<float>(Gremlin::kLongestLateServing).count());
-        if (!gremlin.hasMisled())
+        if (!gremlin.hasMisled()) {
+            SCOPED_TRACE("bout " + std::to_string(bout) + ", after " + std::to_string(monkey.inputs()) + " inputs");
             books.expectToAgreeAtRest(gremlin.hasLostAnswers());
+        }
         expectWayOn();
         expectBooksToAgreeAfterRestart();
     }
