@@ -80,7 +80,8 @@ void Gremlin::onRequest(const std::string& path)
     constexpr int kOrderlyLots = 14;
     constexpr int kLate = 9;
     const int lot = chance.below(garbles ? kLots : kOrderlyLots);
-    switch (garbles ? lot : std::min(lot, kLate)) {
+    const bool losesAnswer = lot == 1 || lot == 2;
+    switch (garbles ? lot : !losesAnswers && losesAnswer ? kLate : std::min(lot, kLate)) {
     case 0: tell("request dropped"); return server_.dropNextRequest(path);
     case 1:
         lostAnswers_ = true;

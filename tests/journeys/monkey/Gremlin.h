@@ -23,6 +23,9 @@ public:
     std::atomic<bool> awake = false;
     /// Whether it also garbles answers, which may mislead the game with figures that look right.
     std::atomic<bool> garbles = true;
+    /// Whether it drops or cuts off answers; when it does not, it serves late in their stead, after which every counter
+    /// that the game shows must follow the server's.
+    std::atomic<bool> losesAnswers = true;
 
     /// The longest that it holds a request back before serving it late.
     static const server::Duration kLongestLateServing;

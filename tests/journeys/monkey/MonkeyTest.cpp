@@ -118,9 +118,11 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
     // plays on and tells each bout whose books disagree.
     for (int bout = 0; monkey.inputs() < inputs; ++bout) {
         // Every fourth bout is left to the monkey alone, which then gets further into the game, and every other one
-        // to a gremlin that only delays, loses and refuses, after which the books must agree.
+        // to a gremlin that only delays, loses and refuses, after which the books must agree; every other one of those
+        // loses no answer, so that the power-ups too are watched all along.
         gremlin.awake = bout % 4 != 3;
         gremlin.garbles = bout % 2 == 0;
+        gremlin.losesAnswers = bout % 8 != 5;
         gremlin.startBout();
         playBout();
         gremlin.awake = false;
