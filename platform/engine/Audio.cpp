@@ -148,11 +148,18 @@ Mixer& mixer()
     return service<Mixer>();
 }
 
+bool effectsHeld = false;
+
 } // namespace
 
 EffectId playEffect(const std::string& file, bool loop)
 {
-    return mixer().playEffect(file, loop);
+    return effectsHeld ? 0 : mixer().playEffect(file, loop);
+}
+
+void holdEffects(bool held)
+{
+    effectsHeld = held;
 }
 
 void stopEffect(EffectId id)

@@ -10,7 +10,11 @@ namespace engine::audio {
 /// Names one playing of an effect. Ids are not reused, so stopping one that has ended does nothing; 0 names none.
 using EffectId = int;
 
+/// Plays nothing, and answers 0, while effects are held.
 EffectId playEffect(const std::string& file, bool loop = false);
+/// While held, effects that are asked for are left out: for the steps of a frame that hurries through a scene, whose
+/// cues would come many to a frame. What plays goes on.
+void holdEffects(bool held);
 void stopEffect(EffectId id);
 void stopAllEffects();
 void pauseAllEffects();

@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 
 #include "engine/Action.h"
+#include "engine/Audio.h"
 #include "engine/Input.h"
 #include "engine/Lifetime.h"
 #include "engine/Renderer.h"
@@ -80,6 +81,7 @@ void Director::clearStage()
 void Director::changeScene()
 {
     const Ref<Scene> incoming = std::exchange(next_, nullptr);
+    stepsPerFrame_ = 1;
     transition_ = nextTransition_;
     transitionElapsed_ = 0;
     Input::get().setEnabled(false);
@@ -162,6 +164,13 @@ void Director::runFrame()
         return;
     ++frameCount_;
     Scheduler::get().advance(frameInterval_);
+    if (stepsPerFrame_ > 1) {
+        // A frame sounds as one step would: the cues of the steps it hurries through are left out.
+        audio::holdEffects(true);
+        for (int step = 1; step < stepsPerFrame_ && !ended_ && !next_; ++step)
+            Scheduler::get().advanceScene(frameInterval_);
+        audio::holdEffects(false);
+    }
     if (next_)
         changeScene();
     else if (leaving_)

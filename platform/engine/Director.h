@@ -2,6 +2,7 @@
 
 #include "engine/Layer.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace engine {
@@ -77,12 +78,19 @@ public:
     /// Null before `launch`.
     Application* application() const { return application_.get(); }
 
-    /// One frame: moves time on by exactly the frame interval, changes the scene if asked to, runs the draw pass and
-    /// empties the autorelease pool. Does nothing while paused.
+    /// One frame: moves time on by exactly the frame interval, once for each step a frame, changes the scene if asked
+    /// to, runs the draw pass and empties the autorelease pool. Does nothing while paused.
     void runFrame();
     void setFrameInterval(float seconds) { frameInterval_ = seconds; }
     float frameInterval() const { return frameInterval_; }
+    /// Frames drawn: what the player has watched, however many steps each took.
     unsigned long frameCount() const { return frameCount_; }
+    /// For a scene that hurries through what it shows: each frame drawn moves its time on by this many frame intervals,
+    /// one interval at a time, so that every action and node's timer runs as it would, only sooner. What waits on the
+    /// world outside (timers without a node, calls posted) and the sound keep to the frames drawn: the steps after a
+    /// frame's first start no effect. A new scene starts at 1.
+    void setStepsPerFrame(int steps) { stepsPerFrame_ = std::max(steps, 1); }
+    int stepsPerFrame() const { return stepsPerFrame_; }
 
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
@@ -116,6 +124,7 @@ private:
     Size designSize_{960, 640};
     float frameInterval_ = 1.0f / 60;
     unsigned long frameCount_ = 0;
+    int stepsPerFrame_ = 1;
     bool paused_ = false;
     bool ended_ = false;
 };

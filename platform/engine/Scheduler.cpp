@@ -100,9 +100,16 @@ void Scheduler::advance(float seconds)
         tasks.swap(posted_);
     }
     advanceActions(seconds);
-    advanceTimers(seconds);
+    advanceTimers(seconds, false);
     for (const auto& task : tasks)
         task();
+}
+
+void Scheduler::advanceScene(float seconds)
+{
+    ++frame_;
+    advanceActions(seconds);
+    advanceTimers(seconds, true);
 }
 
 void Scheduler::addActor(Node& node)
@@ -130,11 +137,12 @@ void Scheduler::advanceActions(float seconds)
         actors_[i]->actorSlot_ = static_cast<int>(i);
 }
 
-void Scheduler::advanceTimers(float seconds)
+void Scheduler::advanceTimers(float seconds, bool nodesOnly)
 {
     for (std::size_t i = 0, count = timers_.size(); i < count; ++i) {
         TimerState& timer = *timers_[i];
-        if (!timer.running || timer.startFrame == frame_ || (timer.owner && !timer.owner->isOnStage()))
+        if (!timer.running || timer.startFrame == frame_ || (timer.owner && !timer.owner->isOnStage()) ||
+            (nodesOnly && !timer.owner))
             continue;
         timer.waited += seconds;
         if (timer.waited + kTimeTolerance < timer.interval)

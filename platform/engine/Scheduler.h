@@ -49,6 +49,10 @@ public:
     void post(std::function<void()> task);
 
     void advance(float seconds);
+    /// Moves on only what the scene shows, for a frame that hurries it through more than one step: the actions and
+    /// the nodes' timers. Timers without a node wait on the world outside, a transfer or a file, and calls posted
+    /// come from it: both keep to the frames drawn.
+    void advanceScene(float seconds);
     /// How often it has advanced.
     unsigned long frame() const { return frame_; }
 
@@ -59,7 +63,7 @@ private:
     void addActor(Node& node);
     void removeActor(Node& node);
     void advanceActions(float seconds);
-    void advanceTimers(float seconds);
+    void advanceTimers(float seconds, bool nodesOnly);
 
     std::vector<Node*> actors_; // nodes on stage that run actions; null where one has left
     std::vector<std::shared_ptr<TimerState>> timers_;

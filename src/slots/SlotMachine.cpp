@@ -4,12 +4,14 @@
 #include "core/HotSoundUtil.h"
 #include "core/Random.h"
 #include "core/Util.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
 #include "engine/MessageBox.h"
 #include "slots/Assets.h"
 #include "slots/MachineReel.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tollvane::slots {
@@ -20,6 +22,31 @@ namespace {
 constexpr float kRunUpTime = 1.0f;
 constexpr float kSettlingTime = 0.5f;
 constexpr int kBigWinFactor = 10;
+
+/// A player waits for one tap half an hour of play at most, whatever the strips. The series' bound ends what it pays;
+/// how long that takes to show depends on the strips, so the time is bounded where the series plays, on the frames the
+/// player has watched. A series shown for this long hurries on, each step as it stands but its pauses gone by in a
+/// blink: each frame drawn runs two of the scene's steps at first, and twice as many every `kHurryDoubling`, up to
+/// `kFastestHurry`. Even then a series plays all that its bound lets it play, and pays it.
+constexpr double kPlayBeforeHurry = 10 * 60;
+constexpr double kHurryDoubling = 30;
+constexpr int kFastestHurry = 256;
+const TimerKey kSeriesPace = "series pace";
+
+/// Seconds of play since a frame, on the clock of the frames drawn.
+double playedSince(unsigned long frame)
+{
+    const Director& director = Director::get();
+    return static_cast<double>(director.frameCount() - frame) * director.frameInterval();
+}
+
+int stepsPerFrameAfter(double played)
+{
+    if (played < kPlayBeforeHurry)
+        return 1;
+    const int doublings = static_cast<int>((played - kPlayBeforeHurry) / kHurryDoubling) + 1;
+    return std::min(kFastestHurry, 1 << std::min(doublings, 16));
+}
 } // namespace
 
 SlotMachine::SlotMachine(MachineSetup machineSetup, std::unique_ptr<MachineLogic> machineLogic)
@@ -208,7 +235,10 @@ void SlotMachine::clearSpinDisplay()
 bool SlotMachine::payForSpin()
 {
     if (getFreeSpinNum() > 0) {
+        ++freeSpinsPlayed_;
         addFreeSpinNum(-1);
+        if (inFreeSpins)
+            countFreeSpinsWon(1);
         updateFreeShow();
         return true;
     }
@@ -340,8 +370,10 @@ void SlotMachine::awardFreeSpins(int count)
         return;
     addFreeSpinNum(count);
     updateFreeShow();
-    if (inFreeSpins)
+    if (inFreeSpins) {
+        countFreeSpinsWon(-count); // until each is played
         addToSeries(count);
+    }
 }
 
 void SlotMachine::countTowardsSeries(const SpinResult& evaluation)
@@ -380,8 +412,26 @@ void SlotMachine::prepareFreeEnter()
     HotSoundUtil::freespin();
 }
 
+void SlotMachine::paceSeries()
+{
+    const int steps = stepsPerFrameAfter(playedSince(seriesBegan_));
+    if (steps > 1 && !std::exchange(seriesHurried_, true))
+        logLine("game %d: the free-spin series has been shown for %.0f s, and hurries on", getGameID(),
+                playedSince(seriesBegan_));
+    Director::get().setStepsPerFrame(steps);
+}
+
+void SlotMachine::endHurry()
+{
+    unschedule(kSeriesPace);
+    seriesHurried_ = false;
+    Director::get().setStepsPerFrame(1);
+}
+
 void SlotMachine::prepareFreeWon()
 {
+    endHurry();
+    logLine("game %d: the free-spin series has played %d free spins", getGameID(), freeSpinsPlayed_);
     if (!freeWonDialog)
         freeWonDialog = addPopup(FreeSpinDialog::create(setup.summaryDialog));
     freeWonDialog->setNumber("$" + Util::smartFormatCoins(getWon()));
@@ -406,6 +456,10 @@ void SlotMachine::enterFreeSpin()
     setWon(0);
     HotSoundUtil::startFreeSpin();
     savedResult.copy(lastResult);
+    seriesBegan_ = Director::get().frameCount();
+    freeSpinsPlayed_ = 0;
+    countFreeSpinsWon(-getFreeSpinNum()); // until each is played
+    schedule(kSeriesPace, 0, [this](float) { paceSeries(); });
     onSeriesBegun();
 }
 
@@ -414,6 +468,7 @@ bool SlotMachine::leaveFreeSpin()
     if (!isSeriesSpent())
         return false;
     inFreeSpins = false;
+    endHurry();
     seriesLinks_ = 0;
     seriesBoundMet_ = false;
     lastResult.copy(savedResult);

@@ -183,7 +183,8 @@ protected:
     // ---- Free spins ----------------------------------------------------------------------------------------------
 
     /// Adds free spins to the series that is due or running, unless the series has met its bound. Free spins won in
-    /// a series count towards its bound, one link each.
+    /// a series count towards its bound, one link each. A series' reports name the free spins it has played, as each
+    /// is played, so that none that its bound gives up is taken for won.
     void awardFreeSpins(int count);
     /// Counts an evaluation of a free spin against the series' bound. The evaluation that meets the bound is the
     /// series' last: the spins left are given up, and the series ends once its spin has been shown.
@@ -194,6 +195,8 @@ protected:
     bool isSeriesDue() const { return !inFreeSpins && getFreeSpinNum() > 0; }
     /// The series has no spin left.
     bool isSeriesSpent() const { return inFreeSpins && getFreeSpinNum() == 0; }
+    /// The series has been shown for long and hurries on: what would wait for the player goes on by itself.
+    bool isSeriesHurried() const { return seriesHurried_; }
     /// Has the presentation queue start a free spin, unless the player has got there first.
     void queueFreeSpin(float delay);
 
@@ -203,7 +206,8 @@ protected:
     /// Reports the series' total with a total bet of 0, and pays it.
     virtual void settleSeries();
 
-    /// Begins a series, unless one runs: empties the win box, keeps the result, and calls `onSeriesBegun`.
+    /// Begins a series, unless one runs: empties the win box, keeps the result, and calls `onSeriesBegun`. From here
+    /// until its summary, `paceSeries` keeps it within the play time that a player waits for one tap.
     void enterFreeSpin();
     virtual void onSeriesBegun() = 0;
     /// Ends a series that is spent: brings back the base strips and the result that began it. False for any other.
@@ -229,12 +233,18 @@ protected:
 private:
     void startDueAutoSpin();
     void addToSeries(int links);
+    /// Runs every step of a series until its summary: once the series has been shown for long, it hurries on.
+    void paceSeries();
+    void endHurry();
 
     bool spinUnderWay_ = false;
     bool reelsAwaitAnswer_ = false;
     bool autoSpinDue_ = false;
     int seriesLinks_ = 0; ///< shown by the series running, as `seriesLinksOf` counts
     bool seriesBoundMet_ = false;
+    unsigned long seriesBegan_ = 0; ///< the frame drawn when the player entered the series
+    int freeSpinsPlayed_ = 0;       ///< by the series, for the log
+    bool seriesHurried_ = false;
 };
 
 /// Gives a machine its factories: `class FruitMachine : public MachineOf<FruitMachine, ThemedMachine>`.

@@ -97,6 +97,11 @@ void ZLSlotGame::addFreeSpinNum(int count)
     saveBetData(record);
 }
 
+void ZLSlotGame::countFreeSpinsWon(int count)
+{
+    changeBetData(&GameBet::freeCount, std::max(loadBetData().freeCount + count, 0));
+}
+
 bool ZLSlotGame::isHaveMoneySpin() const
 {
     const std::int64_t coins = dataCenter().getCoin();

@@ -77,6 +77,8 @@ public:
     void addWon(std::int64_t won) { setWon(getWon() + won); }
     /// A positive number also counts as free spins won, for the next report.
     void addFreeSpinNum(int count);
+    /// Changes the free spins won that the next report names, not the spins left; never below none.
+    void countFreeSpinsWon(int count);
     void setStarId(int stars);
 
     /// True when the spin can NOT be paid.

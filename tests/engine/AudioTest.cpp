@@ -45,6 +45,24 @@ TEST_F(AudioTest, AnIdStopsOnlyItsOwnPlaying)
     EXPECT_EQ(playingEffects(), 1);
 }
 
+TEST_F(AudioTest, AFrameThatHurriesThroughManyStepsSoundsAsOneStep)
+{
+    int cues = 0;
+    audio::setListener([&](const std::string&) { ++cues; });
+    int steps = 0;
+    scene->schedule("cue", 0, [&](float) {
+        ++steps;
+        audio::playEffect("tone.wav");
+    });
+    runFrames();
+    Director::get().setStepsPerFrame(8);
+    runFrames(3);
+    audio::setListener(nullptr);
+    EXPECT_EQ(steps, 1 + 3 * 8);
+    EXPECT_EQ(cues, 1 + 3);
+    EXPECT_NE(audio::playEffect("tone.wav"), 0) << "effects are held only within a frame";
+}
+
 TEST_F(AudioTest, PausedMusicResumesButStoppedMusicDoesNot)
 {
     audio::playMusic("tone.wav", true);

@@ -1,6 +1,7 @@
 #include "EngineTest.h"
 
 #include "engine/Actions.h"
+#include "engine/Scheduler.h"
 
 namespace engine {
 namespace {
@@ -85,6 +86,46 @@ TEST_F(DirectorTest, TimeStandsStillWhilePausedAndAfterTheEnd)
     director.end();
     runFrames(10);
     EXPECT_NEAR(scene->x(), 3, 0.01);
+}
+
+TEST_F(DirectorTest, AFrameOfManyStepsRunsEachChainedStepAsItWouldAndANewSceneStartsAtOne)
+{
+    show('a');
+    runFrames();
+    int calls = 0;
+    std::function<void()> again = [&] {
+        ++calls;
+        director.runningScene()->after(0, again);
+    };
+    director.runningScene()->after(0, again);
+    runFrames(); // the chain's first action begins in this frame and runs in the next
+    const int before = calls;
+    director.setStepsPerFrame(5);
+    const unsigned long frames = director.frameCount();
+    runFrames(2);
+    EXPECT_EQ(calls - before, 10) << "a call that starts another runs once in each step";
+    EXPECT_EQ(director.frameCount(), frames + 2) << "frames drawn, not steps";
+
+    show('b');
+    runFrames();
+    EXPECT_EQ(director.stepsPerFrame(), 1);
+}
+
+TEST_F(DirectorTest, AFrameOfManyStepsHurriesTheSceneButNotWhatWaitsOnTheWorld)
+{
+    float sceneTime = 0;
+    float worldTime = 0;
+    int posted = 0;
+    scene->schedule("scene", 0, [&](float elapsed) { sceneTime += elapsed; });
+    Timer transfer;
+    transfer.start(0, [&](float elapsed) { worldTime += elapsed; });
+    runFrames();
+    director.setStepsPerFrame(10);
+    Scheduler::get().post([&] { ++posted; });
+    runFrames(6);
+    EXPECT_NEAR(sceneTime, 61 * director.frameInterval(), 1e-4);
+    EXPECT_NEAR(worldTime, 7 * director.frameInterval(), 1e-4) << "a time-out counts the frames drawn";
+    EXPECT_EQ(posted, 1);
 }
 
 } // namespace

@@ -46,8 +46,8 @@ bool TournamentTicker::initTicker(Setup setup)
 {
     setup_ = std::move(setup);
     if (setup_.noticeRequest)
-        schedule(&TournamentTicker::onGetNotification, noticeInterval_);
-    schedule(&TournamentTicker::onGetRank, setup_.rankInterval);
+        startPolling(noticePoll_, &TournamentTicker::onGetNotification, noticeInterval_);
+    startPolling(rankPoll_, &TournamentTicker::onGetRank, setup_.rankInterval);
 
     ranking::loadSheet();
     setSize(windowSize());
@@ -95,7 +95,7 @@ void TournamentTicker::announceWin(const TournamentNoticeAPI& notice)
         return;
     lastNoticeId_ = notice.notificationId;
     messages_.push_back(fillTemplate(notice.templateText, notice.playerName, notice.winning));
-    adoptPace(&TournamentTicker::onGetNotification, noticeInterval_, notice.next);
+    adoptPace(noticePoll_, &TournamentTicker::onGetNotification, noticeInterval_, notice.next);
     showMessage();
 }
 
@@ -107,17 +107,27 @@ void TournamentTicker::announceRank(const OwnRankAPI& place)
     messages_.push_back({{colors::kWhite, "Your Global Rank is "},
                          {colors::kRed, ranking::rankText(place.rank)},
                          {colors::kWhite, " now. Try to win more! Good Luck!"}});
-    adoptPace(&TournamentTicker::onGetRank, setup_.rankInterval, place.next);
+    adoptPace(rankPoll_, &TournamentTicker::onGetRank, setup_.rankInterval, place.next);
     showMessage();
 
     if (std::exchange(tournamentId_, place.tournamentId).value_or(place.tournamentId) != place.tournamentId)
         postNotification(setup_.changeNotification);
 }
 
-void TournamentTicker::adoptPace(Poll poll, int& interval, int next)
+void TournamentTicker::adoptPace(Timer& timer, Poll poll, int& interval, int next)
 {
     if (std::exchange(interval, next) != next && next >= kShortestInterval)
-        schedule(poll, next);
+        startPolling(timer, poll, next);
+}
+
+/// The pace is the server's, in the seconds that the player lives through: a scene that hurries through what it shows
+/// does not hurry the polls. They wait while the banner is off stage.
+void TournamentTicker::startPolling(Timer& timer, Poll poll, int interval)
+{
+    timer.start(static_cast<float>(interval), [this, poll](float) {
+        if (isOnStage())
+            (this->*poll)();
+    });
 }
 
 void TournamentTicker::showMessage()

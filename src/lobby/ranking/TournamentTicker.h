@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Scheduler.h"
 #include "lobby/ranking/LeaderboardAPI.h"
 #include "net/SocialSlotsNetworkFrame.h"
 
@@ -44,10 +45,13 @@ private:
     void onGetRank();
     void announceWin(const TournamentNoticeAPI& notice);
     void announceRank(const OwnRankAPI& place);
-    void adoptPace(Poll poll, int& interval, int next);
+    void adoptPace(engine::Timer& timer, Poll poll, int& interval, int next);
+    void startPolling(engine::Timer& timer, Poll poll, int interval);
     void showMessage();
 
     Setup setup_;
+    engine::Timer noticePoll_;
+    engine::Timer rankPoll_;
     TournamentNoticeAPI* pendingNotice_ = nullptr;
     OwnRankAPI* pendingRank_ = nullptr;
     int noticeInterval_ = 30;

@@ -85,6 +85,17 @@ void Graveyard::setPickable(bool pickable)
         grave.item->setEnabled(pickable);
 }
 
+void Graveyard::pickAny()
+{
+    std::vector<Grave*> closed;
+    for (Grave& grave : graves_) {
+        if (grave.item->isEnabled())
+            closed.push_back(&grave);
+    }
+    if (!closed.empty())
+        chooseRipAction(*closed[static_cast<std::size_t>(randomness::cosmetic()) % closed.size()]);
+}
+
 void Graveyard::chooseRipAction(Grave& grave)
 {
     grave.item->setEnabled(false);

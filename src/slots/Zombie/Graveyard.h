@@ -26,6 +26,8 @@ public:
     /// Closes the graves over a new order of prizes, and clears the score.
     void shuffle();
     void setPickable(bool pickable);
+    /// Opens one of the graves that can be picked, as the player would.
+    void pickAny();
 
 private:
     struct Grave {

@@ -17,6 +17,10 @@ namespace {
 constexpr const char* kFogSound = "zombie/sound/bonus_switch";
 constexpr float kTimeToLookRound = 3;
 constexpr float kSummaryStay = 4.5f;
+/// In a series that hurries on, the bonus does not wait for the player: its entry goes by itself after this, and
+/// the graves are picked this far apart.
+constexpr float kHurriedEntryStay = 2;
+constexpr float kHurriedPickGap = 0.5f;
 
 FreeSpinDialog* createBonusEntry()
 {
@@ -55,7 +59,14 @@ void ZombieMachine::showBonusEnter()
         bonusEnterDialog_ = addPopup(createBonusEntry());
     HotSoundUtil::bonusVoice();
     bonusEnterDialog_->onNextTap([this] { unsetEnterBonus(); });
-    bonusEnterDialog_->slideIn();
+    if (isSeriesHurried()) {
+        bonusEnterDialog_->slideIn(kHurriedEntryStay, [this] {
+            bonusEnterDialog_->onNextTap(nullptr);
+            unsetEnterBonus();
+        });
+    } else {
+        bonusEnterDialog_->slideIn();
+    }
     showBlackBack();
 }
 
@@ -70,7 +81,11 @@ void ZombieMachine::unsetEnterBonus()
     fog->roll({.sound = kFogSound,
                .fogUp = [this] { bonusBeginFogUp(); },
                .fogWhite = [this] { bonusBeginFogWhite(); },
-               .fogGone = [this] { bonusLayer_->setPickable(true); }});
+               .fogGone =
+                   [this] {
+                       bonusLayer_->setPickable(true);
+                       pickIfHurried();
+                   }});
 }
 
 void ZombieMachine::bonusBeginFogUp()
@@ -97,7 +112,14 @@ void ZombieMachine::onGravestoneOpened(int multiplier)
     } else {
         addWon(std::int64_t{multiplier} * spinBet * kRules.linesBet);
         updateWinShow();
+        pickIfHurried();
     }
+}
+
+void ZombieMachine::pickIfHurried()
+{
+    if (isSeriesHurried())
+        after(kHurriedPickGap, [this] { bonusLayer_->pickAny(); });
 }
 
 void ZombieMachine::showBonusWon()

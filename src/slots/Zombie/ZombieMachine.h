@@ -52,6 +52,7 @@ private:
     void bonusBeginFogUp();
     void bonusBeginFogWhite();
     void onGravestoneOpened(int multiplier);
+    void pickIfHurried();
     void showBonusWon();
     void unsetBonusWon();
     void bonusEndFogWhite();

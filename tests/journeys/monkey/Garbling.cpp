@@ -215,7 +215,9 @@ void gatherSymbols(const Json::Value& value, std::vector<Json::Value>& symbols)
 }
 
 /// Strips of names that are all known to the game, but put together as no sound machine would: of one name alone,
-/// rearranged, empty, one short or one too many.
+/// rearranged, empty, one short or one too many; or with one name in nearly every window, so that whatever it starts
+/// (a pick bonus, re-spins, held reels, more free spins) comes with every spin, or once on each strip, so that a
+/// series is renewed now and then and runs long.
 Json::Value spoiltStrips(Json::Value strips, Chance& chance)
 {
     std::vector<Json::Value> names;
@@ -224,7 +226,17 @@ Json::Value spoiltStrips(Json::Value strips, Chance& chance)
         return chance.oneOf(kOddTypes);
     Json::Value& strip = strips[chance.below(strips.size())];
     const Json::Value one = chance.oneOf(names);
-    switch (chance.below(6)) {
+    switch (chance.below(8)) {
+    case 6:
+        for (Json::Value& each : strips)
+            for (Json::ArrayIndex cell = 0; each.isArray() && cell < each.size(); cell += 1 + chance.below(3))
+                each[cell] = one;
+        break;
+    case 7:
+        for (Json::Value& each : strips)
+            if (each.isArray() && !each.empty())
+                each[chance.below(each.size())] = one;
+        break;
     case 0:
         for (Json::Value& each : strips)
             for (Json::Value& name : each)

@@ -10,6 +10,7 @@
 #include "journeys/monkey/Books.h"
 #include "journeys/monkey/Gremlin.h"
 #include "server/bingo/Bingo.h"
+#include "slots/SlotMachine.h"
 
 using namespace engine;
 
@@ -17,9 +18,11 @@ namespace {
 
 constexpr int kUsualInputs = 120;
 constexpr int kInputsInBout = 250;
-/// A long series of free spins has to be sat out. On odd strips one may run to its machine's bound, which can take a
-/// few hours of play.
-constexpr double kLongestWayOn = 4 * 3600;
+/// A long series of free spins has to be sat out, but one tap comes back to rest within half an hour of play, whatever
+/// the strips: a machine that keeps the monkey from its rest any longer, with a minute to spare, fails. A tap at rest
+/// may start the next long series, so a screen has no way on only when the monkey cannot leave it in a few hours.
+constexpr double kLongestTapToRest = 31 * 60;
+constexpr double kLongestWayOn = 3 * 3600;
 
 std::uint64_t fromEnvironment(const char* name, std::uint64_t usual)
 {
@@ -68,11 +71,22 @@ protected:
     void expectWayOn()
     {
         const Weak<Scene> scene = Director::get().runningScene();
+        double rested = now();
         for (const double began = now(); !hasEnded() && Director::get().runningScene() == scene; play(0.5f)) {
+            if (machineRests())
+                rested = now();
+            if (now() - rested > kLongestTapToRest)
+                giveUp("A tap has not come back to rest");
             if (now() - began > kLongestWayOn)
                 giveUp("This screen has no way on");
             monkey.seekWayOn();
         }
+    }
+
+    bool machineRests() const
+    {
+        const auto* machine = find<tollvane::slots::SlotMachine>();
+        return machine && !machine->isInFree() && !machine->isBusy();
     }
 
     void expectBooksToAgreeAfterRestart()

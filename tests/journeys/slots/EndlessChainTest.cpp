@@ -146,8 +146,8 @@ const std::string kCascadeBound = "cascade has met its bound";
 const std::string kReSpinBound = "run of re-spins has met its bound";
 
 /// However the strips chain, a spin plays out within this, from the tap until the machine rests: minutes of play, not
-/// hours. The longest on these strips takes about 34 minutes (Arthur with every line winning free spins).
-constexpr double kLongestChain = 40 * 60;
+/// hours. A series shown for long hurries on without its pauses, and pays all that its bound lets it play.
+constexpr double kLongestChain = 30 * 60;
 
 /// Strips on which a paid spin starts a chain that may seem never to end, and how it must end.
 struct ChainCase {
@@ -175,9 +175,9 @@ void PrintTo(const ChainCase& chain, std::ostream* out)
 
 class ChainsOnOddStrips : public OddStrips, public testing::WithParamInterface<ChainCase> {
 protected:
-    /// Spins once, enters the series if one is won, and waits until the machine rests, for no longer than a chain may
-    /// take.
-    void playChainOut(const ChainCase& chain)
+    /// Spins once, enters the series if one is won, sees its summary, and waits until the machine rests, for no longer
+    /// than a chain may take. Answers the seconds of play from the tap.
+    double playChainOut(const ChainCase& chain)
     {
         const double tapped = now();
         const auto timeLeft = [tapped, this] { return static_cast<float>(kLongestChain - (now() - tapped)); };
@@ -190,9 +190,63 @@ protected:
                 waitForEntry(); // which goes by itself
             else
                 tapEntry();
+            if (chain.gameId == kZombie)
+                pickBonusesUntilTheSeriesEnds(timeLeft);
+            summary = waitForSummary(timeLeft());
         }
         waitUntilIdle(timeLeft());
+        return now() - tapped;
     }
+
+    /// Zombie's pick bonus within a series waits for the player, until the series hurries on: then it picks by itself.
+    /// The player starts each bonus and picks the graves from the left as soon as they show.
+    void pickBonusesUntilTheSeriesEnds(const std::function<float()>& timeLeft)
+    {
+        const float left = engine::windowCenter().x - 280;
+        const int seriesEnded = timesLogged("series has played");
+        for (int grave = 0; timesLogged("series has played") == seriesEnded && timeLeft() > 0;
+             grave = (grave + 1) % 10) {
+            if (FreeSpinDialog* start = bonusStartInPlace())
+                tap(start->panel());
+            else if (shows("rip.png"))
+                tapAt({left + 140 * (grave % 5), 420 - 160 * (grave / 5)});
+            play(0.25f);
+        }
+    }
+
+    FreeSpinDialog* bonusStartInPlace()
+    {
+        for (engine::Node* picture : findAll("click_start_bonus.png")) {
+            for (engine::Node* node = picture; node; node = node->parent()) {
+                auto* dialog = dynamic_cast<FreeSpinDialog*>(node);
+                if (dialog && dialog->isVisible() && dialog->y() == 0 && dialog->scale() == 1)
+                    return dialog;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The reports of a series, its bonuses' and its own, name as won the free spins that it played, and none that its
+    /// bound gave up. cowboy reports its stars in their place.
+    void expectSeriesReportsWhatItPlayed(const ChainCase& chain)
+    {
+        if (chain.bound != kSeriesBound || chain.gameId == kCowboy)
+            return;
+        int reported = 0;
+        bool collecting = false;
+        for (const Report& report : reports()) {
+            if (report.totalBet == 0 && report.freeSpin >= 0) {
+                reported += report.freeSpin;
+                collecting = true;
+            }
+        }
+        if (!collecting)
+            return;
+        EXPECT_EQ(timesLogged("series has played " + std::to_string(reported) + " free spins"), 1)
+            << reported << " reported";
+    }
+
+    std::string summary;
 };
 
 TEST_P(ChainsOnOddStrips, EndAndArePaid)
@@ -209,7 +263,10 @@ TEST_P(ChainsOnOddStrips, EndAndArePaid)
         tapSpin();
         waitUntilIdle();
     }
-    playChainOut(chain);
+    const double played = playChainOut(chain);
+    std::cout << nameOf(chain) << ": at rest after " << played << " s of play, "
+              << timesLogged("free-spin series has been shown for") << " hurried" << std::endl;
+    EXPECT_LE(played, kLongestChain);
     const int boundsMet = timesLogged(chain.bound);
     switch (chain.ending) {
     case Ending::kByItself: EXPECT_EQ(boundsMet, 0); break;
@@ -217,6 +274,10 @@ TEST_P(ChainsOnOddStrips, EndAndArePaid)
     case Ending::kEitherWay: EXPECT_LE(boundsMet, 1); break;
     }
     EXPECT_FALSE(reports().empty());
+    if (chain.bound == kSeriesBound) {
+        EXPECT_TRUE(summary.starts_with('$')) << summary;
+    }
+    expectSeriesReportsWhatItPlayed(chain);
     expectCoinsSettled();
     screenshot("chain-at-rest-" + nameOf(chain));
 }
@@ -225,6 +286,7 @@ const StripTexts kCowboyLoss{"FARM", "MILK", "TRUCK", "SHACK", "JACKPOT"};
 /// Every spin cascades to its bound, lights every star and wins free spins.
 const StripTexts kCowboyEndless = allOf("JACKPOT JACKPOT JACKPOT JACKPOT JACKPOT JACKPOT MILK");
 const StripTexts kScatterOnThreeReels{"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 8 0"};
+const StripTexts kRareRenewal{"SCATTER 1 2", "SCATTER 6 7 0 1 2", "SCATTER 3 4 5 6 7", "0", "1"};
 
 INSTANTIATE_TEST_SUITE_P(
     , ChainsOnOddStrips,
@@ -312,6 +374,36 @@ INSTANTIATE_TEST_SUITE_P(
                   "everyLine"},
         // The panel always shows one symbol, and is held through free spins which show three scatters, and win more,
         // unless the last reel's scatter is out of sight.
+        // A pick bonus on every free spin and no winning line; now and then the last reel's scatter renews the series.
+        ChainCase{kZombie,
+                  Zombie::kRules,
+                  kScatterOnThreeReels,
+                  {"BONUS SCATTER 1", "BONUS 2 3", "BONUS SCATTER 4", "5 6 7", "SCATTER 8 0 5 6 7 8 0"},
+                  Ending::kAtItsBound,
+                  kSeriesBound,
+                  "pickBonus"},
+        // Hardly a line, and three scatters in one free spin of four: each renewal keeps a long series of spins going.
+        ChainCase{kZombie, Zombie::kRules, kScatterOnThreeReels, kRareRenewal, Ending::kAtItsBound, kSeriesBound,
+                  "rare"},
+        ChainCase{kCandy, Candy::kRules, kScatterOnThreeReels, kRareRenewal, Ending::kAtItsBound, kSeriesBound, "rare"},
+        ChainCase{kRedHat, RedHat::kRules, kScatterOnThreeReels, kRareRenewal, Ending::kEitherWay, kSeriesBound,
+                  "rare"},
+        ChainCase{kFruit,
+                  FRUIT::kRules,
+                  {"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 0 1"},
+                  kRareRenewal,
+                  Ending::kEitherWay,
+                  kSeriesBound,
+                  "rare"},
+        // Two crowns on the first reels of every free spin hold back the rest, and the third reel renews half the time.
+        ChainCase{kElf,
+                  Elf::kRules,
+                  {"CROWN KING_FROG KING_FROG", "WILD", "MUSHROOM", "POTION", "SQUIRREL"},
+                  {"CROWN APPLE CASTLE", "CROWN LEOPARD LOGO", "MUSHROOM POTION SQUIRREL CROWN TREASURE APPLE",
+                   "CASTLE", "LOGO"},
+                  Ending::kAtItsBound,
+                  kSeriesBound,
+                  "held"},
         ChainCase{kMiner,
                   Miner::kRules,
                   {"WOMAN", "WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN",

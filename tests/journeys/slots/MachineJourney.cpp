@@ -136,24 +136,29 @@ void MachineJourney::startAutoSpin(int count, Here here)
     tap(std::to_string(count), here);
 }
 
-std::string MachineJourney::waitForDialog(bool summary, Here here)
+std::string MachineJourney::waitForDialog(bool summary, float patience, Here here)
 {
     const Target number("the number on a dialog that is in its place", [summary](Node& node) {
         const auto* label = node.tag() == kDialogNumberTag ? dynamic_cast<BitmapLabel*>(&node) : nullptr;
         const Node* dialog = label ? label->parent()->parent() : nullptr;
         return dialog && label->text().starts_with('$') == summary && dialog->y() == 0 && dialog->scale() == 1;
     });
-    return static_cast<BitmapLabel*>(waitFor(number, summary ? kLongWait : 2 * kPatience, here))->text();
+    return static_cast<BitmapLabel*>(waitFor(number, patience, here))->text();
 }
 
 std::string MachineJourney::waitForEntry(Here here)
 {
-    return waitForDialog(false, here);
+    return waitForDialog(false, 2 * kPatience, here);
 }
 
 std::string MachineJourney::waitForSummary(Here here)
 {
-    return waitForDialog(true, here);
+    return waitForDialog(true, kLongWait, here);
+}
+
+std::string MachineJourney::waitForSummary(float patience, Here here)
+{
+    return waitForDialog(true, patience, here);
 }
 
 void MachineJourney::tapEntry(Here here)

@@ -69,6 +69,7 @@ public:
     void tapEntry(Here here = Here::current());
     /// Waits for the summary of a series to be in its place, and answers the amount on it.
     std::string waitForSummary(Here here = Here::current());
+    std::string waitForSummary(float patience, Here here = Here::current());
     /// Waits until the free-spin button shows this number.
     void waitForFreeSpinsLeft(int count, Here here = Here::current());
 
@@ -108,7 +109,7 @@ protected:
 private:
     std::int64_t levelLimit() { return server.player()->levelLimit(); }
     std::int64_t paneAmount(int index);
-    std::string waitForDialog(bool summary, Here here);
+    std::string waitForDialog(bool summary, float patience, Here here);
 
     std::vector<Rows> boards_;
     std::vector<Rows> freeBoards_;

@@ -1,5 +1,6 @@
 #include "journeys/slots/AladdinJourney.h"
 
+#include "engine/Director.h"
 #include "engine/Label.h"
 #include "lobby/ranking/TopRankCell.h"
 #include "lobby/ranking/TopRankView.h"
@@ -156,6 +157,15 @@ TEST_F(Tournament, TickerFollowsTheServersPaceUnlessItIsTooQuick)
     const double first = timeOfPoll(1), second = timeOfPoll(2), third = timeOfPoll(3);
     EXPECT_NEAR(second - first, 30, 0.5);
     EXPECT_NEAR(third - second, 8, 0.5);
+}
+
+TEST_F(Tournament, TickerKeepsTheServersPaceWhileTheMachineHurriesThroughASeries)
+{
+    openAladdin();
+    server.recordRequests();
+    engine::Director::get().setStepsPerFrame(16);
+    play(61);
+    EXPECT_EQ(server.requests("notification/latest").size(), 2u);
 }
 
 TEST_F(Tournament, LastResultIsAskedThreeTimesAndKeepsAllItsBits)
