@@ -10,7 +10,8 @@
 /// and in a bingo room the power-ups owned and the cards held. A counter may lag while a request is on its way, so the
 /// books are taken at rest: they must agree at some moment of a quiet spell, while the game plays on by itself.
 ///
-/// A request served late, after the game has sent it again, is answered as the first was, so then too all must agree.
+/// In a bingo room a request served late, after the game has sent it again, is answered as the first was, so then too
+/// all must agree.
 /// A game that has missed an answer may show the wallet and the power-ups of before until it acts again, or until the
 /// next sign-in for a purchase; so after a lost answer only the cards that a bingo room shows are compared.
 class Books {

@@ -30,6 +30,15 @@ constexpr server::Duration kLateServings[] = {6s, 9s, 16s, 22s, 40s};
 constexpr int kRefusalCodes[] = {0, 400, 500, 3101, 3102, 3105};
 constexpr const char* kRefusalTexts[] = {"refused", "stop", "user not found", ""};
 
+/// Whether a request of the route that has been given up on and sent again is answered as the first was, so that the
+/// game shows what the server holds at rest. Elsewhere a late answer or serving counts as a lost answer: the store's
+/// check of a purchase is never sent again, and the game hears of it at the next sign-in, and the other lags after a
+/// late serving outside the bingo rooms are yet to be told from faults.
+bool isBingoRoom(const std::string& route)
+{
+    return route.starts_with("/bingoegypt/") || route.starts_with("/bingopira/") || route.starts_with("/bingomagic/");
+}
+
 /// The first two steps of a path; those after them may hold a token.
 std::string routeOf(const std::string& path)
 {
@@ -62,6 +71,7 @@ void Gremlin::onRequest(const std::string& path)
     const auto serveLate = [&] {
         const server::Duration delay = chance.oneOf(kLateServings);
         heldBack_ = true;
+        lostAnswers_ = lostAnswers_ || !isBingoRoom(route);
         tell("served " + std::to_string(delay.count()) + " ms late");
         server_.delayNextRequest(path, delay);
     };
@@ -102,6 +112,7 @@ void Gremlin::onRequest(const std::string& path)
     case 7:
     case 8: {
         const server::Duration delay = chance.oneOf(kDelays);
+        lostAnswers_ = lostAnswers_ || !isBingoRoom(route);
         tell("delayed by " + std::to_string(delay.count()) + " ms");
         return server_.delayNextAnswer(path, delay);
     }

@@ -43,8 +43,9 @@ public:
     /// Whether, in this bout, it has held a request back to serve it late.
     bool hasHeldBack() const { return heldBack_; }
     /// Whether, in this bout, the game may have missed the answer to a request that was served: a game that learns
-    /// the outcome only when it acts again may show the counters of before until then. An answer that comes late, or
-    /// a request served after the game has sent it again, is no lost answer: the resend is answered as the first.
+    /// the outcome only when it acts again may show the counters of before until then. In a bingo room an answer that
+    /// comes late, or a request served after the game has sent it again, is no lost answer: the resend is answered as
+    /// the first.
     bool hasLostAnswers() const { return lostAnswers_; }
 
 private:
