@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -142,6 +143,10 @@ public:
     /// response's tag is the signed list, "|" and the body.
     static void spin2(int gameId, int bet, int totalBet, std::int64_t creditWon, int freeSpin,
                       engine::HttpHandler handler);
+    /// Keeps that report as the pending one, saved with the record, without sending it: the next start sends it, unless
+    /// `spin2` has taken its place by then. Answers the signed list and the body.
+    static std::pair<std::string, std::string> keepSpin(int gameId, int bet, int totalBet, std::int64_t creditWon,
+                                                        int freeSpin);
     /// Sends the pending spin again. Without one the handler is never called.
     static void respin(engine::HttpHandler handler);
     static void verifyIosPay(const std::string& receipt);

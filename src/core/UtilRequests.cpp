@@ -107,6 +107,19 @@ void Util::playerInfo(int gameId, HttpHandler handler)
 
 void Util::spin2(int gameId, int bet, int totalBet, std::int64_t creditWon, int freeSpin, HttpHandler handler)
 {
+    // Some machines show a win before they report it: the report is on disk before it leaves, so that the next start
+    // sends it again however this one ends.
+    const auto [list, body] = keepSpin(gameId, bet, totalBet, creditWon, freeSpin);
+    sendToGameServer({.type = HttpRequest::Type::Post,
+                      .url = kSpinPath,
+                      .body = withToken(body),
+                      .tag = list + "|" + body,
+                      .handler = std::move(handler)});
+}
+
+std::pair<std::string, std::string> Util::keepSpin(int gameId, int bet, int totalBet, std::int64_t creditWon,
+                                                   int freeSpin)
+{
     const Parameter game{"gameId", int2Str(gameId)};
     const Parameter stake{"totalBet", int2Str(totalBet)};
     const Parameter win{"creditWon", int2Str(creditWon)};
@@ -115,16 +128,10 @@ void Util::spin2(int gameId, int bet, int totalBet, std::int64_t creditWon, int 
     const Parameter spinsSoFar{"total_lifetime_spins", int2Str(dataCenter().lifetime_spins)};
 
     const std::string list = signedList({game, stake, win, spinsSoFar, freeSpins});
-    const std::string body = signedQuery({game, stake, win, {"bet", int2Str(bet)}, freeSpins}, list);
-    // Some machines show a win before they report it: the report is on disk before it leaves, so that the next start
-    // sends it again however this one ends.
+    std::string body = signedQuery({game, stake, win, {"bet", int2Str(bet)}, freeSpins}, list);
     dataCenter().submitSpinData = body;
     dataCenter().saveData();
-    sendToGameServer({.type = HttpRequest::Type::Post,
-                      .url = kSpinPath,
-                      .body = withToken(body),
-                      .tag = list + "|" + body,
-                      .handler = std::move(handler)});
+    return {list, std::move(body)};
 }
 
 void Util::respin(HttpHandler handler)

@@ -40,6 +40,25 @@ void PreGameLoading::loadMachine(const std::vector<std::string>& packImages)
 
 void PreGameLoading::retrivePlayerInfo(int gameId)
 {
+    // A report that the last start could not send again is settled before this game can make another: only one is
+    // kept, and the next would take its place.
+    if (!dataCenter().submitSpinData.empty()) {
+        Util::respin({this, [this, gameId](const HttpResponse& response) { onPendingSpin(response, gameId); }});
+        return;
+    }
+    Util::playerInfo(gameId, {this, &PreGameLoading::onPlayerInfo});
+}
+
+void PreGameLoading::onPendingSpin(const HttpResponse& response, int gameId)
+{
+    if (response.succeeded && Util::updateForSpin(response.body))
+        dataCenter().saveData();
+    if (isLeaving())
+        return;
+    if (!response.succeeded) {
+        ZLWaitingDialog::showNetErrorOn(this);
+        return;
+    }
     Util::playerInfo(gameId, {this, &PreGameLoading::onPlayerInfo});
 }
 

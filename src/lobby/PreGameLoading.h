@@ -53,6 +53,8 @@ protected:
     bool dataReady = false;
 
 private:
+    /// The answer to the pending report sent again; the player's data follows it.
+    void onPendingSpin(const engine::HttpResponse& response, int gameId);
     void onPlayerInfo(const engine::HttpResponse& response);
     void onImagesLoaded() override;
     /// Nothing that completes from now on leads on, and the opening of the game in half a second is called off.

@@ -87,6 +87,9 @@ void CascadeMachine::bookStep()
     chainWin_ += win;
     addWon(win);
     updateWinShow();
+    // The chain is reported at its end; until then what it has shown waits on disk.
+    if (!inFreeSpins && win > 0)
+        keepSpin(getGameID(), getTotalBet(), getWon());
 }
 
 void CascadeMachine::circleWinAnim()

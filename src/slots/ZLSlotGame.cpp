@@ -23,6 +23,12 @@ constexpr int kGiveUpTime = 20;
 
 constexpr int kHttpOk = 200;
 constexpr int kNoCollection = -1;
+
+/// What a report tells of the free spins won: their count while the machine collects them, else that it does not.
+int freeSpinsToReport(int freeSpinsWon)
+{
+    return dataCenter().free_spin_game.max != 0 ? freeSpinsWon : kNoCollection;
+}
 } // namespace
 
 bool ZLSlotGame::init()
@@ -341,13 +347,26 @@ void ZLSlotGame::submitSpin(int gameId, int totalBet, std::int64_t creditWon)
     freeTotalReported = freeSpinsWon > 0;
     changeBetData(&GameBet::freeCount, 0);
 
-    const bool collecting = dataCenter().free_spin_game.max != 0;
-    doSubmitSpin(gameId, getBet(), totalBet, creditWon, collecting ? freeSpinsWon : kNoCollection);
+    doSubmitSpin(gameId, getBet(), totalBet, creditWon, freeSpinsToReport(freeSpinsWon));
     startUpdates();
+}
+
+void ZLSlotGame::keepSpin(int gameId, int totalBet, std::int64_t creditWon)
+{
+    if (spinSubmitting)
+        return;
+    // The values are those of the report, through the same override that a machine may give it.
+    keepingOnly_ = true;
+    doSubmitSpin(gameId, getBet(), totalBet, creditWon, freeSpinsToReport(loadBetData().freeCount));
+    keepingOnly_ = false;
 }
 
 void ZLSlotGame::doSubmitSpin(int gameId, int bet, int totalBet, std::int64_t creditWon, int freeSpin)
 {
+    if (keepingOnly_) {
+        Util::keepSpin(gameId, bet, totalBet, creditWon, freeSpin);
+        return;
+    }
     Util::spin2(gameId, bet, totalBet, creditWon, freeSpin, {this, &ZLSlotGame::onSpinSubmitedNext});
 }
 

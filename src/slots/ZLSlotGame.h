@@ -132,6 +132,10 @@ protected:
     /// Reports a spin, unless a report is pending. After a failure it stays pending for the rest of the scene's life.
     virtual void submitSpin(int gameId, int totalBet, std::int64_t creditWon);
     virtual void doSubmitSpin(int gameId, int bet, int totalBet, std::int64_t creditWon, int freeSpin);
+    /// Keeps on disk, unsent, the report that `submitSpin` would make now, unless a report is pending. A machine that
+    /// shows the wins of a spin before it reports them calls this as each shows, so that the next start pays what the
+    /// player has seen, however the game ends before the report.
+    void keepSpin(int gameId, int totalBet, std::int64_t creditWon);
     /// The server has accepted the report, and the player record holds its totals.
     virtual void onSpinSubmited() {}
     /// The error box is already showing.
@@ -175,6 +179,7 @@ protected:
     SlotState slotState = SlotState::kIdle;
     bool betReady = false;
     bool spinSubmitting = false;
+    bool keepingOnly_ = false;      ///< `doSubmitSpin` keeps the report without sending it
     bool freeTotalReported = false; ///< the last report carried free spins won
     bool autoSpin = false;
     int autoSpinLeft = 0;

@@ -58,7 +58,9 @@ TEST_F(PlayerIdTest, WhatHasNoDigitsOrReadsAsZeroIsNobodysAndMatchesNoOne)
                              "1.8446744073709551616e19",
                              "1e999999999999",
                              "1e-999999999999",
-                             "-2e16"}) {
+                             "-2e16",
+                             "-0",
+                             "-0.0e3"}) {
         const PlayerId id = PlayerId::read(JsonReader::parse(json));
         EXPECT_TRUE(id.isNobody()) << json;
         EXPECT_EQ(id.text(), "0") << json;

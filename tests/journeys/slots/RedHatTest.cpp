@@ -203,6 +203,69 @@ TEST_F(LittleRedHat, AChainShownIsPaidOnceAfterTheGameIsClosedAtTheErrorBox)
     }
 }
 
+// The game may end in the middle of a chain, whose steps have shown their wins though its report is yet to be made.
+TEST_F(LittleRedHat, TheStepsShownOfAChainArePaidThoughTheGameEndsBeforeTheChain)
+{
+    openRedHat();
+    const std::int64_t before = server.coins();
+    land(kFourCascades.landing, kThreePuffs);
+    tapSpin();
+    waitFor("glow_01.png");
+    EXPECT_THAT(reports(), SizeIs(0));
+
+    restart();
+    waitForLobby();
+    EXPECT_EQ(server.coins(), before - kStake + 500);
+    EXPECT_EQ(shownCoins(), server.coins());
+    EXPECT_EQ(server.spinsSettled(), 1);
+}
+
+// The resend at the next start may be lost as well: the chain is then paid when the machine opens again, before a
+// new report can take its place on disk.
+TEST_F(LittleRedHat, AChainStillPendingAfterTheNextStartIsPaidBeforeTheNextSpin)
+{
+    openRedHat();
+    const std::int64_t before = server.coins();
+    land(kFourCascades.landing, kThreePuffs);
+    server.dropNextRequest("player/spin");
+    tapSpin();
+    waitForText("Unable to reach game server", kLongWait);
+
+    server.dropNextRequest("player/spin");
+    restart();
+    waitForLobby();
+    EXPECT_EQ(server.coins(), before);
+    EXPECT_EQ(server.spinsSettled(), 0);
+
+    openMachine(kRedHat);
+    spinTo(kLoss);
+    EXPECT_EQ(server.coins(), before - kStake + 6000 - kStake);
+    EXPECT_EQ(server.spinsSettled(), 2);
+    restart();
+    waitForLobby();
+    EXPECT_EQ(server.coins(), before - kStake + 6000 - kStake);
+    EXPECT_EQ(server.spinsSettled(), 2);
+}
+
+// The report that the game gave up on reaches the server only after the next start has sent it again.
+TEST_F(LittleRedHat, AChainReportServedAfterItsResendIsPaidOnce)
+{
+    openRedHat();
+    const std::int64_t before = server.coins();
+    land(kFourCascades.landing, kThreePuffs);
+    server.holdNextRequest("player/spin");
+    tapSpin();
+    waitForText("Unable to reach game server", kLongWait);
+
+    restart();
+    waitForLobby();
+    EXPECT_EQ(server.coins(), before - kStake + 6000);
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    EXPECT_EQ(server.coins(), before - kStake + 6000);
+    EXPECT_EQ(server.spinsSettled(), 1);
+    EXPECT_EQ(shownCoins(), server.coins());
+}
+
 TEST_F(LittleRedHat, ImpatientPlayerCannotLockTheMachine)
 {
     openRedHat();
