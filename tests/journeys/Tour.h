@@ -24,6 +24,9 @@ public:
     /// Spins, buys bingo cards or a pack of power-ups, daubs a called number or taps the power-up meter, and says
     /// whether any of that could be done.
     bool makeMove();
+    /// In a bingo round: taps the power-up meter, which uses what it holds when it is full, or offers a pack when the
+    /// player owns none; says whether there was a meter to tap.
+    bool tapMeter();
     /// From a game or a hall until the lobby shows its machines.
     void returnToLobby(Here here = Here::current());
 
@@ -41,8 +44,6 @@ private:
     /// Taps one of the choices that a dialog offers, each time the next.
     bool answerQuestion();
     bool daubCalledNumber();
-    /// Uses what the meter offers when it is full.
-    bool tapMeter();
 
     std::size_t answers_ = 0;
 };

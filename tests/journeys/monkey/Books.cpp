@@ -21,6 +21,9 @@ namespace {
 /// Long enough for a request served late to have been, and for the game to have heard of it.
 constexpr float kQuietSpell = 90;
 
+/// Beyond the longest that the gremlin delays an answer, with a time-out and a resend to spare.
+constexpr double kLongestLag = 60;
+
 /// The roots of the bingo rooms.
 constexpr std::string_view kHalls[] = {"bingoegypt/", "bingopira/", "bingomagic/"};
 
@@ -53,24 +56,30 @@ std::string textOf(const std::set<int>& ids)
 
 } // namespace
 
-std::vector<std::string> Books::differences(bool answersLost)
+std::optional<server::Player> Books::keptPlayer()
 {
-    std::vector<std::string> differences;
     if (tour_.hasEnded())
-        return differences;
+        return std::nullopt;
     // The game's own player, who is another after the server has said it knows the one before no more.
-    const DataCenter& shown = dataCenter();
+    const std::string& shown = dataCenter().playerId;
     server::PlayerId id = 0;
-    std::from_chars(shown.playerId.data(), shown.playerId.data() + shown.playerId.size(), id);
-    std::optional<server::Player> found;
+    std::from_chars(shown.data(), shown.data() + shown.size(), id);
     try {
         if (id != 0)
-            found = *tour_.server.player(id);
+            return *tour_.server.player(id);
     } catch (const std::exception&) {
         // Not signed in yet, or not known to this server: there are no books to compare.
     }
+    return std::nullopt;
+}
+
+std::vector<std::string> Books::differences(bool answersLost)
+{
+    std::vector<std::string> differences;
+    const std::optional<server::Player> found = keptPlayer();
     if (!found)
         return differences;
+    const DataCenter& shown = dataCenter();
     const server::Player& kept = *found;
     if (!answersLost) {
         compare(differences, "coins", shown.getCoin(), kept.coins);
@@ -120,4 +129,23 @@ void Books::expectToAgreeAtRest(bool answersLost)
     for (const std::string& difference : last)
         account += "\n  " + difference;
     ADD_FAILURE() << "The books disagree after " << kQuietSpell << " s at rest:" << account;
+}
+
+void Books::watchPowerups()
+{
+    const std::optional<server::Player> kept = keptPlayer();
+    if (!kept || !tour_.find(ofType<BingoScene>()))
+        return forgetLag();
+    const server::bingo::Stock stock = tour_.server.service<server::bingo::Bingo>()->stockOf(*kept);
+    const int shown = bingoData().powerupCount;
+    const int owned = std::reduce(stock.begin(), stock.end());
+    if (shown == owned)
+        return forgetLag();
+    if (!lagSince_)
+        lagSince_ = tour_.now();
+    else if (tour_.now() - *lagSince_ > kLongestLag) {
+        ADD_FAILURE() << "The power-ups shown lag the server's for " << kLongestLag << " s: shown " << shown
+                      << ", owned " << owned;
+        forgetLag();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "journeys/Tour.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,10 @@
 /// and in a bingo room the power-ups owned and the cards held. A counter may lag while a request is on its way, so the
 /// books are taken at rest: they must agree at some moment of a quiet spell, while the game plays on by itself.
 ///
-/// A game that has missed an answer may also show the wallet and the power-ups of before until it acts again, or until
-/// the next sign-in for a purchase; so after a lost answer only the cards that a bingo room shows are compared.
+/// In a bingo room a request served late, after the game has sent it again, is answered as the first was, so then too
+/// all must agree.
+/// A game that has missed an answer may show the wallet and the power-ups of before until it acts again, or until the
+/// next sign-in for a purchase; so after a lost answer only the cards that a bingo room shows are compared.
 class Books {
 public:
     explicit Books(Tour& tour) : tour_(tour) {}
@@ -19,9 +22,16 @@ public:
     std::vector<std::string> differences(bool answersLost);
     /// Plays until the books agree, and fails the test with the last differences if they never do.
     void expectToAgreeAtRest(bool answersLost);
+    /// Between the inputs of a bout in which no answer has been lost: the power-ups that a bingo room shows may lag
+    /// the server's while a request is on its way, but not for longer than the slowest answer and its resends take.
+    /// Fails the test with the lag once it has lasted that long; `forgetLag` starts the watch afresh.
+    void watchPowerups();
+    void forgetLag() { lagSince_.reset(); }
 
 private:
+    std::optional<server::Player> keptPlayer();
     void compareBingo(const server::Player& player, bool answersLost, std::vector<std::string>& differences);
 
     Tour& tour_;
+    std::optional<double> lagSince_;
 };

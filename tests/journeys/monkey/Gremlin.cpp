@@ -6,12 +6,22 @@
 #include "server/Server.h"
 
 #include <algorithm>
+#include <string_view>
 
 using namespace std::chrono_literals;
 
 namespace {
 
 constexpr int kMishapPercent = 30;
+/// The bingo requests that move money or stock, and how often each is served late beside the other mishaps: they are
+/// few in a round, the more so the use of a power-up and the pack bought in a round, and each is worth a late serving
+/// that the game's resend overtakes.
+struct MoneyRequest {
+    std::string_view name;
+    int latePercent;
+};
+constexpr MoneyRequest kMoneyRequests[] = {
+    {"selectcards", 35}, {"buyandtryusepropsitemingame", 60}, {"usepowerup", 60}, {"buypropsitem", 35}};
 
 /// Short of and beyond each of the game's time limits.
 constexpr server::Duration kDelays[] = {200ms, 700ms, 2s, 4s, 7s, 12s, 17s, 25s};
@@ -19,6 +29,15 @@ constexpr server::Duration kDelays[] = {200ms, 700ms, 2s, 4s, 7s, 12s, 17s, 25s}
 constexpr server::Duration kLateServings[] = {6s, 9s, 16s, 22s, 40s};
 constexpr int kRefusalCodes[] = {0, 400, 500, 3101, 3102, 3105};
 constexpr const char* kRefusalTexts[] = {"refused", "stop", "user not found", ""};
+
+/// Whether a request of the route that has been given up on and sent again is answered as the first was, so that the
+/// game shows what the server holds at rest. Elsewhere a late answer or serving counts as a lost answer: the store's
+/// check of a purchase is never sent again, and the game hears of it at the next sign-in, and the other lags after a
+/// late serving outside the bingo rooms are yet to be told from faults.
+bool isBingoRoom(const std::string& route)
+{
+    return route.starts_with("/bingoegypt/") || route.starts_with("/bingopira/") || route.starts_with("/bingomagic/");
+}
 
 /// The first two steps of a path; those after them may hold a token.
 std::string routeOf(const std::string& path)
@@ -44,20 +63,35 @@ void Gremlin::onRequest(const std::string& path)
 {
     const std::string route = routeOf(path);
     Chance chance(std::hash<std::string>()(route + std::to_string(++requestsByRoute_[route])) ^ seed_);
-    if (!awake || !chance.percent(kMishapPercent))
+    if (!awake)
         return;
-    ++mishaps_;
-
     const auto tell = [route](const std::string& deed) {
         engine::logLine("gremlin: %s %s", route.c_str(), deed.c_str());
     };
+    const auto serveLate = [&] {
+        const server::Duration delay = chance.oneOf(kLateServings);
+        heldBack_ = true;
+        lostAnswers_ = lostAnswers_ || !isBingoRoom(route);
+        tell("served " + std::to_string(delay.count()) + " ms late");
+        server_.delayNextRequest(path, delay);
+    };
+    const auto* money = std::ranges::find_if(
+        kMoneyRequests, [&path](const MoneyRequest& each) { return path.find(each.name) != path.npos; });
+    if (money != std::end(kMoneyRequests) && chance.percent(money->latePercent)) {
+        ++mishaps_;
+        return serveLate();
+    }
+    if (!chance.percent(kMishapPercent))
+        return;
+    ++mishaps_;
     // Most of the other mishaps end in the same error box, whereas each garbling is new. Without garbling, the lots
     // beyond the other mishaps serve late, the order that the books are there to catch.
     constexpr int kLots = 24;
     constexpr int kOrderlyLots = 14;
     constexpr int kLate = 9;
     const int lot = chance.below(garbles ? kLots : kOrderlyLots);
-    switch (garbles ? lot : std::min(lot, kLate)) {
+    const bool losesAnswer = lot == 1 || lot == 2;
+    switch (garbles ? lot : !losesAnswers && losesAnswer ? kLate : std::min(lot, kLate)) {
     case 0: tell("request dropped"); return server_.dropNextRequest(path);
     case 1:
         lostAnswers_ = true;
@@ -78,18 +112,12 @@ void Gremlin::onRequest(const std::string& path)
     case 7:
     case 8: {
         const server::Duration delay = chance.oneOf(kDelays);
-        lostAnswers_ = true;
+        lostAnswers_ = lostAnswers_ || !isBingoRoom(route);
         tell("delayed by " + std::to_string(delay.count()) + " ms");
         return server_.delayNextAnswer(path, delay);
     }
     case 9:
-    case 10: {
-        const server::Duration delay = chance.oneOf(kLateServings);
-        heldBack_ = true;
-        lostAnswers_ = true;
-        tell("served " + std::to_string(delay.count()) + " ms late");
-        return server_.delayNextRequest(path, delay);
-    }
+    case 10: return serveLate();
     default:
         misled_ = true;
         lostAnswers_ = true;

@@ -23,6 +23,9 @@ public:
     std::atomic<bool> awake = false;
     /// Whether it also garbles answers, which may mislead the game with figures that look right.
     std::atomic<bool> garbles = true;
+    /// Whether it drops or cuts off answers; when it does not, it serves late in their stead, after which every counter
+    /// that the game shows must follow the server's.
+    std::atomic<bool> losesAnswers = true;
 
     /// The longest that it holds a request back before serving it late.
     static const server::Duration kLongestLateServing;
@@ -40,7 +43,9 @@ public:
     /// Whether, in this bout, it has held a request back to serve it late.
     bool hasHeldBack() const { return heldBack_; }
     /// Whether, in this bout, the game may have missed the answer to a request that was served: a game that learns
-    /// the outcome only when it acts again may show the counters of before until then.
+    /// the outcome only when it acts again may show the counters of before until then. In a bingo room an answer that
+    /// comes late, or a request served after the game has sent it again, is no lost answer: the resend is answered as
+    /// the first.
     bool hasLostAnswers() const { return lostAnswers_; }
 
 private:

@@ -66,7 +66,9 @@ void Monkey::act()
     ++inputs_;
     const bool atHome = isAtHome();
     inputsAtHome_ += atHome;
-    if (atHome || chance_.percent(15))
+    if (atHome && game_ && game_->hall == Hall::BingoRooms && chance_.percent(35))
+        playRound();
+    else if (atHome || chance_.percent(15))
         playAbout();
     else
         headHome();
@@ -120,8 +122,9 @@ void Monkey::playAbout()
     };
     // clang-format off
     static constexpr Habit kHabits[] = {
-        {400, &Monkey::tapControl},
+        {340, &Monkey::tapControl},
         {188, &Monkey::makeMove},
+        { 60, &Monkey::tapMeter},
         { 12, &Monkey::tapAndWatch},
         {180, &Monkey::tapAnything},
         { 60, &Monkey::tapAnywhere},
@@ -139,6 +142,14 @@ void Monkey::playAbout()
     int lot = chance_.below(1000);
     const Habit* habit = std::ranges::find_if(kHabits, [&](const Habit& each) { return (lot -= each.weight) < 0; });
     (this->*habit->deed)();
+}
+
+/// A bingo player spends much of a round on its cards and its meter, where each daub fills the meter a little, and
+/// waits for the next ball.
+void Monkey::playRound()
+{
+    chance_.percent(30) ? tapMeter() : makeMove();
+    tour_.play(chance_.between(0.5f, 3));
 }
 
 void Monkey::pause()
@@ -161,6 +172,16 @@ void Monkey::makeMove()
 {
     if (tour_.makeMove())
         logLine("monkey: made a move");
+    else
+        tapControl();
+}
+
+/// In a bingo round the meter is tapped far more often than a move alone would, so that a power-up is used, or a pack
+/// bought, while an earlier one is still on its way.
+void Monkey::tapMeter()
+{
+    if (tour_.tapMeter())
+        logLine("monkey: taps the meter");
     else
         tapControl();
 }

@@ -24,10 +24,12 @@ private:
     void waitOutLoading();
     void headHome();
     void playAbout();
+    void playRound();
     void pause();
 
     void tapControl();
     void makeMove();
+    void tapMeter();
     void tapAndWatch();
     void tapAnything();
     void tapAnywhere();

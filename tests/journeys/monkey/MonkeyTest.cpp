@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "journeys/monkey/Books.h"
 #include "journeys/monkey/Gremlin.h"
+#include "server/bingo/Bingo.h"
 #include "slots/SlotMachine.h"
 
 using namespace engine;
@@ -56,8 +57,14 @@ protected:
 
     void playBout()
     {
-        for (const int last = std::min(monkey.inputs() + kInputsInBout, inputs); monkey.inputs() < last;)
+        books.forgetLag();
+        for (const int last = std::min(monkey.inputs() + kInputsInBout, inputs); monkey.inputs() < last;) {
             monkey.act();
+            if (!gremlin.hasMisled() && !gremlin.hasLostAnswers())
+                books.watchPowerups();
+            else
+                books.forgetLag();
+        }
     }
 
     /// With the server behaving again, taps alone lead to another scene, or end the game through one of its boxes.
@@ -88,6 +95,15 @@ protected:
         waitForLobby();
         EXPECT_EQ(shownCoins(), server.coins());
         EXPECT_LE(server.spinsSettled(), spinsReported());
+        runShortOfPowerups();
+    }
+
+    /// A bingo player who owns no power-ups is offered a pack by the meter, whose purchase and use are then in play
+    /// together. Done in the lobby, so that the room hears of it on the way in.
+    void runShortOfPowerups()
+    {
+        if (GetParam() && GetParam()->hall == Hall::BingoRooms)
+            server.service<server::bingo::Bingo>()->setStock(*server.player(), {});
     }
 
     /// A report that is sent again counts once.
@@ -110,20 +126,27 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
     if (GetParam())
         install(*GetParam());
     startInLobby();
+    runShortOfPowerups();
 
-    for (int bout = 0; monkey.inputs() < inputs && !HasFailure(); ++bout) {
+    // Books that disagree at the end of a bout are told, and the next sign-in puts the game right again, so the monkey
+    // plays on and tells each bout whose books disagree.
+    for (int bout = 0; monkey.inputs() < inputs; ++bout) {
         // Every fourth bout is left to the monkey alone, which then gets further into the game, and every other one
-        // to a gremlin that only delays, loses and refuses, after which the books must agree.
+        // to a gremlin that only delays, loses and refuses, after which the books must agree; every other one of those
+        // loses no answer, so that the power-ups too are watched all along.
         gremlin.awake = bout % 4 != 3;
         gremlin.garbles = bout % 2 == 0;
+        gremlin.losesAnswers = bout % 8 != 5;
         gremlin.startBout();
         playBout();
         gremlin.awake = false;
         // What it holds back is served before the books are taken, in this start of the game or the next.
         if (gremlin.hasHeldBack())
             play(std::chrono::duration<float>(Gremlin::kLongestLateServing).count());
-        if (!gremlin.hasMisled())
+        if (!gremlin.hasMisled()) {
+            SCOPED_TRACE("bout " + std::to_string(bout) + ", after " + std::to_string(monkey.inputs()) + " inputs");
             books.expectToAgreeAtRest(gremlin.hasLostAnswers());
+        }
         expectWayOn();
         expectBooksToAgreeAfterRestart();
     }
