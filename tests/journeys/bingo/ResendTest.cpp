@@ -80,6 +80,24 @@ protected:
         return coins;
     }
 
+    /// Fills the meter with the power-up that it offers next, as three daubs on the first card do.
+    void fillTheMeter()
+    {
+        daub(0, plainNumbers(0, 3));
+        waitFor(Target(named("*_prop_daub.png")).in(ofType<BingoNumberPowerupView>()));
+    }
+
+    /// Enters Pirate's room owning two one-daub power-ups, starts a round and fills its meter.
+    void startARoundWithTwoPowerupsAndTheMeterFull()
+    {
+        enterShop(kPirateBingo);
+        server::bingo::Stock stock{};
+        stock[static_cast<int>(Powerup::OneDaub)] = 2;
+        own(stock);
+        startRound(1);
+        fillTheMeter();
+    }
+
     void expectTheWalletIsTheServers()
     {
         EXPECT_EQ(dataCenter().getCoin(), server.coins());
@@ -161,20 +179,12 @@ TEST_F(Resends, APackServedLateAfterTheRoundHasEndedIsPaidOnce)
 
 TEST_F(Resends, AUseServedLateAfterItsResendUsesOnePowerUpThoughTheMeterHasFilledAgain)
 {
-    enterShop(kPirateBingo);
-    server::bingo::Stock stock{};
-    stock[static_cast<int>(Powerup::OneDaub)] = 2;
-    own(stock);
-    startRound(1);
-    daub(0, plainNumbers(0, 3));
-    waitFor(Target(named("*_prop_daub.png")).in(ofType<BingoNumberPowerupView>()));
-
+    startARoundWithTwoPowerupsAndTheMeterFull();
     server.holdNextRequest("usepowerup");
     tapMeter();
     play(15); // answered after a resend, and the meter counts down
     EXPECT_EQ(ownedPowerups(), 1);
-    daub(0, plainNumbers(0, 3));
-    waitFor(Target(named("*_prop_daub.png")).in(ofType<BingoNumberPowerupView>()));
+    fillTheMeter();
     EXPECT_EQ(server.serveHeldRequests(), 1);
     play(1);
     EXPECT_EQ(ownedPowerups(), 1);
@@ -210,14 +220,7 @@ TEST_P(ADaubWhoseAnswerIsLost, LosesNothingThatItFound)
 
 TEST_F(Resends, AUseHeldPastTheEndOfItsRoundUsesNothingInTheNext)
 {
-    enterShop(kPirateBingo);
-    server::bingo::Stock stock{};
-    stock[static_cast<int>(Powerup::OneDaub)] = 2;
-    own(stock);
-    startRound(1);
-    daub(0, plainNumbers(0, 3));
-    const std::string ready = named("*_prop_daub.png");
-    waitFor(Target(ready).in(ofType<BingoNumberPowerupView>()));
+    startARoundWithTwoPowerupsAndTheMeterFull();
     server.holdNextRequest("usepowerup");
     tapMeter();
     skipToTheEnd();
@@ -226,8 +229,7 @@ TEST_F(Resends, AUseHeldPastTheEndOfItsRoundUsesNothingInTheNext)
     waitFor<BingoBuyCardScene>();
 
     startRound(1);
-    daub(0, plainNumbers(0, 3));
-    waitFor(Target(ready).in(ofType<BingoNumberPowerupView>()));
+    fillTheMeter();
     EXPECT_EQ(server.serveHeldRequests(), 1);
     play(1);
     EXPECT_EQ(ownedPowerups(), 2) << "the tap belonged to a round that had ended";
