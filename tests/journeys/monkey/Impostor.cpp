@@ -58,8 +58,7 @@ Impostor::Impostor(Tour& tour) : tour_(tour)
         if (engine::utf8::repaired(body) == body)
             return;
         const std::lock_guard lock(mutex_);
-        if (badAnswer_.empty())
-            badAnswer_ = std::string(route) + ": " + body.substr(0, 300);
+        badAnswers_.try_emplace(std::string(route.substr(0, route.find("/u/"))), body.substr(0, 300));
     });
 }
 
@@ -78,7 +77,11 @@ void Impostor::actForAnother()
     tour_.server.player(victim)->coins = 10'000'000;
     const auto wallet = [&] {
         const server::Player player = *tour_.server.player(victim);
-        return std::pair(player, tour_.server.service<server::bingo::Bingo>()->stockOf(player));
+        std::string stock;
+        for (const int count : tour_.server.service<server::bingo::Bingo>()->stockOf(player))
+            stock += " " + std::to_string(count);
+        return engine::format("coins %lld, gems %lld, tickets %d, power-ups%s", static_cast<long long>(player.coins),
+                              static_cast<long long>(player.gems), player.tickets, stock.c_str());
     };
     const auto before = wallet();
     engine::logLine("monkey: signs requests for player %s", victim_.c_str());
@@ -114,8 +117,9 @@ void Impostor::sayBadLines()
 void Impostor::expectUtf8Answers()
 {
     const std::lock_guard lock(mutex_);
-    EXPECT_EQ(badAnswer_, "") << "the server sent an answer that is not UTF-8";
-    badAnswer_.clear();
+    for (const auto& [route, answer] : badAnswers_)
+        ADD_FAILURE() << "the server sent an answer that is not UTF-8 to " << route << ": " << answer;
+    badAnswers_.clear();
 }
 
 Impostor::Reply Impostor::fetch(const std::string& url, const std::string& body)

@@ -2,6 +2,7 @@
 
 #include "journeys/Tour.h"
 
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -19,7 +20,7 @@ public:
     void actForAnother();
     /// In a room with chat, says lines that are not UTF-8 for the game's own player, and tries such names for it.
     void sayBadLines();
-    /// Fails the test with the first answer that was not UTF-8, if any was.
+    /// Fails the test with the first answer of each route that was not UTF-8, if any was.
     void expectUtf8Answers();
 
 private:
@@ -37,5 +38,5 @@ private:
     std::string victimToken_;
     std::string forgerToken_;
     std::mutex mutex_;
-    std::string badAnswer_; ///< the first answer that was not UTF-8, with its route
+    std::map<std::string, std::string> badAnswers_; ///< the first of each route that was not UTF-8
 };

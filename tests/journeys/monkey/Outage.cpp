@@ -17,8 +17,8 @@ using namespace engine;
 namespace {
 
 /// In percent, for each input: a battle round or a race is where a player may have nothing to tap but the wheels.
-constexpr int kInRound = 20;
-constexpr int kInRoom = 4;
+constexpr int kInRound = 30;
+constexpr int kInRoom = 2;
 constexpr int kElsewhere = 1;
 
 std::string lowered(std::string text)
@@ -27,12 +27,12 @@ std::string lowered(std::string text)
     return text;
 }
 
-/// Whether any picture or text at or below `node` names the lobby, or a close or an OK of what is in front.
+/// Whether any picture or text at or below `node` names the lobby or home, or a close or an OK of what is in front.
 bool leadsAway(Node& node)
 {
     const std::string text = lowered(screen::textOf(node).value_or(""));
     const std::string picture = lowered(screen::pictureOf(node));
-    constexpr std::string_view kPictures[] = {"lobby", "homeback", "close", "ok_btn"};
+    constexpr std::string_view kPictures[] = {"lobby", "home", "close", "ok_btn"};
     if (text == "ok" || text == "lobby" || text == "close" ||
         std::ranges::any_of(kPictures, [&](std::string_view part) { return picture.find(part) != picture.npos; }))
         return true;
@@ -43,12 +43,13 @@ bool leadsAway(Node& node)
 
 void Outage::mayStrike()
 {
-    if (struck_ || tour_.hasEnded())
+    if (tour_.hasEnded())
         return;
     const bool inRound = tour_.find(ofType<ContestRound>());
     const bool inRoom = tour_.find(ofType<SocialSlotsUIFrame>()) || tour_.find(ofType<BingoScene>());
-    if (chance_.percent(inRound ? kInRound : inRoom ? kInRoom : kElsewhere)) {
-        struck_ = true;
+    bool& struck = inRound ? struckInRound_ : struckElsewhere_;
+    if (!struck && chance_.percent(inRound ? kInRound : inRoom ? kInRoom : kElsewhere)) {
+        struck = true;
         sitThrough();
     }
 }

@@ -18,10 +18,10 @@ public:
 
     Outage(Tour& tour, Gremlin& gremlin, std::uint64_t seed) : tour_(tour), gremlin_(gremlin), chance_(seed) {}
 
-    /// Between the inputs of a bout in which the gremlin is awake: falls silent now and then, at most once a bout, and
-    /// most likely in a room.
+    /// Between the inputs of a bout in which the gremlin is awake: falls silent now and then, at most once a bout in a
+    /// battle round or a race and once elsewhere, and most likely in a round.
     void mayStrike();
-    void startBout() { struck_ = false; }
+    void startBout() { struckInRound_ = struckElsewhere_ = false; }
 
 private:
     void sitThrough();
@@ -30,5 +30,6 @@ private:
     Tour& tour_;
     Gremlin& gremlin_;
     Chance chance_;
-    bool struck_ = false;
+    bool struckInRound_ = false;
+    bool struckElsewhere_ = false;
 };
