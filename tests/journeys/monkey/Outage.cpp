@@ -59,11 +59,15 @@ void Outage::sitThrough()
     const Weak<Scene> scene = Director::get().runningScene();
     const bool inRoom = tour_.find(ofType<ContestRound>()) || tour_.find(ofType<SocialSlotsUIFrame>()) ||
                         tour_.find(ofType<BingoScene>());
-    logLine("monkey: the server falls silent for %.0f s", kLength);
+    logLine("monkey: the server falls silent for %.0f s%s", kLength,
+            tour_.find(ofType<ContestRound>()) ? ", in a round" : inRoom ? ", in a room" : "");
     gremlin_.silent = true;
     bool wayOut = !inRoom;
     for (const double began = tour_.now(); tour_.now() - began < kLength; tour_.play(0.5f)) {
-        wayOut = wayOut || tour_.hasEnded() || Director::get().runningScene() != scene || showsWayOut();
+        if (!wayOut && (tour_.hasEnded() || Director::get().runningScene() != scene || showsWayOut())) {
+            wayOut = true;
+            logLine("monkey: a way out shows after %.0f s of silence", tour_.now() - began);
+        }
         if (!wayOut && tour_.now() - began > kLongestWithoutWayOut) {
             gremlin_.silent = false;
             tour_.giveUp("The server has said nothing for " + std::to_string(static_cast<int>(kLongestWithoutWayOut)) +

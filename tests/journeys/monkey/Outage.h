@@ -11,10 +11,10 @@ class Gremlin;
 class Outage {
 public:
     /// How long the server says nothing.
-    static constexpr double kLength = 45;
-    /// The rooms give up on a server that has said nothing for 20 s; with a request on its way at the start, and a
-    /// poll's time-out, a way out shows within this much of the silence.
-    static constexpr double kLongestWithoutWayOut = 38;
+    static constexpr double kLength = 48;
+    /// The rooms give up on a server that has answered nothing for 20 s; a battle round or a race counts from its
+    /// first poll, which may come some seconds after it opens.
+    static constexpr double kLongestWithoutWayOut = 40;
 
     Outage(Tour& tour, Gremlin& gremlin, std::uint64_t seed) : tour_(tour), gremlin_(gremlin), chance_(seed) {}
 
