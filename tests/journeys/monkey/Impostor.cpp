@@ -86,8 +86,8 @@ void Impostor::actForAnother()
     const auto before = wallet();
     engine::logLine("monkey: signs requests for player %s", victim_.c_str());
     for (const Forgery& forgery : kForgeries) {
-        const std::string query = "playerId=" + victim_ + forgery.values + "&key=" +
-                                  keyFor(",playerId=" + victim_ + forgery.signedValues);
+        const std::string query =
+            "playerId=" + victim_ + forgery.values + "&key=" + keyFor(",playerId=" + victim_ + forgery.signedValues);
         for (const std::string& token : {"&token=" + forgerToken_, std::string()}) {
             const Reply reply = fetch(tour_.server.url() + forgery.path, query + token);
             EXPECT_EQ(statusOf(reply.body), "fail")
@@ -104,8 +104,8 @@ void Impostor::sayBadLines()
         return;
     const std::string name = "user/updateName/token/" + token + "/name/";
     if (tour_.find(ofType<SocialSlotsUIFrame>()) && roomState().roomId != 0) {
-        const std::string seat = "r=" + std::to_string(roomState().roomId) + "&u=" + roomState().myUser.uid.text() +
-                                 "&s=" + token + "&c=";
+        const std::string seat =
+            "r=" + std::to_string(roomState().roomId) + "&u=" + roomState().myUser.uid.text() + "&s=" + token + "&c=";
         engine::logLine("monkey: says lines that are not UTF-8");
         for (const char* text : kBadTexts)
             fetch(dataCenter().social_api + "chat", seat + text);

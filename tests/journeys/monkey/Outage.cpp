@@ -60,7 +60,9 @@ void Outage::sitThrough()
     const bool inRoom = tour_.find(ofType<ContestRound>()) || tour_.find(ofType<SocialSlotsUIFrame>()) ||
                         tour_.find(ofType<BingoScene>());
     logLine("monkey: the server falls silent for %.0f s%s", kLength,
-            tour_.find(ofType<ContestRound>()) ? ", in a round" : inRoom ? ", in a room" : "");
+            tour_.find(ofType<ContestRound>()) ? ", in a round"
+            : inRoom                           ? ", in a room"
+                                               : "");
     gremlin_.silent = true;
     bool wayOut = !inRoom;
     for (const double began = tour_.now(); tour_.now() - began < kLength; tour_.play(0.5f)) {
