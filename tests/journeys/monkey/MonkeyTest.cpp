@@ -9,6 +9,8 @@
 #include "engine/Director.h"
 #include "journeys/monkey/Books.h"
 #include "journeys/monkey/Gremlin.h"
+#include "journeys/monkey/Impostor.h"
+#include "journeys/monkey/Outage.h"
 #include "server/bingo/Bingo.h"
 #include "slots/SlotMachine.h"
 
@@ -60,6 +62,8 @@ protected:
         books.forgetLag();
         for (const int last = std::min(monkey.inputs() + kInputsInBout, inputs); monkey.inputs() < last;) {
             monkey.act();
+            if (gremlin.awake)
+                outage.mayStrike();
             if (!gremlin.hasMisled() && !gremlin.hasLostAnswers())
                 books.watchPowerups();
             else
@@ -118,6 +122,8 @@ protected:
     const int inputs = static_cast<int>(fromEnvironment("VELLAMORA_INPUTS", kUsualInputs));
     Monkey monkey{*this, GetParam(), seed()};
     Gremlin gremlin{server, seed()};
+    Outage outage{*this, gremlin, ~seed()};
+    Impostor impostor{*this};
     Books books{*this};
 };
 
@@ -138,17 +144,21 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
         gremlin.garbles = bout % 2 == 0;
         gremlin.losesAnswers = bout % 8 != 5;
         gremlin.startBout();
+        outage.startBout();
         playBout();
         gremlin.awake = false;
         // What it holds back is served before the books are taken, in this start of the game or the next.
         if (gremlin.hasHeldBack())
             play(std::chrono::duration<float>(Gremlin::kLongestLateServing).count());
+        impostor.actForAnother();
+        impostor.sayBadLines();
         if (!gremlin.hasMisled()) {
             SCOPED_TRACE("bout " + std::to_string(bout) + ", after " + std::to_string(monkey.inputs()) + " inputs");
             books.expectToAgreeAtRest(gremlin.hasLostAnswers());
         }
         expectWayOn();
         expectBooksToAgreeAfterRestart();
+        impostor.expectUtf8Answers();
     }
 
     // A garbled answer may name any picture.
