@@ -49,7 +49,7 @@ std::string routeOf(const std::string& path)
 
 const server::Duration Gremlin::kLongestLateServing = std::ranges::max(kLateServings);
 
-Gremlin::Gremlin(server::Server& server, std::uint64_t seed) : server_(server), seed_(seed)
+Gremlin::Gremlin(server::Server& server, std::uint64_t seed) : packs(server, seed), server_(server), seed_(seed)
 {
     server_.announceRequests([this](const std::string& path) { onRequest(path); });
 }
@@ -68,6 +68,10 @@ void Gremlin::onRequest(const std::string& path)
     const auto tell = [route](const std::string& deed) {
         engine::logLine("gremlin: %s %s", route.c_str(), deed.c_str());
     };
+    if (packs.spoils(route, chance)) {
+        ++mishaps_;
+        return;
+    }
     const auto serveLate = [&] {
         const server::Duration delay = chance.oneOf(kLateServings);
         heldBack_ = true;

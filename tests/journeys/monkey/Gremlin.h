@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journeys/monkey/PackGremlin.h"
 #include "server/Options.h"
 
 #include <atomic>
@@ -26,6 +27,9 @@ public:
     /// Whether it drops or cuts off answers; when it does not, it serves late in their stead, after which every counter
     /// that the game shows must follow the server's.
     std::atomic<bool> losesAnswers = true;
+
+    /// Its hand in the fetching of packs, which takes their requests while it is awake.
+    PackGremlin packs;
 
     /// The longest that it holds a request back before serving it late.
     static const server::Duration kLongestLateServing;

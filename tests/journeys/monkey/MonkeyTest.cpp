@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "journeys/monkey/Books.h"
 #include "journeys/monkey/Gremlin.h"
+#include "journeys/monkey/PackBooks.h"
 #include "server/bingo/Bingo.h"
 #include "slots/SlotMachine.h"
 
@@ -89,10 +90,15 @@ protected:
         return machine && !machine->isInFree() && !machine->isBusy();
     }
 
-    void expectBooksToAgreeAfterRestart()
+    /// A bout with the gremlin awake may end in a stop while a pack is unpacked.
+    void expectBooksToAgreeAfterRestart(bool gremlinWasAwake)
     {
-        restart();
+        quit();
+        if (gremlinWasAwake)
+            gremlin.packs.stopAnUnpacking(java.answers["getExtPath"]);
+        start();
         waitForLobby();
+        packBooks.expectAbsentOrWhole("after a restart");
         EXPECT_EQ(shownCoins(), server.coins());
         EXPECT_LE(server.spinsSettled(), spinsReported());
         runShortOfPowerups();
@@ -119,6 +125,7 @@ protected:
     Monkey monkey{*this, GetParam(), seed()};
     Gremlin gremlin{server, seed()};
     Books books{*this};
+    PackBooks packBooks{*this};
 };
 
 TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
@@ -147,8 +154,11 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
             SCOPED_TRACE("bout " + std::to_string(bout) + ", after " + std::to_string(monkey.inputs()) + " inputs");
             books.expectToAgreeAtRest(gremlin.hasLostAnswers());
         }
+        packBooks.expectAbsentOrWhole("at rest");
         expectWayOn();
-        expectBooksToAgreeAfterRestart();
+        expectBooksToAgreeAfterRestart(bout % 4 != 3);
+        packBooks.expectFetchable(gremlin.packs.spoiled());
+        gremlin.packs.forgetSpoiled();
     }
 
     // A garbled answer may name any picture.
