@@ -237,8 +237,11 @@ void PackGremlin::stopAnUnpacking(const std::string& base)
 
     const pid_t unpacker = fork();
     if (unpacker == 0) {
+        // Dies of the limit, without the core dump that would take its time.
         const rlimit largestFile{stop, stop};
+        const rlimit noCore{0, 0};
         setrlimit(RLIMIT_FSIZE, &largestFile);
+        setrlimit(RLIMIT_CORE, &noCore);
         installPack(Journey::packFile(pack), base, pack, kVersion);
         _exit(0);
     }
