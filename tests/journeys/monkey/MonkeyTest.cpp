@@ -54,6 +54,10 @@ protected:
         // Said beforehand, since a sanitizer leaves no time for last words.
         std::cout << "To repeat: VELLAMORA_SEED=" << givenSeed() << " VELLAMORA_INPUTS=" << inputs << std::endl;
         server.recordRequests();
+        monkey.whileDown = [this] {
+            if (gremlin.awake)
+                gremlin.packs.stopAnUnpacking(java.answers["getExtPath"]);
+        };
     }
 
     void playBout()
