@@ -68,12 +68,13 @@ std::vector<Entry> realEntriesOf(const std::string& pack)
     return entriesOf(Journey::packFile(pack));
 }
 
-/// The pack with other art in it, as one who stands between the game and the server might serve it.
+/// The pack with other art in its last picture, as one who stands between the game and the server might serve it.
 std::string otherArtOf(const std::string& pack)
 {
     std::vector<Entry> entries = realEntriesOf(pack);
-    const auto picture = std::ranges::find_if(entries, [](const Entry& entry) { return entry.name.ends_with(".png"); });
-    if (picture != entries.end())
+    const auto picture = std::ranges::find_if(entries.rbegin(), entries.rend(),
+                                              [](const Entry& entry) { return entry.name.ends_with(".png"); });
+    if (picture != entries.rend())
         picture->content = "not the art that was asked for";
     return zipOf(entries);
 }
