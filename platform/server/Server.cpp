@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
+#include <optional>
 
 namespace server {
 namespace {
@@ -84,17 +86,35 @@ Answer withPlayerIdsAsText(Answer answer)
 } // namespace
 
 struct Server::Parts {
+    using Step = Server::Step;
+
     explicit Parts(Options options)
         : casino(std::move(options)), mishaps(casino.options.clock),
           listener(casino.keys.tlsIdentityFile, casino.options.port,
-                   [this](const Incoming& incoming) { return mishaps.pass(incoming, [&] { return serve(incoming); }); })
+                   [this](const Incoming& incoming) { return pass(incoming); })
     {}
+
+    std::optional<Answer> pass(const Incoming& incoming)
+    {
+        tell(incoming, Step::Arrived);
+        std::optional<std::string> served;
+        std::optional<Answer> answer = mishaps.pass(incoming, [&] {
+            Answer answer = serve(incoming);
+            served = answer.body;
+            return answer;
+        });
+        const bool reached = answer && answer->body == served && !incoming.clientHasLeft();
+        tell(incoming, reached ? Step::Answered : Step::Unanswered);
+        return answer;
+    }
 
     Answer serve(const Incoming& incoming)
     {
         try {
             const Turn turn(mutex, casino);
+            tell(incoming, Step::Serving);
             Answer answer = casino.routes.serve(incoming);
+            tell(incoming, Step::Served);
             return casino.options.playerIdsAsText ? withPlayerIdsAsText(std::move(answer)) : answer;
         } catch (const std::exception& error) {
             // The path stays out of the log: it may hold a token.
@@ -103,7 +123,16 @@ struct Server::Parts {
         }
     }
 
+    void tell(const Incoming& incoming, Step step)
+    {
+        const std::lock_guard lock(followerMutex);
+        if (follower)
+            follower(incoming, step);
+    }
+
     std::recursive_mutex mutex;
+    std::mutex followerMutex;
+    std::function<void(const Incoming&, Step)> follower;
     Casino casino;
     Mishaps mishaps;
     Listener listener; ///< last, so that its threads have ended before the rest goes
@@ -233,6 +262,12 @@ void Server::rewriteNextAnswer(std::string path, std::function<std::string(const
 void Server::announceRequests(std::function<void(const std::string&)> listener)
 {
     parts_->mishaps.setListener(std::move(listener));
+}
+
+void Server::followRequests(std::function<void(const Incoming&, Step)> follower)
+{
+    const std::lock_guard lock(parts_->followerMutex);
+    parts_->follower = std::move(follower);
 }
 
 int Server::heldAnswers()

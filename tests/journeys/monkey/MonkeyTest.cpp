@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "journeys/monkey/Books.h"
 #include "journeys/monkey/Gremlin.h"
+#include "journeys/monkey/Ledger.h"
 #include "server/bingo/Bingo.h"
 #include "slots/SlotMachine.h"
 
@@ -119,6 +120,7 @@ protected:
     Monkey monkey{*this, GetParam(), seed()};
     Gremlin gremlin{server, seed()};
     Books books{*this};
+    Ledger ledger{server};
 };
 
 TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
@@ -147,10 +149,12 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
             SCOPED_TRACE("bout " + std::to_string(bout) + ", after " + std::to_string(monkey.inputs()) + " inputs");
             books.expectToAgreeAtRest(gremlin.hasLostAnswers());
         }
+        ledger.expectEachChargedOnce("bout " + std::to_string(bout));
         expectWayOn();
         expectBooksToAgreeAfterRestart();
     }
 
+    ledger.expectEachChargedOnce("at the end");
     // A garbled answer may name any picture.
     if (gremlin.mishaps() > 0)
         allowFault("missing ");
