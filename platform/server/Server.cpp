@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
-#include <optional>
 
 namespace server {
 namespace {
@@ -97,14 +96,8 @@ struct Server::Parts {
     std::optional<Answer> pass(const Incoming& incoming)
     {
         tell(incoming, Step::Arrived);
-        std::optional<std::string> served;
-        std::optional<Answer> answer = mishaps.pass(incoming, [&] {
-            Answer answer = serve(incoming);
-            served = answer.body;
-            return answer;
-        });
-        const bool reached = answer && answer->body == served && !incoming.clientHasLeft();
-        tell(incoming, reached ? Step::Answered : Step::Unanswered);
+        std::optional<Answer> answer = mishaps.pass(incoming, [&] { return serve(incoming); });
+        tell(incoming, incoming.clientHasLeft() ? Step::GivenUp : Step::Ended);
         return answer;
     }
 

@@ -89,9 +89,10 @@ public:
     void announceRequests(std::function<void(const std::string& path)> listener);
 
     /// The steps of a request that `followRequests` tells, each once: its arrival; the moments just before and just
-    /// after it is served, within the server's turn, so that the accounts may be read between them; and its end,
-    /// whether its answer has reached a client that still waited for it, whole and as served, or not.
-    enum class Step { Arrived, Serving, Served, Answered, Unanswered };
+    /// after it is served, within the server's turn, so that the accounts may be read between them; and its end, where
+    /// either its client still waited and so has learnt how it went, from an answer or from the connection breaking,
+    /// or its client had given up waiting for it.
+    enum class Step { Arrived, Serving, Served, Ended, GivenUp };
     /// Tells `follower` each step of every request. It is called from the server's own threads, and the same
     /// `Incoming` stands for the same request from its arrival to its end.
     void followRequests(std::function<void(const Incoming& incoming, Step step)> follower);

@@ -121,14 +121,14 @@ void Ledger::follow(const server::Incoming& incoming, server::Server::Step step)
         group.moves.push_back({passage.sent, served, change});
         break;
     }
-    case Step::Answered:
-    case Step::Unanswered:
-        if (step == Step::Answered && group.open) {
+    case Step::Ended:
+    case Step::GivenUp:
+        if (step == Step::Ended && group.open) {
             group.open = false;
             open_.erase(std::ranges::find_if(open_, [&group](const auto& each) { return each.second == &group; }));
         }
         if (passage.move)
-            group.moves[*passage.move].fate = step == Step::Answered ? "answered" : "unanswered";
+            group.moves[*passage.move].fate = step == Step::Ended ? "its end seen" : "given up on";
         --group.passing;
         passing_.erase(found);
         break;

@@ -11,10 +11,11 @@
 
 /// The monkey's own record, apart from every answer, of what the game asked the bingo rooms for against what the
 /// server charged for it: each request with the coins, gems, tickets and power-ups that serving it moved. A request
-/// sent again while an earlier one of the same route and the same values is still unanswered to the game (held back
-/// past the game's time-out, its answer delayed, dropped or cut off) is a resend of it, and of one request and all its
-/// resends at most one may move anything. A game whose figures heal from later answers after a double charge is
-/// still caught here, as the record is taken from the accounts while the server serves.
+/// that the game has given up waiting for (held back or its answer delayed past the game's time-out) is still
+/// unanswered to the game; one sent again with the same route and values while an earlier one is unanswered is a
+/// resend of it, and of one request and all its resends at most one may move anything. The record is taken from the
+/// accounts while the server serves, so a game whose figures heal from later answers after a double charge is still
+/// caught.
 class Ledger {
 public:
     explicit Ledger(server::Server& server);
@@ -42,7 +43,7 @@ private:
     /// A request and its resends.
     struct Group {
         std::string route;
-        bool open = true; ///< no answer of it has reached the game yet
+        bool open = true; ///< the game has seen the end of none of its requests yet
         int sent = 0;
         int served = 0;
         int passing = 0; ///< of its requests, those that have not ended
