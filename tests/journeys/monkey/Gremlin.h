@@ -26,6 +26,8 @@ public:
     /// Whether it drops or cuts off answers; when it does not, it serves late in their stead, after which every counter
     /// that the game shows must follow the server's.
     std::atomic<bool> losesAnswers = true;
+    /// Whether the server has fallen silent: no request is served or answered, whether or not the gremlin is awake.
+    std::atomic<bool> silent = false;
 
     /// The longest that it holds a request back before serving it late.
     static const server::Duration kLongestLateServing;

@@ -9,7 +9,9 @@
 #include "engine/Director.h"
 #include "journeys/monkey/Books.h"
 #include "journeys/monkey/Gremlin.h"
+#include "journeys/monkey/Impostor.h"
 #include "journeys/monkey/Ledger.h"
+#include "journeys/monkey/Outage.h"
 #include "server/bingo/Bingo.h"
 #include "slots/SlotMachine.h"
 
@@ -61,6 +63,8 @@ protected:
         books.forgetLag();
         for (const int last = std::min(monkey.inputs() + kInputsInBout, inputs); monkey.inputs() < last;) {
             monkey.act();
+            if (gremlin.awake)
+                outage.mayStrike();
             if (!gremlin.hasMisled() && !gremlin.hasLostAnswers())
                 books.watchPowerups();
             else
@@ -119,6 +123,8 @@ protected:
     const int inputs = static_cast<int>(fromEnvironment("VELLAMORA_INPUTS", kUsualInputs));
     Monkey monkey{*this, GetParam(), seed()};
     Gremlin gremlin{server, seed()};
+    Outage outage{*this, gremlin, ~seed()};
+    Impostor impostor{*this};
     Books books{*this};
     Ledger ledger{server};
 };
@@ -140,11 +146,14 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
         gremlin.garbles = bout % 2 == 0;
         gremlin.losesAnswers = bout % 8 != 5;
         gremlin.startBout();
+        outage.startBout();
         playBout();
         gremlin.awake = false;
         // What it holds back is served before the books are taken, in this start of the game or the next.
         if (gremlin.hasHeldBack())
             play(std::chrono::duration<float>(Gremlin::kLongestLateServing).count());
+        impostor.actForAnother();
+        impostor.sayBadLines();
         if (!gremlin.hasMisled()) {
             SCOPED_TRACE("bout " + std::to_string(bout) + ", after " + std::to_string(monkey.inputs()) + " inputs");
             books.expectToAgreeAtRest(gremlin.hasLostAnswers());
@@ -152,6 +161,7 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
         ledger.expectEachChargedOnce("bout " + std::to_string(bout));
         expectWayOn();
         expectBooksToAgreeAfterRestart();
+        impostor.expectUtf8Answers();
     }
 
     ledger.expectEachChargedOnce("at the end");
