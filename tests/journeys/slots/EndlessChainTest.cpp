@@ -22,6 +22,9 @@
 
 #include <json/value.h>
 
+#include <algorithm>
+#include <random>
+
 using namespace tollvane::slots;
 
 namespace {
@@ -173,8 +176,24 @@ void PrintTo(const ChainCase& chain, std::ostream* out)
     *out << nameOf(chain) << ": " << testing::PrintToString(chain.normal);
 }
 
-class ChainsOnOddStrips : public OddStrips, public testing::WithParamInterface<ChainCase> {
+/// Plays a chain out from the tap, as a player sits it out.
+class ChainPlay : public OddStrips {
 protected:
+    /// Has the server serve these strips and opens the machine, ready for the tap that starts the chain.
+    void openOn(const ChainCase& chain, const StripTexts& free)
+    {
+        const Columns normal = columnsOf(chain.rules.prefix, chain.normal);
+        server.service<server::Machines>()->setStrips(chain.gameId, normal,
+                                                      free.empty() ? normal : freeColumnsOf(chain.rules, free));
+        if (chain.gameId == kJurassic)
+            layEggsOfFreeSpins();
+        openMachine(chain.gameId);
+        if (chain.gameId == kJurassic) { // lays the first egg
+            tapSpin();
+            waitUntilIdle();
+        }
+    }
+
     /// Spins once, enters the series if one is won, sees its summary, and waits until the machine rests, for no longer
     /// than a chain may take. Answers the seconds of play from the tap.
     double playChainOut(const ChainCase& chain)
@@ -204,9 +223,12 @@ protected:
     {
         const float left = engine::windowCenter().x - 280;
         const int seriesEnded = timesLogged("series has played");
+        const int hurried = timesLogged("free-spin series has been shown for");
         for (int grave = 0; timesLogged("series has played") == seriesEnded && timeLeft() > 0;
              grave = (grave + 1) % 10) {
-            if (FreeSpinDialog* start = bonusStartInPlace())
+            if (timesLogged("free-spin series has been shown for") > hurried)
+                ; // it picks by itself, and a dialog may go between a look and a tap
+            else if (FreeSpinDialog* start = bonusStartInPlace())
                 tap(start->panel());
             else if (shows("rip.png"))
                 tapAt({left + 140 * (grave % 5), 420 - 160 * (grave / 5)});
@@ -249,20 +271,13 @@ protected:
     std::string summary;
 };
 
+class ChainsOnOddStrips : public ChainPlay, public testing::WithParamInterface<ChainCase> {};
+
 TEST_P(ChainsOnOddStrips, EndAndArePaid)
 {
     const ChainCase& chain = GetParam();
-    const Columns normal = columnsOf(chain.rules.prefix, chain.normal);
-    server.service<server::Machines>()->setStrips(chain.gameId, normal,
-                                                  chain.free.empty() ? normal : freeColumnsOf(chain.rules, chain.free));
-    if (chain.gameId == kJurassic)
-        layEggsOfFreeSpins();
     server.recordRequests();
-    openMachine(chain.gameId);
-    if (chain.gameId == kJurassic) { // lays the first egg
-        tapSpin();
-        waitUntilIdle();
-    }
+    openOn(chain, chain.free);
     const double played = playChainOut(chain);
     std::cout << nameOf(chain) << ": at rest after " << played << " s of play, "
               << timesLogged("free-spin series has been shown for") << " hurried" << std::endl;
@@ -288,9 +303,7 @@ const StripTexts kCowboyEndless = allOf("JACKPOT JACKPOT JACKPOT JACKPOT JACKPOT
 const StripTexts kScatterOnThreeReels{"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 8 0"};
 const StripTexts kRareRenewal{"SCATTER 1 2", "SCATTER 6 7 0 1 2", "SCATTER 3 4 5 6 7", "0", "1"};
 
-INSTANTIATE_TEST_SUITE_P(
-    , ChainsOnOddStrips,
-    testing::Values(
+const ChainCase kChainCases[] = {
         // One cell in seven differs, and from any stop too few of them gather to stop the other symbol from winning.
         ChainCase{kRedHat, RedHat::kRules, allOf("8 8 8 8 8 8 0"), {}, Ending::kAtItsBound, kCascadeBound},
         ChainCase{kCowboy, cowboy::kRules, kCowboyEndless, kCowboyLoss, Ending::kAtItsBound, kCascadeBound},
@@ -409,8 +422,130 @@ INSTANTIATE_TEST_SUITE_P(
                   {"WOMAN", "WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN",
                    "GOLD_SHELL WOMAN WOMAN WOMAN WOMAN"},
                   {},
-                  Ending::kAtItsBound}),
-    [](const testing::TestParamInfo<ChainCase>& info) { return nameOf(info.param); });
+                  Ending::kAtItsBound},
+};
+
+INSTANTIATE_TEST_SUITE_P(, ChainsOnOddStrips, testing::ValuesIn(kChainCases),
+                         [](const testing::TestParamInfo<ChainCase>& info) { return nameOf(info.param); });
+
+/// The worst strips beyond the table's rows: on every machine whose series renews itself, a spin on the base strips of
+/// its first series row above starts a series on free-spin strips built at random from the machine's own names, its
+/// scatters, bonuses and wilds sprinkled in thickly or thinly, and one name now and then in nearly every window. Every
+/// series comes to rest within the bound. Long, so it plays only when asked:
+///
+///     VELLAMORA_STRIP_SETS=40 VELLAMORA_SEED=7 journeys_tests --gtest_filter='*StripSearch*'
+///
+/// and says for each machine the longest play that it found, and on which strips.
+class StripSearch : public ChainPlay, public testing::WithParamInterface<ChainCase> {
+protected:
+    static int setsToPlay()
+    {
+        const char* sets = std::getenv("VELLAMORA_STRIP_SETS");
+        return sets ? std::atoi(sets) : 0;
+    }
+
+    /// What starts or renews something on the machine: a wild, a scatter or bonus of its rules, or a name that the
+    /// scene gives a feature of its own.
+    static bool isSpecial(const Rules& rules, const SymbolName& symbol)
+    {
+        constexpr std::string_view kFeatureWords[] = {"SCATTER", "BONUS", "WILD", "STICKY", "CROWN",
+                                                      "ZEUS",    "GOLD",  "EGG",  "ITEM_13"};
+        const auto inAny = [&symbol](std::span<const Pays> pays) {
+            return std::ranges::any_of(pays, [&symbol](const Pays& each) { return each.symbols.contains(symbol.id); });
+        };
+        return symbol.type != SymbolType::kNormal || inAny(rules.lineBonuses) ||
+               std::ranges::any_of(rules.scatters,
+                                   [&symbol](const ScatterRule& each) { return each.awards.symbols.contains(symbol.id); }) ||
+               std::ranges::any_of(kFeatureWords, [&symbol](std::string_view word) {
+                   return symbol.name.find(word) != std::string_view::npos;
+               });
+    }
+
+    /// A strip for each of the base strips' columns, of 1 to 16 names: the specials come at a rate drawn for the set, and now and then one name of the
+    /// machine fills nearly every window.
+    static std::vector<std::string> randomStrips(const ChainCase& chain, std::mt19937& bits)
+    {
+        const Rules& rules = chain.rules;
+        std::vector<std::string_view> specials;
+        std::vector<std::string_view> names;
+        for (const SymbolName& symbol : rules.names) {
+            if (symbol.twin == FreeTwin::kNone)
+                continue;
+            (isSpecial(rules, symbol) ? specials : names).push_back(symbol.name);
+        }
+        const auto below = [&bits](std::size_t limit) { return limit == 0 ? 0 : bits() % limit; };
+        constexpr std::size_t kSpecialPercents[] = {2, 5, 10, 20, 35, 60, 90};
+        const std::size_t specialPercent = kSpecialPercents[below(std::size(kSpecialPercents))];
+        const bool oneRules = below(3) == 0;
+        const std::string_view ruling = names.empty() ? specials.front() : names[below(names.size())];
+        std::vector<std::string> strips;
+        for (std::size_t column = 0; column < chain.normal.size(); ++column) {
+            std::string strip;
+            for (int cells = 1 + static_cast<int>(below(16)); cells > 0; --cells) {
+                const bool special = !specials.empty() && (names.empty() || below(100) < specialPercent);
+                const std::string_view name = special ? specials[below(specials.size())]
+                                              : oneRules && below(10) < 8 ? ruling
+                                                                          : names[below(names.size())];
+                strip += (strip.empty() ? "" : " ") + std::string(name);
+            }
+            strips.push_back(strip);
+        }
+        return strips;
+    }
+};
+
+TEST_P(StripSearch, EverySeriesRestsWithinTheBound)
+{
+    const int sets = setsToPlay();
+    if (sets == 0)
+        GTEST_SKIP() << "VELLAMORA_STRIP_SETS says how many sets of strips each machine plays";
+    const ChainCase& chain = GetParam();
+    const char* seed = std::getenv("VELLAMORA_SEED");
+    std::mt19937 bits(static_cast<std::uint32_t>((seed ? std::strtoul(seed, nullptr, 10) : 1) * 1000 + chain.gameId));
+    double worst = 0;
+    std::string worstStrips;
+    for (int set = 0; set < sets; ++set) {
+        const std::vector<std::string> strips = randomStrips(chain, bits);
+        const std::string shown = testing::PrintToString(strips);
+        SCOPED_TRACE("set " + std::to_string(set) + ": " + shown);
+        const int hurried = timesLogged("free-spin series has been shown for");
+        const int bounds = timesLogged(kSeriesBound);
+        server.recordRequests();
+        openOn(chain, StripTexts(strips.begin(), strips.end()));
+        const double played = playChainOut(chain);
+        std::cout << machineWithId(chain.gameId).name << " set " << set << ": at rest after " << played
+                  << " s of play" << (timesLogged("free-spin series has been shown for") > hurried ? ", hurried" : "")
+                  << (timesLogged(kSeriesBound) > bounds ? ", at its bound" : "") << " on " << shown << std::endl;
+        EXPECT_LE(played, kLongestChain);
+        expectCoinsSettled();
+        if (played > worst) {
+            worst = played;
+            worstStrips = shown;
+        }
+        quit();
+        if (HasFatalFailure())
+            return;
+    }
+    std::cout << machineWithId(chain.gameId).name << ": the longest of " << sets << " sets came to rest after " << worst
+              << " s of play, on " << worstStrips << std::endl;
+}
+
+/// The first series row of each machine whose series renews itself.
+std::vector<ChainCase> seriesStarters()
+{
+    std::vector<ChainCase> starters;
+    for (const ChainCase& chain : kChainCases) {
+        if (chain.bound == kSeriesBound &&
+            std::ranges::none_of(starters, [&chain](const ChainCase& each) { return each.gameId == chain.gameId; }))
+            starters.push_back(chain);
+    }
+    return starters;
+}
+
+INSTANTIATE_TEST_SUITE_P(, StripSearch, testing::ValuesIn(seriesStarters()),
+                         [](const testing::TestParamInfo<ChainCase>& info) {
+                             return std::string(machineWithId(info.param.gameId).name);
+                         });
 
 TEST_F(EndlessStrips, OddStripsWhoseCascadesStopStillPlay)
 {
