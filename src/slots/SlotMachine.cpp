@@ -415,10 +415,12 @@ void SlotMachine::prepareFreeEnter()
 void SlotMachine::paceSeries()
 {
     const int steps = stepsPerFrameAfter(playedSince(seriesBegan_));
-    if (steps > 1 && !std::exchange(seriesHurried_, true))
+    Director::get().setStepsPerFrame(steps);
+    if (steps > 1 && !std::exchange(seriesHurried_, true)) {
         logLine("game %d: the free-spin series has been shown for %.0f s, and hurries on", getGameID(),
                 playedSince(seriesBegan_));
-    Director::get().setStepsPerFrame(steps);
+        onSeriesHurried();
+    }
 }
 
 void SlotMachine::endHurry()

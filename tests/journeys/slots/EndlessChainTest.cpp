@@ -2,6 +2,7 @@
 
 #include "core/Games.h"
 #include "journeys/GameList.h"
+#include "lobby/ranking/LastResultCheck.h"
 #include "server/services/Machines.h"
 #include "slotmath/Rigging.h"
 #include "slots/Arthur/Rules.h"
@@ -428,6 +429,27 @@ const ChainCase kChainCases[] = {
 INSTANTIATE_TEST_SUITE_P(, ChainsOnOddStrips, testing::ValuesIn(kChainCases),
                          [](const testing::TestParamInfo<ChainCase>& info) { return nameOf(info.param); });
 
+TEST_F(ChainPlay, ZombieSeriesWhosePlayerStopsTappingComesToRest)
+{
+    // A pick bonus on every free spin, whose entry waits for the player's tap until the series hurries on. The player
+    // enters the series and taps no more, so the hurry begins while an entry waits.
+    const ChainCase& chain = *std::ranges::find_if(
+        kChainCases, [](const ChainCase& each) { return nameOf(each) == "zombie_series_pickBonus"; });
+    server.recordRequests();
+    openOn(chain, chain.free);
+    const double tapped = now();
+    const auto timeLeft = [tapped, this] { return static_cast<float>(kLongestChain - (now() - tapped)); };
+    tapSpin();
+    waitFor<FreeSpinDialog>(timeLeft());
+    tapEntry();
+    EXPECT_TRUE(waitForSummary(timeLeft()).starts_with('$'));
+    waitUntilIdle(timeLeft());
+    EXPECT_LE(now() - tapped, kLongestChain);
+    EXPECT_EQ(timesLogged("free-spin series has been shown for"), 1);
+    expectSeriesReportsWhatItPlayed(chain);
+    expectCoinsSettled();
+}
+
 /// The worst strips beyond the table's rows: on every machine whose series renews itself, a spin on the base strips of
 /// its first series row above starts a series on free-spin strips built at random from the machine's own names, its
 /// scatters, bonuses and wilds sprinkled in thickly or thinly, and one name now and then in nearly every window. Every
@@ -438,6 +460,19 @@ INSTANTIATE_TEST_SUITE_P(, ChainsOnOddStrips, testing::ValuesIn(kChainCases),
 /// and says for each machine the longest play that it found, and on which strips.
 class StripSearch : public ChainPlay, public testing::WithParamInterface<ChainCase> {
 protected:
+    /// Hours of play go by over the sets: a tournament's prize, which the server pays with a report, reaches the pane
+    /// when the player takes it from the tournament's result.
+    void takeTournamentPrize()
+    {
+        for (float waited = 0; waited < 90 && paneCoins() != server.coins() && !shows(ofType<LastRankDialog>());
+             waited += 0.5f)
+            play(0.5f);
+        if (shows(ofType<LastRankDialog>())) {
+            tap("OK");
+            play(1.5f);
+        }
+    }
+
     static int setsToPlay()
     {
         const char* sets = std::getenv("VELLAMORA_STRIP_SETS");
@@ -512,11 +547,13 @@ TEST_P(StripSearch, EverySeriesRestsWithinTheBound)
         const int bounds = timesLogged(kSeriesBound);
         server.recordRequests();
         openOn(chain, StripTexts(strips.begin(), strips.end()));
+        server.player()->experience = 0; // no level-up box to wait for the player before the series
         const double played = playChainOut(chain);
         std::cout << machineWithId(chain.gameId).name << " set " << set << ": at rest after " << played
                   << " s of play" << (timesLogged("free-spin series has been shown for") > hurried ? ", hurried" : "")
                   << (timesLogged(kSeriesBound) > bounds ? ", at its bound" : "") << " on " << shown << std::endl;
         EXPECT_LE(played, kLongestChain);
+        takeTournamentPrize();
         expectCoinsSettled();
         if (played > worst) {
             worst = played;
