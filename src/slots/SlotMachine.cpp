@@ -110,7 +110,9 @@ SlotLine* SlotMachine::addLinePainter(Node* parent, const LineGeometry& grid)
 
 Color SlotMachine::chooseLineColor(int)
 {
-    return {randomness::draw() % 255, randomness::draw() % 255, randomness::draw() % 255};
+    // A look, not an outcome: it comes from the cheap source, and leaves the draws of the spins as they are.
+    const auto channel = [] { return static_cast<std::uint8_t>(randomness::cosmetic() % 255); };
+    return {channel(), channel(), channel()};
 }
 
 // ---- Buttons and auto spin -------------------------------------------------------------------------------------

@@ -354,7 +354,12 @@ std::int64_t playSeries(Player& player, Logic& logic, int spinsLeft)
     player.tally.allSpins += length;
     player.tally.wonInFreeSpins += win;
     player.tally.longestSeries = std::max(player.tally.longestSeries, length);
-    player.tally.longestSeriesLinks = std::max(player.tally.longestSeriesLinks, player.seriesLinks);
+    if (player.seriesLinks > player.tally.longestSeriesLinks) {
+        player.tally.longestSeriesLinks = player.seriesLinks;
+        player.tally.longestSeriesDraws = drawsOfThisSpin();
+        player.tally.longestSeriesSpins = length;
+        player.tally.longestSeriesWin = win;
+    }
     return win;
 }
 
@@ -371,6 +376,7 @@ Tally play(const Json::Value& configuration, std::int64_t paidSpins)
     Player player(configuration);
     Tally& tally = player.tally;
     for (; tally.paidSpins < paidSpins; ++tally.paidSpins, ++tally.allSpins) {
+        drawsOfThisSpin().clear();
         Yield yield = player.spin(*baseLogic);
         player.award(*baseLogic, yield.freeSpins);
         if (const int freeSpins = std::exchange(player.freeSpinsWon, 0); freeSpins > 0)
@@ -441,6 +447,12 @@ std::string_view Machine::name() const
 std::string_view Machine::packName() const
 {
     return server::gameWithId(gameId).pack;
+}
+
+std::vector<std::uint32_t>& drawsOfThisSpin()
+{
+    static std::vector<std::uint32_t> draws;
+    return draws;
 }
 
 std::span<const Machine> machines()

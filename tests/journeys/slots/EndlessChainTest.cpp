@@ -21,9 +21,10 @@
 #include "slots/aladdin/Rules.h"
 #include "slots/cowboy/Rules.h"
 
-#include <json/value.h>
+#include <json/json.h>
 
 #include <algorithm>
+#include <fstream>
 #include <random>
 
 using namespace tollvane::slots;
@@ -450,6 +451,45 @@ TEST_F(ChainPlay, ZombieSeriesWhosePlayerStopsTappingComesToRest)
     expectCoinsSettled();
 }
 
+/// The longest series that `slotsim rtp` finds on a machine's own strips, played again in the game from the draws
+/// that it wrote, and timed from the tap to rest:
+///
+///     slotsim rtp --game 2 --spins 100000000 --longest-series cowboy.json
+///     VELLAMORA_LONGEST_SERIES=cowboy.json journeys_tests --gtest_filter='*OwnStrips*'
+///
+/// The game must play the series that slotsim played: as many free spins, none of them given up.
+TEST_F(ChainPlay, OwnStripsLongestSeriesComesToRestUncut)
+{
+    const char* file = std::getenv("VELLAMORA_LONGEST_SERIES");
+    if (!file)
+        GTEST_SKIP() << "VELLAMORA_LONGEST_SERIES names a file that slotsim wrote";
+    Json::Value spin;
+    std::ifstream in(file);
+    ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &spin, nullptr)) << file;
+    const int gameId = spin["game"].asInt();
+    const auto row =
+        std::ranges::find_if(kChainCases, [gameId](const ChainCase& each) { return each.gameId == gameId; });
+    ASSERT_NE(row, std::end(kChainCases)) << "no series on game " << gameId;
+    std::vector<std::uint32_t> draws;
+    for (const Json::Value& draw : spin["draws"])
+        draws.push_back(draw.asUInt());
+
+    server.recordRequests();
+    openMachine(gameId);
+    queueDraws(draws);
+    const ChainCase chain{gameId, row->rules, {}, {}, Ending::kByItself};
+    const double played = playChainOut(chain);
+    const int freeSpins = spin["freeSpins"].asInt();
+    std::cout << machineWithId(gameId).name << ": " << freeSpins << " free spins and " << spin["links"].asInt()
+              << " links in slotsim, winning " << spin["win"].asInt64() << " bets a line; in the game at rest after "
+              << played << " s of play" << (timesLogged("free-spin series has been shown for") ? ", hurried" : "")
+              << ", summary " << summary << std::endl;
+    EXPECT_EQ(timesLogged("series has played " + std::to_string(freeSpins) + " free spins"), 1);
+    EXPECT_EQ(timesLogged(kSeriesBound), 0);
+    EXPECT_LE(played, kLongestChain);
+    expectCoinsSettled();
+}
+
 /// The worst strips beyond the table's rows: on every machine whose series renews itself, a spin on the base strips of
 /// its first series row above starts a series on free-spin strips built at random from the machine's own names, its
 /// scatters, bonuses and wilds sprinkled in thickly or thinly, and one name now and then in nearly every window. Every
@@ -540,6 +580,7 @@ TEST_P(StripSearch, EverySeriesRestsWithinTheBound)
     std::mt19937 bits(static_cast<std::uint32_t>((seed ? std::strtoul(seed, nullptr, 10) : 1) * 1000 + chain.gameId));
     double worst = 0;
     std::string worstStrips;
+    bool tournamentEnded = false;
     for (int set = 0; set < sets; ++set) {
         const std::vector<std::string> strips = randomStrips(chain, bits);
         const std::string shown = testing::PrintToString(strips);
@@ -554,9 +595,10 @@ TEST_P(StripSearch, EverySeriesRestsWithinTheBound)
                   << " s of play" << (timesLogged("free-spin series has been shown for") > hurried ? ", hurried" : "")
                   << (timesLogged(kSeriesBound) > bounds ? ", at its bound" : "") << " on " << shown << std::endl;
         EXPECT_LE(played, kLongestChain);
-        // A tournament's prize paid with a series' report has not reached the pane at the result's OK, which is no
-        // matter of play time: the sums are compared only in sets that end no tournament.
-        if (!takeTournamentPrize())
+        // A tournament's prize paid with a series' report has not reached the pane at the result's OK, nor after the
+        // game starts again, which is no matter of play time: the sums are compared only until a tournament ends.
+        tournamentEnded = takeTournamentPrize() || tournamentEnded;
+        if (!tournamentEnded)
             expectCoinsSettled();
         if (played > worst) {
             worst = played;
