@@ -18,9 +18,9 @@ struct Tally {
     std::int64_t won = 0;
     std::int64_t wonInFreeSpins = 0;
     std::int64_t hits = 0;
-    std::int64_t freeSpinsWonInSeries = 0;             ///< By the free spins themselves.
-    int longestSeries = 0;                             ///< Free spins.
-    int longestSeriesLinks = 0;                        ///< What a series showed, as its bound counts it.
+    std::int64_t freeSpinsWonInSeries = 0; ///< By the free spins themselves.
+    int longestSeries = 0;                 ///< Free spins.
+    int longestSeriesLinks = 0;            ///< What a series showed, as its bound counts it.
     /// The draws of the paid spin that began the series of most links, its series' among them, so that the game can
     /// play that spin again; and what the series played and won.
     std::vector<std::uint32_t> longestSeriesDraws;

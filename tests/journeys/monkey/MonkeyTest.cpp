@@ -172,8 +172,8 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
     if (gremlin.mishaps() > 0)
         allowFault("missing ");
     std::cout << monkey.inputs() << " inputs, " << monkey.inputsAtHome() << " of them in " << nameOf(GetParam()) << "; "
-              << gremlin.mishaps() << " mishaps in " << server.requests().size() << " requests; "
-              << seriesMet << " series met, " << timesLogged("free-spin series has been shown for")
+              << gremlin.mishaps() << " mishaps in " << server.requests().size() << " requests; " << seriesMet
+              << " series met, " << timesLogged("free-spin series has been shown for")
               << " hurried, the longest tap at rest after " << longestTap << " s of play" << std::endl;
 }
 

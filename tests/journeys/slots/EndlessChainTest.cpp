@@ -306,125 +306,121 @@ const StripTexts kScatterOnThreeReels{"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5
 const StripTexts kRareRenewal{"SCATTER 1 2", "SCATTER 6 7 0 1 2", "SCATTER 3 4 5 6 7", "0", "1"};
 
 const ChainCase kChainCases[] = {
-        // One cell in seven differs, and from any stop too few of them gather to stop the other symbol from winning.
-        ChainCase{kRedHat, RedHat::kRules, allOf("8 8 8 8 8 8 0"), {}, Ending::kAtItsBound, kCascadeBound},
-        ChainCase{kCowboy, cowboy::kRules, kCowboyEndless, kCowboyLoss, Ending::kAtItsBound, kCascadeBound},
-        // Each reel shows a sticky wild on one row or two, and the re-spins go on while one lands where none was held.
-        ChainCase{kCandy, Candy::kRules, allOf("STICKY 1"), {}, Ending::kAtItsBound, kReSpinBound},
-        // The third reel always shows a BONUS, and some line through it wins eight free spins more.
-        ChainCase{
-            kEismeer, Eismeer::kRules, {"BONUS", "BONUS", "BONUS JADE", "JADE", "WOMAN"}, {}, Ending::kAtItsBound},
-        // A tall part on each of the first two reels wins free spins on some lines, though not on those through a PLUM.
-        ChainCase{kArthur,
-                  Arthur::kRules,
-                  {"CAESAR_TOP PLUM PLUM PLUM", "CLEOPATRA_TOP", "GRAPES", "PLUM", "SPHINX"},
-                  {},
-                  Ending::kAtItsBound},
-        // One crown, and a reel of wilds that count with it.
-        ChainCase{kElf,
-                  Elf::kRules,
-                  {"CROWN KING_FROG KING_FROG", "WILD", "MUSHROOM", "POTION", "SQUIRREL"},
-                  {},
-                  Ending::kAtItsBound},
-        // A wild on the fourth reel breaks the egg of free spins that the last spin laid over the fifth.
-        ChainCase{
-            kJurassic, TheJurassic::kRules, {"1 2 3", "4 5 6", "1 2 3", "WILD", "7 8 9"}, {}, Ending::kAtItsBound},
-        // Exactly one scatter in the window of each of the first three reels: every free spin wins more.
-        ChainCase{kViking,
-                  Viking::kRules,
-                  {"BONUS TIGER TIGER", "BONUS PARROT PARROT", "BONUS SNAKE SNAKE", "HEART", "CLUB"},
-                  {},
-                  Ending::kAtItsBound},
-        ChainCase{kUfo,
-                  UFO::kRules,
-                  {"ITEM_13 ITEM_1 ITEM_1 ITEM_1", "ITEM_13 ITEM_2 ITEM_2 ITEM_2", "ITEM_13 ITEM_3 ITEM_3 ITEM_3",
-                   "ITEM_4", "ITEM_5"},
-                  {},
-                  Ending::kAtItsBound},
-        ChainCase{kZombie, Zombie::kRules, kScatterOnThreeReels, {}, Ending::kAtItsBound},
-        ChainCase{kRedHat, RedHat::kRules, kScatterOnThreeReels, {}, Ending::kAtItsBound},
-        ChainCase{kCandy, Candy::kRules, kScatterOnThreeReels, {}, Ending::kAtItsBound},
-        // The first reel's right window always shows four whole scatters, and free spins keep it.
-        ChainCase{kEgypt,
-                  Egypt::kRules,
-                  {"1 2", "3 4", "5 6", "7 8", "1 3", "SCATTER_0 SCATTER_1", "3 4", "5 6", "7 8", "1 3"},
-                  {},
-                  Ending::kAtItsBound},
-        // Scatters on one row or two of the first three reels, and a copied reel: a series that may end, but hardly.
-        ChainCase{kFruit, FRUIT::kRules, {"SCATTER 1", "SCATTER 1", "SCATTER 1", "1", "1"}, {}, Ending::kEitherWay},
-        // Three BONUS on every stop, but every free spin is hot, and the wilds held through its re-spins may cover one.
-        ChainCase{kAladdin,
-                  aladdin::kRules,
-                  {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"},
-                  {"ZEUS", "WILD BONUS HARP HARP", "BONUS HARP HARP HARP", "BONUS HARP HARP HARP", "VASE"},
-                  Ending::kEitherWay},
-        // Chains inside chains: every free spin cascades, or re-spins, as far as it may, and wins more free spins.
-        ChainCase{kCowboy, cowboy::kRules, kCowboyEndless, {}, Ending::kAtItsBound},
-        // Free-spin names the machine does not know: every cell of a free spin falls back to one symbol.
-        ChainCase{kCowboy, cowboy::kRules, kCowboyEndless, allOf("2147483647"), Ending::kAtItsBound, kSeriesBound,
-                  "garbled"},
-        // The cascade of the first three reels goes on, and the last two always show three scatters.
-        ChainCase{kRedHat,
-                  RedHat::kRules,
-                  {"8 8 8 8 8 8 0", "8 8 8 8 8 8 0", "8 8 8 8 8 8 0", "SCATTER SCATTER 1", "SCATTER 1 2"},
-                  {},
-                  Ending::kAtItsBound,
-                  kSeriesBound,
-                  "cascading"},
-        // Sticky wilds go on landing beside those held, and three scatters show unless a held wild covers one.
-        ChainCase{kCandy,
-                  Candy::kRules,
-                  {"SCATTER STICKY 1", "SCATTER STICKY 1", "SCATTER STICKY 1", "STICKY", "STICKY 1"},
-                  {},
-                  Ending::kAtItsBound,
-                  kSeriesBound,
-                  "reSpinning"},
-        // Arthur's tall figures fill the first two reels, and win free spins on every line.
-        ChainCase{kArthur,
-                  Arthur::kRules,
-                  {"CAESAR_TOP CAESAR_MIDDLE CAESAR_BOTTOM", "CLEOPATRA_TOP", "PLUM", "GRAPES", "PLUM"},
-                  {},
-                  Ending::kAtItsBound,
-                  kSeriesBound,
-                  "everyLine"},
-        // The panel always shows one symbol, and is held through free spins which show three scatters, and win more,
-        // unless the last reel's scatter is out of sight.
-        // A pick bonus on every free spin and no winning line; now and then the last reel's scatter renews the series.
-        ChainCase{kZombie,
-                  Zombie::kRules,
-                  kScatterOnThreeReels,
-                  {"BONUS SCATTER 1", "BONUS 2 3", "BONUS SCATTER 4", "5 6 7", "SCATTER 8 0 5 6 7 8 0"},
-                  Ending::kAtItsBound,
-                  kSeriesBound,
-                  "pickBonus"},
-        // Hardly a line, and three scatters in one free spin of four: each renewal keeps a long series of spins going.
-        ChainCase{kZombie, Zombie::kRules, kScatterOnThreeReels, kRareRenewal, Ending::kAtItsBound, kSeriesBound,
-                  "rare"},
-        ChainCase{kCandy, Candy::kRules, kScatterOnThreeReels, kRareRenewal, Ending::kAtItsBound, kSeriesBound, "rare"},
-        ChainCase{kRedHat, RedHat::kRules, kScatterOnThreeReels, kRareRenewal, Ending::kEitherWay, kSeriesBound,
-                  "rare"},
-        ChainCase{kFruit,
-                  FRUIT::kRules,
-                  {"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 0 1"},
-                  kRareRenewal,
-                  Ending::kEitherWay,
-                  kSeriesBound,
-                  "rare"},
-        // Two crowns on the first reels of every free spin hold back the rest, and the third reel renews half the time.
-        ChainCase{kElf,
-                  Elf::kRules,
-                  {"CROWN KING_FROG KING_FROG", "WILD", "MUSHROOM", "POTION", "SQUIRREL"},
-                  {"CROWN APPLE CASTLE", "CROWN LEOPARD LOGO", "MUSHROOM POTION SQUIRREL CROWN TREASURE APPLE",
-                   "CASTLE", "LOGO"},
-                  Ending::kAtItsBound,
-                  kSeriesBound,
-                  "held"},
-        ChainCase{kMiner,
-                  Miner::kRules,
-                  {"WOMAN", "WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN",
-                   "GOLD_SHELL WOMAN WOMAN WOMAN WOMAN"},
-                  {},
-                  Ending::kAtItsBound},
+    // One cell in seven differs, and from any stop too few of them gather to stop the other symbol from winning.
+    ChainCase{kRedHat, RedHat::kRules, allOf("8 8 8 8 8 8 0"), {}, Ending::kAtItsBound, kCascadeBound},
+    ChainCase{kCowboy, cowboy::kRules, kCowboyEndless, kCowboyLoss, Ending::kAtItsBound, kCascadeBound},
+    // Each reel shows a sticky wild on one row or two, and the re-spins go on while one lands where none was held.
+    ChainCase{kCandy, Candy::kRules, allOf("STICKY 1"), {}, Ending::kAtItsBound, kReSpinBound},
+    // The third reel always shows a BONUS, and some line through it wins eight free spins more.
+    ChainCase{kEismeer, Eismeer::kRules, {"BONUS", "BONUS", "BONUS JADE", "JADE", "WOMAN"}, {}, Ending::kAtItsBound},
+    // A tall part on each of the first two reels wins free spins on some lines, though not on those through a PLUM.
+    ChainCase{kArthur,
+              Arthur::kRules,
+              {"CAESAR_TOP PLUM PLUM PLUM", "CLEOPATRA_TOP", "GRAPES", "PLUM", "SPHINX"},
+              {},
+              Ending::kAtItsBound},
+    // One crown, and a reel of wilds that count with it.
+    ChainCase{kElf,
+              Elf::kRules,
+              {"CROWN KING_FROG KING_FROG", "WILD", "MUSHROOM", "POTION", "SQUIRREL"},
+              {},
+              Ending::kAtItsBound},
+    // A wild on the fourth reel breaks the egg of free spins that the last spin laid over the fifth.
+    ChainCase{kJurassic, TheJurassic::kRules, {"1 2 3", "4 5 6", "1 2 3", "WILD", "7 8 9"}, {}, Ending::kAtItsBound},
+    // Exactly one scatter in the window of each of the first three reels: every free spin wins more.
+    ChainCase{kViking,
+              Viking::kRules,
+              {"BONUS TIGER TIGER", "BONUS PARROT PARROT", "BONUS SNAKE SNAKE", "HEART", "CLUB"},
+              {},
+              Ending::kAtItsBound},
+    ChainCase{kUfo,
+              UFO::kRules,
+              {"ITEM_13 ITEM_1 ITEM_1 ITEM_1", "ITEM_13 ITEM_2 ITEM_2 ITEM_2", "ITEM_13 ITEM_3 ITEM_3 ITEM_3", "ITEM_4",
+               "ITEM_5"},
+              {},
+              Ending::kAtItsBound},
+    ChainCase{kZombie, Zombie::kRules, kScatterOnThreeReels, {}, Ending::kAtItsBound},
+    ChainCase{kRedHat, RedHat::kRules, kScatterOnThreeReels, {}, Ending::kAtItsBound},
+    ChainCase{kCandy, Candy::kRules, kScatterOnThreeReels, {}, Ending::kAtItsBound},
+    // The first reel's right window always shows four whole scatters, and free spins keep it.
+    ChainCase{kEgypt,
+              Egypt::kRules,
+              {"1 2", "3 4", "5 6", "7 8", "1 3", "SCATTER_0 SCATTER_1", "3 4", "5 6", "7 8", "1 3"},
+              {},
+              Ending::kAtItsBound},
+    // Scatters on one row or two of the first three reels, and a copied reel: a series that may end, but hardly.
+    ChainCase{kFruit, FRUIT::kRules, {"SCATTER 1", "SCATTER 1", "SCATTER 1", "1", "1"}, {}, Ending::kEitherWay},
+    // Three BONUS on every stop, but every free spin is hot, and the wilds held through its re-spins may cover one.
+    ChainCase{kAladdin,
+              aladdin::kRules,
+              {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"},
+              {"ZEUS", "WILD BONUS HARP HARP", "BONUS HARP HARP HARP", "BONUS HARP HARP HARP", "VASE"},
+              Ending::kEitherWay},
+    // Chains inside chains: every free spin cascades, or re-spins, as far as it may, and wins more free spins.
+    ChainCase{kCowboy, cowboy::kRules, kCowboyEndless, {}, Ending::kAtItsBound},
+    // Free-spin names the machine does not know: every cell of a free spin falls back to one symbol.
+    ChainCase{kCowboy, cowboy::kRules, kCowboyEndless, allOf("2147483647"), Ending::kAtItsBound, kSeriesBound,
+              "garbled"},
+    // The cascade of the first three reels goes on, and the last two always show three scatters.
+    ChainCase{kRedHat,
+              RedHat::kRules,
+              {"8 8 8 8 8 8 0", "8 8 8 8 8 8 0", "8 8 8 8 8 8 0", "SCATTER SCATTER 1", "SCATTER 1 2"},
+              {},
+              Ending::kAtItsBound,
+              kSeriesBound,
+              "cascading"},
+    // Sticky wilds go on landing beside those held, and three scatters show unless a held wild covers one.
+    ChainCase{kCandy,
+              Candy::kRules,
+              {"SCATTER STICKY 1", "SCATTER STICKY 1", "SCATTER STICKY 1", "STICKY", "STICKY 1"},
+              {},
+              Ending::kAtItsBound,
+              kSeriesBound,
+              "reSpinning"},
+    // Arthur's tall figures fill the first two reels, and win free spins on every line.
+    ChainCase{kArthur,
+              Arthur::kRules,
+              {"CAESAR_TOP CAESAR_MIDDLE CAESAR_BOTTOM", "CLEOPATRA_TOP", "PLUM", "GRAPES", "PLUM"},
+              {},
+              Ending::kAtItsBound,
+              kSeriesBound,
+              "everyLine"},
+    // The panel always shows one symbol, and is held through free spins which show three scatters, and win more,
+    // unless the last reel's scatter is out of sight.
+    // A pick bonus on every free spin and no winning line; now and then the last reel's scatter renews the series.
+    ChainCase{kZombie,
+              Zombie::kRules,
+              kScatterOnThreeReels,
+              {"BONUS SCATTER 1", "BONUS 2 3", "BONUS SCATTER 4", "5 6 7", "SCATTER 8 0 5 6 7 8 0"},
+              Ending::kAtItsBound,
+              kSeriesBound,
+              "pickBonus"},
+    // Hardly a line, and three scatters in one free spin of four: each renewal keeps a long series of spins going.
+    ChainCase{kZombie, Zombie::kRules, kScatterOnThreeReels, kRareRenewal, Ending::kAtItsBound, kSeriesBound, "rare"},
+    ChainCase{kCandy, Candy::kRules, kScatterOnThreeReels, kRareRenewal, Ending::kAtItsBound, kSeriesBound, "rare"},
+    ChainCase{kRedHat, RedHat::kRules, kScatterOnThreeReels, kRareRenewal, Ending::kEitherWay, kSeriesBound, "rare"},
+    ChainCase{kFruit,
+              FRUIT::kRules,
+              {"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 0 1"},
+              kRareRenewal,
+              Ending::kEitherWay,
+              kSeriesBound,
+              "rare"},
+    // Two crowns on the first reels of every free spin hold back the rest, and the third reel renews half the time.
+    ChainCase{
+        kElf,
+        Elf::kRules,
+        {"CROWN KING_FROG KING_FROG", "WILD", "MUSHROOM", "POTION", "SQUIRREL"},
+        {"CROWN APPLE CASTLE", "CROWN LEOPARD LOGO", "MUSHROOM POTION SQUIRREL CROWN TREASURE APPLE", "CASTLE", "LOGO"},
+        Ending::kAtItsBound,
+        kSeriesBound,
+        "held"},
+    ChainCase{kMiner,
+              Miner::kRules,
+              {"WOMAN", "WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN",
+               "GOLD_SHELL WOMAN WOMAN WOMAN WOMAN"},
+              {},
+              Ending::kAtItsBound},
 };
 
 INSTANTIATE_TEST_SUITE_P(, ChainsOnOddStrips, testing::ValuesIn(kChainCases),
@@ -530,15 +526,16 @@ protected:
             return std::ranges::any_of(pays, [&symbol](const Pays& each) { return each.symbols.contains(symbol.id); });
         };
         return symbol.type != SymbolType::kNormal || inAny(rules.lineBonuses) ||
-               std::ranges::any_of(rules.scatters,
-                                   [&symbol](const ScatterRule& each) { return each.awards.symbols.contains(symbol.id); }) ||
+               std::ranges::any_of(
+                   rules.scatters,
+                   [&symbol](const ScatterRule& each) { return each.awards.symbols.contains(symbol.id); }) ||
                std::ranges::any_of(kFeatureWords, [&symbol](std::string_view word) {
                    return symbol.name.find(word) != std::string_view::npos;
                });
     }
 
-    /// A strip for each of the base strips' columns, of 1 to 16 names: the specials come at a rate drawn for the set, and now and then one name of the
-    /// machine fills nearly every window.
+    /// A strip for each of the base strips' columns, of 1 to 16 names: the specials come at a rate drawn for the set,
+    /// and now and then one name of the machine fills nearly every window.
     static std::vector<std::string> randomStrips(const ChainCase& chain, std::mt19937& bits)
     {
         const Rules& rules = chain.rules;
@@ -559,7 +556,7 @@ protected:
             std::string strip;
             for (int cells = 1 + static_cast<int>(below(16)); cells > 0; --cells) {
                 const bool special = !specials.empty() && (names.empty() || below(100) < specialPercent);
-                const std::string_view name = special ? specials[below(specials.size())]
+                const std::string_view name = special                     ? specials[below(specials.size())]
                                               : oneRules && below(10) < 8 ? ruling
                                                                           : names[below(names.size())];
                 strip += (strip.empty() ? "" : " ") + std::string(name);
@@ -591,8 +588,8 @@ TEST_P(StripSearch, EverySeriesRestsWithinTheBound)
         openOn(chain, StripTexts(strips.begin(), strips.end()));
         server.player()->experience = 0; // no level-up box to wait for the player before the series
         const double played = playChainOut(chain);
-        std::cout << machineWithId(chain.gameId).name << " set " << set << ": at rest after " << played
-                  << " s of play" << (timesLogged("free-spin series has been shown for") > hurried ? ", hurried" : "")
+        std::cout << machineWithId(chain.gameId).name << " set " << set << ": at rest after " << played << " s of play"
+                  << (timesLogged("free-spin series has been shown for") > hurried ? ", hurried" : "")
                   << (timesLogged(kSeriesBound) > bounds ? ", at its bound" : "") << " on " << shown << std::endl;
         EXPECT_LE(played, kLongestChain);
         // A tournament's prize paid with a series' report has not reached the pane at the result's OK, nor after the
