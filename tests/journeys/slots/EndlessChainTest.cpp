@@ -453,7 +453,8 @@ TEST_F(ChainPlay, ZombieSeriesWhosePlayerStopsTappingComesToRest)
 ///     slotsim rtp --game 2 --spins 100000000 --longest-series cowboy.json
 ///     VELLAMORA_LONGEST_SERIES=cowboy.json journeys_tests --gtest_filter='*OwnStrips*'
 ///
-/// The game must play the series that slotsim played: as many free spins, none of them given up.
+/// The game must play the series that slotsim played: as many free spins, none of them given up. Each draw of a spin
+/// is an outcome, the looks come from the cosmetic source, so the game draws as slotsim did.
 TEST_F(ChainPlay, OwnStripsLongestSeriesComesToRestUncut)
 {
     const char* file = std::getenv("VELLAMORA_LONGEST_SERIES");
@@ -463,6 +464,8 @@ TEST_F(ChainPlay, OwnStripsLongestSeriesComesToRestUncut)
     std::ifstream in(file);
     ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &spin, nullptr)) << file;
     const int gameId = spin["game"].asInt();
+    if (gameId == kJurassic)
+        GTEST_SKIP() << "its series begins with an egg that spins before this one laid, which a new game lacks";
     const auto row =
         std::ranges::find_if(kChainCases, [gameId](const ChainCase& each) { return each.gameId == gameId; });
     ASSERT_NE(row, std::end(kChainCases)) << "no series on game " << gameId;
