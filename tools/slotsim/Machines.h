@@ -21,9 +21,11 @@ struct Tally {
     std::int64_t freeSpinsWonInSeries = 0; ///< By the free spins themselves.
     int longestSeries = 0;                 ///< Free spins.
     int longestSeriesLinks = 0;            ///< What a series showed, as its bound counts it.
-    /// The draws of the paid spin that began the series of most links, its series' among them, so that the game can
-    /// play that spin again; and what the series played and won.
+    /// The draws of the paid spin that began the series of most links among those that a new game can begin (with no
+    /// wilds held nor eggs laid by earlier spins), its series' draws among them, so that the game can play that spin
+    /// again; and what the series counted, played and won.
     std::vector<std::uint32_t> longestSeriesDraws;
+    int replayableSeriesLinks = 0;
     int longestSeriesSpins = 0;
     std::int64_t longestSeriesWin = 0;
     int longestCascade = 0;                            ///< Winning evaluations of one spin.

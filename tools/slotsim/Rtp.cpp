@@ -33,7 +33,7 @@ void writeLongestSeries(const Machine& machine, const Tally& tally, const std::s
     for (const std::uint32_t draw : tally.longestSeriesDraws)
         spin["draws"].append(draw);
     spin["freeSpins"] = tally.longestSeriesSpins;
-    spin["links"] = tally.longestSeriesLinks;
+    spin["links"] = tally.replayableSeriesLinks;
     spin["win"] = Json::Int64(tally.longestSeriesWin);
     std::ofstream out(file);
     out << Json::writeString(Json::StreamWriterBuilder(), spin) << '\n';

@@ -1,6 +1,7 @@
 #include "journeys/slots/MachineJourney.h"
 
 #include "core/Games.h"
+#include "core/Util.h"
 #include "journeys/GameList.h"
 #include "lobby/ranking/LastResultCheck.h"
 #include "server/services/Machines.h"
@@ -24,10 +25,15 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 
+#include <unistd.h>
+
 using namespace tollvane::slots;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -200,6 +206,12 @@ protected:
     /// than a chain may take. Answers the seconds of play from the tap.
     double playChainOut(const ChainCase& chain)
     {
+        std::size_t reportsBefore = 0;
+        return playChainOut(chain, reportsBefore);
+    }
+    /// The same, saying how many reports the spin had sent when its series was won.
+    double playChainOut(const ChainCase& chain, std::size_t& reportsBeforeSeries)
+    {
         const double tapped = now();
         const auto timeLeft = [tapped, this] { return static_cast<float>(kLongestChain - (now() - tapped)); };
         if (chain.gameId == kMiner)
@@ -207,6 +219,7 @@ protected:
         tapSpin();
         if (chain.bound == kSeriesBound) {
             waitFor<FreeSpinDialog>(timeLeft());
+            reportsBeforeSeries = reports().size();
             if (chain.gameId == kAladdin || chain.gameId == kCowboy)
                 waitForEntry(); // which goes by itself
             else
@@ -220,21 +233,22 @@ protected:
     }
 
     /// Zombie's pick bonus within a series waits for the player, until the series hurries on: then it picks by itself.
-    /// The player starts each bonus and picks the graves from the left as soon as they show.
+    /// The player starts each bonus and picks its graves from the left as soon as they show, as slotsim's player does.
     void pickBonusesUntilTheSeriesEnds(const std::function<float()>& timeLeft)
     {
         const float left = engine::windowCenter().x - 280;
         const int seriesEnded = timesLogged("series has played");
         const int hurried = timesLogged("free-spin series has been shown for");
-        for (int grave = 0; timesLogged("series has played") == seriesEnded && timeLeft() > 0;
-             grave = (grave + 1) % 10) {
-            if (timesLogged("free-spin series has been shown for") > hurried)
-                ; // it picks by itself, and a dialog may go between a look and a tap
-            else if (FreeSpinDialog* start = bonusStartInPlace())
+        for (int grave = 0; timesLogged("series has played") == seriesEnded && timeLeft() > 0; play(0.25f)) {
+            if (timesLogged("free-spin series has been shown for") > hurried) {
+                continue; // it picks by itself, and a dialog may go between a look and a tap
+            } else if (FreeSpinDialog* start = bonusStartInPlace()) {
                 tap(start->panel());
-            else if (shows("rip.png"))
+                grave = 0;
+            } else if (shows("rip.png")) {
                 tapAt({left + 140 * (grave % 5), 420 - 160 * (grave / 5)});
-            play(0.25f);
+                grave = (grave + 1) % 10;
+            }
         }
     }
 
@@ -448,14 +462,78 @@ TEST_F(ChainPlay, ZombieSeriesWhosePlayerStopsTappingComesToRest)
 }
 
 /// The longest series that `slotsim rtp` finds on a machine's own strips, played again in the game from the draws
-/// that it wrote, and timed from the tap to rest:
+/// that it wrote, and timed from the tap to rest. The game plays the series that slotsim played: as many free spins,
+/// none of them given up, and the same win. Each draw of a spin is an outcome, and the looks come from the cosmetic
+/// source, so the game draws as slotsim did; a rule that the two read differently shows here.
+class SlotsimSeries : public ChainPlay, public testing::WithParamInterface<int> {
+protected:
+    /// Runs slotsim over that many paid spins of the machine and answers the spin that began its longest series.
+    static Json::Value longestSeries(int gameId, long paidSpins)
+    {
+        const fs::path file = fs::temp_directory_path() / ("slotsim-series-" + std::to_string(::getpid()) + ".json");
+        const std::string command = (fs::path(VELLAMORA_BUILD_DIR) / "bin" / "slotsim").string() + " rtp --game " +
+                                    std::to_string(gameId) + " --spins " + std::to_string(paidSpins) +
+                                    " --longest-series " + file.string() + " > /dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        Json::Value spin;
+        std::ifstream in(file);
+        EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &spin, nullptr)) << file;
+        fs::remove(file);
+        return spin;
+    }
+
+    void replay(const Json::Value& spin)
+    {
+        const int gameId = spin["game"].asInt();
+        const auto row =
+            std::ranges::find_if(kChainCases, [gameId](const ChainCase& each) { return each.gameId == gameId; });
+        ASSERT_NE(row, std::end(kChainCases)) << "no series on game " << gameId;
+        std::vector<std::uint32_t> draws;
+        for (const Json::Value& draw : spin["draws"])
+            draws.push_back(draw.asUInt());
+
+        server.recordRequests();
+        openMachine(gameId);
+        queueDraws(draws);
+        const ChainCase chain{gameId, row->rules, {}, {}, Ending::kByItself};
+        std::size_t reportsBefore = 0;
+        const double played = playChainOut(chain, reportsBefore);
+        const int freeSpins = spin["freeSpins"].asInt();
+        const std::int64_t win = spin["win"].asInt64(); // at a bet of 1 a line, the game's first
+        std::cout << machineWithId(gameId).name << ": " << freeSpins << " free spins and " << spin["links"].asInt()
+                  << " links in slotsim, winning " << win << " bets a line; in the game at rest after " << played
+                  << " s of play" << (timesLogged("free-spin series has been shown for") ? ", hurried" : "")
+                  << ", summary " << summary << std::endl;
+        EXPECT_EQ(timesLogged("series has played " + std::to_string(freeSpins) + " free spins"), 1);
+        // What the series paid: its own report and those of the bonuses that it held, in hundredths.
+        const std::vector<Report> sent = reports();
+        std::int64_t paid = 0;
+        for (std::size_t report = reportsBefore; report < sent.size(); ++report)
+            paid += sent[report].creditWon;
+        EXPECT_EQ(paid, 100 * win) << testing::PrintToString(sent);
+        EXPECT_EQ(timesLogged(kSeriesBound), 0);
+        EXPECT_LE(played, kLongestChain);
+        expectCoinsSettled();
+    }
+};
+
+/// The longest series of 100,000 paid spins, on every machine whose series renews itself and begins with one paid
+/// spin of a new game (TheJurassic's begins with an egg that earlier spins laid).
+TEST_P(SlotsimSeries, PlaysInTheGameAsInSlotsim)
+{
+    replay(longestSeries(GetParam(), 100000));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SlotsimSeries,
+                         testing::Values(kAladdin, kCowboy, kMiner, kEismeer, kElf, kArthur, kViking, kUfo, kZombie,
+                                         kRedHat, kCandy, kFruit, kEgypt),
+                         [](const testing::TestParamInfo<int>& info) { return machineWithId(info.param).name; });
+
+/// The same for the longest series of many spins, from a file that slotsim wrote. Long, so it plays only when asked:
 ///
 ///     slotsim rtp --game 2 --spins 100000000 --longest-series cowboy.json
 ///     VELLAMORA_LONGEST_SERIES=cowboy.json journeys_tests --gtest_filter='*OwnStrips*'
-///
-/// The game must play the series that slotsim played: as many free spins, none of them given up. Each draw of a spin
-/// is an outcome, the looks come from the cosmetic source, so the game draws as slotsim did.
-TEST_F(ChainPlay, OwnStripsLongestSeriesComesToRestUncut)
+TEST_F(SlotsimSeries, OwnStripsLongestSeriesComesToRestUncut)
 {
     const char* file = std::getenv("VELLAMORA_LONGEST_SERIES");
     if (!file)
@@ -463,30 +541,9 @@ TEST_F(ChainPlay, OwnStripsLongestSeriesComesToRestUncut)
     Json::Value spin;
     std::ifstream in(file);
     ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &spin, nullptr)) << file;
-    const int gameId = spin["game"].asInt();
-    if (gameId == kJurassic)
+    if (spin["game"].asInt() == kJurassic)
         GTEST_SKIP() << "its series begins with an egg that spins before this one laid, which a new game lacks";
-    const auto row =
-        std::ranges::find_if(kChainCases, [gameId](const ChainCase& each) { return each.gameId == gameId; });
-    ASSERT_NE(row, std::end(kChainCases)) << "no series on game " << gameId;
-    std::vector<std::uint32_t> draws;
-    for (const Json::Value& draw : spin["draws"])
-        draws.push_back(draw.asUInt());
-
-    server.recordRequests();
-    openMachine(gameId);
-    queueDraws(draws);
-    const ChainCase chain{gameId, row->rules, {}, {}, Ending::kByItself};
-    const double played = playChainOut(chain);
-    const int freeSpins = spin["freeSpins"].asInt();
-    std::cout << machineWithId(gameId).name << ": " << freeSpins << " free spins and " << spin["links"].asInt()
-              << " links in slotsim, winning " << spin["win"].asInt64() << " bets a line; in the game at rest after "
-              << played << " s of play" << (timesLogged("free-spin series has been shown for") ? ", hurried" : "")
-              << ", summary " << summary << std::endl;
-    EXPECT_EQ(timesLogged("series has played " + std::to_string(freeSpins) + " free spins"), 1);
-    EXPECT_EQ(timesLogged(kSeriesBound), 0);
-    EXPECT_LE(played, kLongestChain);
-    expectCoinsSettled();
+    replay(spin);
 }
 
 /// The worst strips beyond the table's rows: on every machine whose series renews itself, a spin on the base strips of
