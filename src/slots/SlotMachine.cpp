@@ -298,10 +298,14 @@ void SlotMachine::playOutcome(int stake)
 
 void SlotMachine::onSpinSubmited()
 {
-    if (std::exchange(reelsAwaitAnswer_, false))
+    if (std::exchange(reelsAwaitAnswer_, false)) {
         stopReels(paidStopDelays());
-    else
-        resumePlay();
+        return;
+    }
+    // A report sent once its play has shown, such as a series', may come back with more than it won, a tournament's
+    // prize: the coins count to the balance that the answer gave.
+    animinCoin(false);
+    resumePlay();
 }
 
 StopDelays SlotMachine::paidStopDelays() const
