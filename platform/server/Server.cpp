@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace server {
 namespace {
@@ -81,21 +82,49 @@ Answer withPlayerIdsAsText(Answer answer)
     return answer;
 }
 
+bool isText(const Answer& answer)
+{
+    return answer.contentType.starts_with("application/json") || answer.contentType.starts_with("text/");
+}
+
+/// The path of a request, short of a token that it may hold.
+std::string_view routeOf(const Incoming& incoming)
+{
+    const std::string_view path = incoming.path();
+    return path.substr(0, path.find("/token/"));
+}
+
 } // namespace
 
 struct Server::Parts {
+    using Step = Server::Step;
+
     explicit Parts(Options options)
         : casino(std::move(options)), mishaps(casino.options.clock),
           listener(casino.keys.tlsIdentityFile, casino.options.port,
-                   [this](const Incoming& incoming) { return mishaps.pass(incoming, [&] { return serve(incoming); }); })
+                   [this](const Incoming& incoming) { return pass(incoming); })
     {}
+
+    std::optional<Answer> pass(const Incoming& incoming)
+    {
+        tell(incoming, Step::Arrived);
+        std::optional<Answer> answer = mishaps.pass(incoming, [&] { return serve(incoming); });
+        tell(incoming, incoming.clientHasLeft() ? Step::GivenUp : Step::Ended);
+        return answer;
+    }
 
     Answer serve(const Incoming& incoming)
     {
         try {
             const Turn turn(mutex, casino);
+            tell(incoming, Step::Serving);
             Answer answer = casino.routes.serve(incoming);
-            return casino.options.playerIdsAsText ? withPlayerIdsAsText(std::move(answer)) : answer;
+            tell(incoming, Step::Served);
+            if (casino.options.playerIdsAsText)
+                answer = withPlayerIdsAsText(std::move(answer));
+            if (answerWatcher && isText(answer))
+                answerWatcher(routeOf(incoming), answer.body);
+            return answer;
         } catch (const std::exception& error) {
             // The path stays out of the log: it may hold a token.
             std::fprintf(stderr, "server: a request failed: %s\n", error.what());
@@ -103,8 +132,18 @@ struct Server::Parts {
         }
     }
 
+    void tell(const Incoming& incoming, Step step)
+    {
+        const std::lock_guard lock(followerMutex);
+        if (follower)
+            follower(incoming, step);
+    }
+
     std::recursive_mutex mutex;
+    std::mutex followerMutex;
+    std::function<void(const Incoming&, Step)> follower;
     Casino casino;
+    std::function<void(std::string_view, const std::string&)> answerWatcher; ///< guarded by `mutex`
     Mishaps mishaps;
     Listener listener; ///< last, so that its threads have ended before the rest goes
 };
@@ -180,6 +219,14 @@ int Server::serveHeldRequests()
     return parts_->mishaps.serveHeld();
 }
 
+void Server::silenceNextRequest(std::string path, Duration delay)
+{
+    parts_->mishaps.plan(std::move(path), [this, delay](const Incoming& incoming, const Mishaps::Serve&) {
+        parts_->mishaps.hold(incoming, delay);
+        return std::nullopt;
+    });
+}
+
 void Server::dropNextAnswer(std::string path)
 {
     parts_->mishaps.plan(std::move(path), [](const Incoming&, const Mishaps::Serve& serve) {
@@ -235,9 +282,21 @@ void Server::announceRequests(std::function<void(const std::string&)> listener)
     parts_->mishaps.setListener(std::move(listener));
 }
 
+void Server::followRequests(std::function<void(const Incoming&, Step)> follower)
+{
+    const std::lock_guard lock(parts_->followerMutex);
+    parts_->follower = std::move(follower);
+}
+
 int Server::heldAnswers()
 {
     return parts_->mishaps.releaseDue();
+}
+
+void Server::watchAnswers(std::function<void(std::string_view, const std::string&)> watcher)
+{
+    const auto turn = takeTurn();
+    parts_->answerWatcher = std::move(watcher);
 }
 
 void Server::recordRequests()

@@ -12,6 +12,7 @@
 namespace server {
 
 class Service;
+struct Incoming;
 
 /// Borrows a part of a running server. No request is served while it lives, so use it within one statement or block.
 template <class T>
@@ -70,6 +71,9 @@ public:
     void delayNextRequest(std::string path, Duration delay);
     /// The request is served only at `serveHeldRequests`, even if the client has given up waiting by then.
     void holdNextRequest(std::string path);
+    /// The request is not served and gets no answer: the connection breaks once the server's clock has moved on by
+    /// `delay`, or when the client gives up first, as with a server that has fallen silent.
+    void silenceNextRequest(std::string path, Duration delay);
     /// Serves the requests that `holdNextRequest` holds, and returns, with their count, once they have been served.
     int serveHeldRequests();
     /// The request is served, but only the first half of the answer's body is sent, as if it were whole.
@@ -87,9 +91,23 @@ public:
     /// server's own threads, one at a time.
     void announceRequests(std::function<void(const std::string& path)> listener);
 
+    /// The steps of a request that `followRequests` tells, each once: its arrival; the moments just before and just
+    /// after it is served, within the server's turn, so that the accounts may be read between them; and its end, where
+    /// either its client still waited and so has learnt how it went, from an answer or from the connection breaking,
+    /// or its client had given up waiting for it.
+    enum class Step { Arrived, Serving, Served, Ended, GivenUp };
+    /// Tells `follower` each step of every request. It is called from the server's own threads, and the same
+    /// `Incoming` stands for the same request from its arrival to its end.
+    void followRequests(std::function<void(const Incoming& incoming, Step step)> follower);
+
     /// Lets the delayed answers go that are due, and counts those still held. Whoever moves the clock calls this, and
     /// knows by the count how many transfers are not worth waiting for.
     int heldAnswers();
+
+    /// Shows `watcher` every answer in text that the server makes (JSON or plain text, not pictures or packs), with the
+    /// route that it answers, before any spoiling of the above. It is called from the server's own threads, one at a
+    /// time.
+    void watchAnswers(std::function<void(std::string_view route, const std::string& body)> watcher);
 
     /// Starts keeping every request, as "path?query" or "path?body".
     void recordRequests();
