@@ -16,6 +16,9 @@ public:
     /// One input of a player who wants to get on: closes what is open and stakes nothing.
     void seekWayOn();
 
+    /// Time has passed in which it made no input, as while the server was silent.
+    void sitOut() { buttons_.forget(); }
+
     int inputs() const { return inputs_; }
     int inputsAtHome() const { return inputsAtHome_; }
 

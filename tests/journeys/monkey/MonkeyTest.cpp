@@ -62,8 +62,8 @@ protected:
         books.forgetLag();
         for (const int last = std::min(monkey.inputs() + kInputsInBout, inputs); monkey.inputs() < last;) {
             monkey.act();
-            if (gremlin.awake)
-                outage.mayStrike();
+            if (gremlin.awake && outage.mayStrike())
+                monkey.sitOut();
             if (!gremlin.hasMisled() && !gremlin.hasLostAnswers())
                 books.watchPowerups();
             else

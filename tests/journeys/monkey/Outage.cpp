@@ -20,6 +20,10 @@ namespace {
 constexpr int kInRound = 30;
 constexpr int kInRoom = 2;
 constexpr int kElsewhere = 1;
+/// In percent: how often the player takes the way out that shows, while the server is still silent.
+constexpr int kTakesWayOut = 50;
+/// How long a tapped way out may take to lead anywhere, though the server says nothing.
+constexpr double kLongestAnswerToTap = 5;
 
 std::string lowered(std::string text)
 {
@@ -39,19 +43,35 @@ bool leadsAway(Node& node)
     return std::ranges::any_of(node.children(), [](Node* child) { return child->isVisible() && leadsAway(*child); });
 }
 
+/// The first picture or text at or below `node`, to name it in the log.
+std::string nameOf(Node& node)
+{
+    if (const std::string text = screen::textOf(node).value_or(""); !text.empty())
+        return text;
+    if (const std::string picture = screen::pictureOf(node); !picture.empty())
+        return picture;
+    for (Node* child : node.children()) {
+        if (const std::string name = nameOf(*child); !name.empty())
+            return name;
+    }
+    return "";
+}
+
 } // namespace
 
-void Outage::mayStrike()
+bool Outage::mayStrike()
 {
     if (tour_.hasEnded())
-        return;
+        return false;
     const bool inRound = tour_.find(ofType<ContestRound>());
     const bool inRoom = tour_.find(ofType<SocialSlotsUIFrame>()) || tour_.find(ofType<BingoScene>());
     bool& struck = inRound ? struckInRound_ : struckElsewhere_;
     if (!struck && chance_.percent(inRound ? kInRound : inRoom ? kInRoom : kElsewhere)) {
         struck = true;
         sitThrough();
+        return true;
     }
+    return false;
 }
 
 void Outage::sitThrough()
@@ -65,24 +85,49 @@ void Outage::sitThrough()
                                                : "");
     gremlin_.silent = true;
     bool wayOut = !inRoom;
+    Weak<Node> tapped;
+    std::string tappedName;
+    double tappedAt = 0;
     for (const double began = tour_.now(); tour_.now() - began < kLength; tour_.play(0.5f)) {
-        if (!wayOut && (tour_.hasEnded() || Director::get().runningScene() != scene || showsWayOut())) {
+        const bool left = tour_.hasEnded() || Director::get().runningScene() != scene;
+        Node* shown = wayOut || left ? nullptr : wayOutShown();
+        if (!wayOut && (left || shown)) {
             wayOut = true;
             logLine("monkey: a way out shows after %.0f s of silence", tour_.now() - began);
+            if (shown && chance_.percent(kTakesWayOut)) {
+                tapped = shown;
+                tappedName = nameOf(*shown);
+                tappedAt = tour_.now();
+                logLine("monkey: takes it: %s", tappedName.c_str());
+                tour_.tapIfShown(Target(shown));
+            }
         }
         if (!wayOut && tour_.now() - began > kLongestWithoutWayOut) {
             gremlin_.silent = false;
             tour_.giveUp("The server has said nothing for " + std::to_string(static_cast<int>(kLongestWithoutWayOut)) +
                          " s, and the room shows no way out");
         }
+        if (tapped && !left && stillInFront(*tapped) && tour_.now() - tappedAt > kLongestAnswerToTap) {
+            gremlin_.silent = false;
+            tour_.giveUp("The way out (" + tappedName + ") was tapped while the server was silent and led nowhere");
+        }
+        if (left || (tapped && !stillInFront(*tapped)))
+            tapped = nullptr;
     }
     gremlin_.silent = false;
     logLine("monkey: the server speaks again");
 }
 
 /// A live button in front that leads to the lobby or closes what is in front.
-bool Outage::showsWayOut() const
+Node* Outage::wayOutShown() const
 {
     const std::vector<Node*> controls = tour_.controlsIn(ButtonBook(tour_).front());
-    return std::ranges::any_of(controls, [](Node* control) { return leadsAway(*control); });
+    const auto found = std::ranges::find_if(controls, [](Node* control) { return leadsAway(*control); });
+    return found == controls.end() ? nullptr : *found;
+}
+
+bool Outage::stillInFront(Node& control) const
+{
+    const std::vector<Node*> controls = tour_.controlsIn(ButtonBook(tour_).front());
+    return std::ranges::find(controls, &control) != controls.end();
 }
