@@ -52,7 +52,7 @@ constexpr server::Duration kLongestSilence = 60s;
 
 const server::Duration Gremlin::kLongestLateServing = std::ranges::max(kLateServings);
 
-Gremlin::Gremlin(server::Server& server, std::uint64_t seed) : server_(server), seed_(seed)
+Gremlin::Gremlin(server::Server& server, std::uint64_t seed) : packs(server, seed), server_(server), seed_(seed)
 {
     server_.announceRequests([this](const std::string& path) { onRequest(path); });
 }
@@ -75,6 +75,10 @@ void Gremlin::onRequest(const std::string& path)
     }
     if (!awake)
         return;
+    if (packs.spoils(route, chance)) {
+        ++mishaps_;
+        return;
+    }
     const auto serveLate = [&] {
         const server::Duration delay = chance.oneOf(kLateServings);
         heldBack_ = true;

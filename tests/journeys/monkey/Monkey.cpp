@@ -260,7 +260,10 @@ void Monkey::loseContext()
 void Monkey::restart()
 {
     logLine("monkey: restarts");
-    tour_.restart();
+    tour_.quit();
+    if (whileDown)
+        whileDown();
+    tour_.start();
     buttons_.forget();
 }
 

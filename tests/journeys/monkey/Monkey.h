@@ -4,6 +4,8 @@
 #include "journeys/monkey/ButtonBook.h"
 #include "journeys/monkey/Chance.h"
 
+#include <functional>
+
 /// A player with no plan: taps, mostly on things that show, drags, types, presses back, leaves and restarts the app. It
 /// drifts back to its own game when it has strayed. Every input goes to the log.
 class Monkey {
@@ -18,6 +20,8 @@ public:
 
     /// Time has passed in which it made no input, as while the server was silent.
     void sitOut() { buttons_.forget(); }
+    /// What befalls the device while the monkey restarts the game, between its end and its start.
+    std::function<void()> whileDown;
 
     int inputs() const { return inputs_; }
     int inputsAtHome() const { return inputsAtHome_; }

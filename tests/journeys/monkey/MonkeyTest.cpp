@@ -11,6 +11,7 @@
 #include "journeys/monkey/Gremlin.h"
 #include "journeys/monkey/Impostor.h"
 #include "journeys/monkey/Outage.h"
+#include "journeys/monkey/PackBooks.h"
 #include "server/bingo/Bingo.h"
 #include "slots/SlotMachine.h"
 
@@ -55,6 +56,10 @@ protected:
         // Said beforehand, since a sanitizer leaves no time for last words.
         std::cout << "To repeat: VELLAMORA_SEED=" << givenSeed() << " VELLAMORA_INPUTS=" << inputs << std::endl;
         server.recordRequests();
+        monkey.whileDown = [this] {
+            if (gremlin.awake)
+                gremlin.packs.stopAnUnpacking(java.answers["getExtPath"]);
+        };
     }
 
     void playBout()
@@ -93,10 +98,15 @@ protected:
         return machine && !machine->isInFree() && !machine->isBusy();
     }
 
-    void expectBooksToAgreeAfterRestart()
+    /// A bout with the gremlin awake may end in a stop while a pack is unpacked.
+    void expectBooksToAgreeAfterRestart(bool gremlinWasAwake)
     {
-        restart();
+        quit();
+        if (gremlinWasAwake)
+            gremlin.packs.stopAnUnpacking(java.answers["getExtPath"]);
+        start();
         waitForLobby();
+        packBooks.expectAbsentOrWhole("after a restart");
         EXPECT_EQ(shownCoins(), server.coins());
         EXPECT_LE(server.spinsSettled(), spinsReported());
         runShortOfPowerups();
@@ -125,6 +135,7 @@ protected:
     Outage outage{*this, gremlin, ~seed()};
     Impostor impostor{*this};
     Books books{*this};
+    PackBooks packBooks{*this};
 };
 
 TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
@@ -156,9 +167,12 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
             SCOPED_TRACE("bout " + std::to_string(bout) + ", after " + std::to_string(monkey.inputs()) + " inputs");
             books.expectToAgreeAtRest(gremlin.hasLostAnswers());
         }
+        packBooks.expectAbsentOrWhole("at rest");
         expectWayOn();
-        expectBooksToAgreeAfterRestart();
+        expectBooksToAgreeAfterRestart(bout % 4 != 3);
         impostor.expectUtf8Answers();
+        packBooks.expectFetchable(gremlin.packs.spoiled());
+        gremlin.packs.forgetSpoiled();
     }
 
     // A garbled answer may name any picture.
