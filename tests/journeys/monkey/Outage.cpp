@@ -1,13 +1,16 @@
 #include "journeys/monkey/Outage.h"
 
+#include "bingo/BingoLoadingScene.h"
 #include "bingo/BingoScene.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "journeys/Screen.h"
 #include "journeys/monkey/ButtonBook.h"
 #include "journeys/monkey/Gremlin.h"
+#include "rooms/RoomLoading.h"
 #include "rooms/SocialSlotsUIFrame.h"
 #include "rooms/contest/ContestRound.h"
+#include "rooms/wheel/RollScene.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,6 +21,8 @@ namespace {
 
 /// In percent, for each input: a battle round or a race is where a player may have nothing to tap but the wheels.
 constexpr int kInRound = 30;
+/// A room's loading and the jackpot wheel are over in seconds, and hold the player with nothing to tap.
+constexpr int kOnTheWay = 30;
 constexpr int kInRoom = 2;
 constexpr int kElsewhere = 1;
 /// In percent: how often the player takes the way out that shows, while the server is still silent.
@@ -57,6 +62,18 @@ std::string nameOf(Node& node)
     return "";
 }
 
+bool isOnTheWay(Tour& tour)
+{
+    return tour.find(ofType<RoomLoading>()) || tour.find(ofType<BingoLoadingScene>()) || tour.find(ofType<RollScene>());
+}
+
+/// Whether the player is in a room or bingo hall, on the way in, or at the wheel that a room gives way to.
+bool isInRoom(Tour& tour)
+{
+    return tour.find(ofType<ContestRound>()) || tour.find(ofType<SocialSlotsUIFrame>()) ||
+           tour.find(ofType<BingoScene>()) || isOnTheWay(tour);
+}
+
 } // namespace
 
 bool Outage::mayStrike()
@@ -64,9 +81,10 @@ bool Outage::mayStrike()
     if (tour_.hasEnded())
         return false;
     const bool inRound = tour_.find(ofType<ContestRound>());
-    const bool inRoom = tour_.find(ofType<SocialSlotsUIFrame>()) || tour_.find(ofType<BingoScene>());
+    const bool onTheWay = isOnTheWay(tour_);
+    const bool inRoom = isInRoom(tour_);
     bool& struck = inRound ? struckInRound_ : struckElsewhere_;
-    if (!struck && chance_.percent(inRound ? kInRound : inRoom ? kInRoom : kElsewhere)) {
+    if (!struck && chance_.percent(inRound ? kInRound : onTheWay ? kOnTheWay : inRoom ? kInRoom : kElsewhere)) {
         struck = true;
         sitThrough();
         return true;
@@ -77,10 +95,10 @@ bool Outage::mayStrike()
 void Outage::sitThrough()
 {
     const Weak<Scene> scene = Director::get().runningScene();
-    const bool inRoom = tour_.find(ofType<ContestRound>()) || tour_.find(ofType<SocialSlotsUIFrame>()) ||
-                        tour_.find(ofType<BingoScene>());
+    const bool inRoom = isInRoom(tour_);
     logLine("monkey: the server falls silent for %.0f s%s", kLength,
             tour_.find(ofType<ContestRound>()) ? ", in a round"
+            : isOnTheWay(tour_)                ? ", on the way into a room or at its wheel"
             : inRoom                           ? ", in a room"
                                                : "");
     gremlin_.silent = true;
@@ -90,7 +108,8 @@ void Outage::sitThrough()
     double tappedAt = 0;
     for (const double began = tour_.now(); tour_.now() - began < kLength; tour_.play(0.5f)) {
         const bool left = tour_.hasEnded() || Director::get().runningScene() != scene;
-        Node* shown = wayOut || left ? nullptr : wayOutShown();
+        // A scene that is still coming in takes no touches.
+        Node* shown = wayOut || left || Director::get().isChangingScene() ? nullptr : wayOutShown();
         if (!wayOut && (left || shown)) {
             wayOut = true;
             logLine("monkey: a way out shows after %.0f s of silence", tour_.now() - began);
@@ -99,7 +118,8 @@ void Outage::sitThrough()
                 tappedName = nameOf(*shown);
                 tappedAt = tour_.now();
                 logLine("monkey: takes it: %s", tappedName.c_str());
-                tour_.tapIfShown(Target(shown));
+                // On its part within the window, as a player would: some buttons stand partly beyond its edge.
+                tour_.tapAt(shown->worldBounds().intersection({{}, windowSize()}).center());
             }
         }
         if (!wayOut && tour_.now() - began > kLongestWithoutWayOut) {
