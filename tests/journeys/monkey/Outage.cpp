@@ -1,7 +1,8 @@
 #include "journeys/monkey/Outage.h"
 
+#include "bingo/BingoBuyCardScene.h"
 #include "bingo/BingoLoadingScene.h"
-#include "bingo/BingoScene.h"
+#include "bingo/BingoScreen.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "journeys/Screen.h"
@@ -21,7 +22,7 @@ namespace {
 
 /// In percent, for each input: a battle round or a race is where a player may have nothing to tap but the wheels.
 constexpr int kInRound = 30;
-/// A room's loading and the jackpot wheel are over in seconds, and hold the player with nothing to tap.
+/// A room's loading, bingo's card shop and the jackpot wheel are over in seconds.
 constexpr int kOnTheWay = 30;
 constexpr int kInRoom = 2;
 constexpr int kElsewhere = 1;
@@ -64,14 +65,16 @@ std::string nameOf(Node& node)
 
 bool isOnTheWay(Tour& tour)
 {
-    return tour.find(ofType<RoomLoading>()) || tour.find(ofType<BingoLoadingScene>()) || tour.find(ofType<RollScene>());
+    return tour.find(ofType<RoomLoading>()) || tour.find(ofType<BingoLoadingScene>()) ||
+           tour.find(ofType<BingoBuyCardScene>()) || tour.find(ofType<RollScene>());
 }
 
-/// Whether the player is in a room or bingo hall, on the way in, or at the wheel that a room gives way to.
+/// Whether the player is in a room, a bingo round or its card shop, on the way in, or at the wheel that a room gives
+/// way to.
 bool isInRoom(Tour& tour)
 {
     return tour.find(ofType<ContestRound>()) || tour.find(ofType<SocialSlotsUIFrame>()) ||
-           tour.find(ofType<BingoScene>()) || isOnTheWay(tour);
+           tour.find(ofType<BingoScreen>()) || isOnTheWay(tour);
 }
 
 } // namespace
