@@ -5,6 +5,7 @@
 #include "bingo/BingoScreen.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Menu.h"
 #include "journeys/Screen.h"
 #include "journeys/monkey/ButtonBook.h"
 #include "journeys/monkey/Gremlin.h"
@@ -116,13 +117,10 @@ void Outage::sitThrough()
         if (!wayOut && (left || shown)) {
             wayOut = true;
             logLine("monkey: a way out shows after %.0f s of silence", tour_.now() - began);
-            if (shown && chance_.percent(kTakesWayOut)) {
+            if (shown && chance_.percent(kTakesWayOut) && takes(*shown)) {
                 tapped = shown;
                 tappedName = nameOf(*shown);
                 tappedAt = tour_.now();
-                logLine("monkey: takes it: %s", tappedName.c_str());
-                // On its part within the window, as a player would: some buttons stand partly beyond its edge.
-                tour_.tapAt(shown->worldBounds().intersection({{}, windowSize()}).center());
             }
         }
         if (!wayOut && tour_.now() - began > kLongestWithoutWayOut) {
@@ -147,6 +145,20 @@ Node* Outage::wayOutShown() const
     const std::vector<Node*> controls = tour_.controlsIn(ButtonBook(tour_).front());
     const auto found = std::ranges::find_if(controls, [](Node* control) { return leadsAway(*control); });
     return found == controls.end() ? nullptr : *found;
+}
+
+/// Taps the way out, and says whether the tap reached it. Where something else takes the touch first, such as a
+/// panel that lets nothing behind it be tapped while it is open, the button book is the judge of the place.
+bool Outage::takes(Node& control)
+{
+    const std::string name = nameOf(control);
+    // On its part within the window, as a player would: some buttons stand partly beyond its edge.
+    tour_.press(control.worldBounds().intersection({{}, windowSize()}).center());
+    const auto* button = dynamic_cast<MenuItem*>(&control);
+    const bool reached = !button || button->isSelected();
+    tour_.lift();
+    logLine("monkey: takes it: %s%s", name.c_str(), reached ? "" : ", which something in front keeps from the touch");
+    return reached;
 }
 
 bool Outage::stillInFront(Node& control) const

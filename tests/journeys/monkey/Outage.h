@@ -27,6 +27,7 @@ public:
 private:
     void sitThrough();
     engine::Node* wayOutShown() const;
+    bool takes(engine::Node& control);
     bool stillInFront(engine::Node& control) const;
 
     Tour& tour_;
