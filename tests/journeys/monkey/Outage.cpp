@@ -117,10 +117,13 @@ void Outage::sitThrough()
         if (!wayOut && (left || shown)) {
             wayOut = true;
             logLine("monkey: a way out shows after %.0f s of silence", tour_.now() - began);
-            if (shown && chance_.percent(kTakesWayOut) && takes(*shown)) {
-                tapped = shown;
+            if (shown && chance_.percent(kTakesWayOut)) {
+                // The tap may take the button away.
+                const Weak<Node> way = shown;
                 tappedName = nameOf(*shown);
                 tappedAt = tour_.now();
+                if (takes(*shown, tappedName))
+                    tapped = way;
             }
         }
         if (!wayOut && tour_.now() - began > kLongestWithoutWayOut) {
@@ -149,9 +152,8 @@ Node* Outage::wayOutShown() const
 
 /// Taps the way out, and says whether the tap reached it. Where something else takes the touch first, such as a
 /// panel that lets nothing behind it be tapped while it is open, the button book is the judge of the place.
-bool Outage::takes(Node& control)
+bool Outage::takes(Node& control, const std::string& name)
 {
-    const std::string name = nameOf(control);
     // On its part within the window, as a player would: some buttons stand partly beyond its edge.
     tour_.press(control.worldBounds().intersection({{}, windowSize()}).center());
     const auto* button = dynamic_cast<MenuItem*>(&control);

@@ -27,7 +27,7 @@ public:
 private:
     void sitThrough();
     engine::Node* wayOutShown() const;
-    bool takes(engine::Node& control);
+    bool takes(engine::Node& control, const std::string& name);
     bool stillInFront(engine::Node& control) const;
 
     Tour& tour_;
