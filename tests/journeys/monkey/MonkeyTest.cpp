@@ -10,6 +10,7 @@
 #include "journeys/monkey/Books.h"
 #include "journeys/monkey/Gremlin.h"
 #include "journeys/monkey/Impostor.h"
+#include "journeys/monkey/Ledger.h"
 #include "journeys/monkey/Outage.h"
 #include "journeys/monkey/PackBooks.h"
 #include "server/bingo/Bingo.h"
@@ -67,6 +68,7 @@ protected:
         books.forgetLag();
         for (const int last = std::min(monkey.inputs() + kInputsInBout, inputs); monkey.inputs() < last;) {
             monkey.act();
+            watchTapsComeToRest();
             if (gremlin.awake && outage.mayStrike())
                 monkey.sitOut();
             if (!gremlin.hasMisled() && !gremlin.hasLostAnswers())
@@ -80,22 +82,34 @@ protected:
     void expectWayOn()
     {
         const Weak<Scene> scene = Director::get().runningScene();
-        double rested = now();
         for (const double began = now(); !hasEnded() && Director::get().runningScene() == scene; play(0.5f)) {
-            if (machineRests())
-                rested = now();
-            if (now() - rested > kLongestTapToRest)
-                giveUp("A tap has not come back to rest");
+            watchTapsComeToRest();
             if (now() - began > kLongestWayOn)
                 giveUp("This screen has no way on");
             monkey.seekWayOn();
         }
     }
 
-    bool machineRests() const
+    /// The clock of a tap runs from the machine's last rest, through the monkey's inputs and its search for a way on,
+    /// but not while the game is away.
+    void watchTapsComeToRest()
+    {
+        const double played = now() - monkey.timeAway();
+        const auto* machine = find<tollvane::slots::SlotMachine>();
+        const bool inSeries = machine && machine->isInFree();
+        seriesMet += inSeries && !wasInSeries;
+        wasInSeries = inSeries;
+        if (!tapUnderWay())
+            lastRest = played;
+        longestTap = std::max(longestTap, played - lastRest);
+        if (played - lastRest > kLongestTapToRest)
+            giveUp("A tap has not come back to rest");
+    }
+
+    bool tapUnderWay() const
     {
         const auto* machine = find<tollvane::slots::SlotMachine>();
-        return machine && !machine->isInFree() && !machine->isBusy();
+        return machine && (machine->isInFree() || machine->isBusy());
     }
 
     /// A bout with the gremlin awake may end in a stop while a pack is unpacked.
@@ -136,6 +150,11 @@ protected:
     Impostor impostor{*this};
     Books books{*this};
     PackBooks packBooks{*this};
+    Ledger ledger{server};
+    double lastRest = 0;
+    double longestTap = 0;
+    bool wasInSeries = false;
+    int seriesMet = 0;
 };
 
 TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
@@ -168,6 +187,7 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
             books.expectToAgreeAtRest(gremlin.hasLostAnswers());
         }
         packBooks.expectAbsentOrWhole("at rest");
+        ledger.expectEachChargedOnce("bout " + std::to_string(bout));
         expectWayOn();
         expectBooksToAgreeAfterRestart(bout % 4 != 3);
         impostor.expectUtf8Answers();
@@ -175,11 +195,14 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
         gremlin.packs.forgetSpoiled();
     }
 
+    ledger.expectEachChargedOnce("at the end");
     // A garbled answer may name any picture.
     if (gremlin.mishaps() > 0)
         allowFault("missing ");
     std::cout << monkey.inputs() << " inputs, " << monkey.inputsAtHome() << " of them in " << nameOf(GetParam()) << "; "
-              << gremlin.mishaps() << " mishaps in " << server.requests().size() << " requests" << std::endl;
+              << gremlin.mishaps() << " mishaps in " << server.requests().size() << " requests; " << seriesMet
+              << " series met, " << timesLogged("free-spin series has been shown for")
+              << " hurried, the longest tap at rest after " << longestTap << " s of play" << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Monkey, Shaking, testing::ValuesIn(lobbyAndGames()),
