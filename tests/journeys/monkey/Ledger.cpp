@@ -11,20 +11,42 @@ namespace {
 
 /// The roots of the bingo rooms.
 constexpr std::string_view kHalls[] = {"/bingoegypt/", "/bingopira/", "/bingomagic/"};
-/// The requests of the reward centre that move tickets or coins.
-constexpr std::string_view kRewardPlays[] = {"/rewardCenter/wheelSpin", "/rewardCenter/startHatGame",
-                                             "/rewardCenter/chooseHat", "/rewardCenter/chooseTreasure"};
+/// The requests outside the bingo rooms that move money or stock, each with the value that tells one from another: the
+/// reward centre's plays by the game's key, a machine's report by its signature, which signs the count of spins, and a
+/// purchase by its receipt, which the store makes for one order.
+constexpr std::pair<std::string_view, std::string_view> kKeyedElsewhere[] = {
+    {"/rewardCenter/wheelSpin", "req"},
+    {"/rewardCenter/startHatGame", "req"},
+    {"/rewardCenter/chooseHat", "req"},
+    {"/rewardCenter/chooseTreasure", "req"},
+    {"/player/spin", "key"},
+    {"/pay/verifyGooglePay", "data"},
+    {"/pay/verifyAmazonPay2", "data"},
+    {"/pay/verifyIosPay", "data"},
+};
+
+/// The root of the bingo room of a request, as the server names it; empty for a request to no bingo room.
+std::string_view hallOf(std::string_view path)
+{
+    const auto hall = std::ranges::find_if(kHalls, [path](std::string_view hall) { return path.starts_with(hall); });
+    return hall == std::end(kHalls) ? std::string_view() : hall->substr(1);
+}
 
 bool isBingoRoom(std::string_view path)
 {
-    return std::ranges::any_of(kHalls, [path](std::string_view hall) { return path.starts_with(hall); });
+    return !hallOf(path).empty();
 }
 
-bool isFollowed(std::string_view path)
+/// The name of the value that keys a request that the ledger follows; none for a request that it does not follow.
+std::optional<std::string_view> keyNameOf(std::string_view path)
 {
-    return isBingoRoom(path) || std::ranges::any_of(kRewardPlays, [path](std::string_view play) {
-               return path.starts_with(play) && (path.size() == play.size() || path[play.size()] == '/');
-           });
+    if (isBingoRoom(path))
+        return "req";
+    for (const auto& [route, name] : kKeyedElsewhere) {
+        if (path.starts_with(route) && (path.size() == route.size() || path[route.size()] == '/'))
+            return name;
+    }
+    return std::nullopt;
 }
 
 /// A value of a form, as it stands; empty when the form has none.
@@ -50,11 +72,13 @@ std::string_view valueOf(const server::Incoming& incoming, std::string_view name
     return inQuery.empty() ? valueIn(incoming.body, name) : inQuery;
 }
 
-/// The player that a request names, in its form ("u=...") or in its path ("/u/.../"); 0, the player signed in, for a
-/// request that names its player by a token.
+/// The player that a request names, in its form ("u=..." or "playerId=...") or in its path ("/u/.../"); 0, the player
+/// signed in, for a request that names its player by a token.
 server::PlayerId playerOf(const server::Incoming& incoming)
 {
     std::string_view digits = valueOf(incoming, "u");
+    if (digits.empty())
+        digits = valueOf(incoming, "playerId");
     const std::string_view path = incoming.path();
     if (const auto step = path.find("/u/"); step != path.npos)
         digits = path.substr(step + 3);
@@ -105,9 +129,9 @@ Ledger::Ledger(server::Server& server)
               const server::Player player = *server.player(id);
               auto& bingo = *server.service<server::bingo::Bingo>();
               Balance balance{player.coins, player.gems, player.tickets, player.experience, bingo.stockOf(player)};
-              if (isBingoRoom(path)) {
+              if (const std::string_view hall = hallOf(path); !hall.empty()) {
                   try {
-                      for (const auto& card : bingo.seatOf(player, routeOf(path).substr(1) + '/').cards)
+                      for (const auto& card : bingo.seatOf(player, hall).cards)
                           balance.cards.push_back(card.id);
                   } catch (const std::out_of_range&) {
                       // No seat in the room yet.
@@ -191,10 +215,11 @@ void Ledger::close(Group& group)
 
 void Ledger::arrive(const server::Incoming& incoming)
 {
-    if (!isFollowed(incoming.path()))
+    const std::optional<std::string_view> keyName = keyNameOf(incoming.path());
+    if (!keyName)
         return;
     const server::PlayerId player = playerOf(incoming);
-    const std::string_view key = valueOf(incoming, "req");
+    const std::string_view key = valueOf(incoming, *keyName);
     const std::lock_guard lock(mutex_);
     Group*& group =
         open_[key.empty() ? incoming.target + '?' + incoming.body
