@@ -110,7 +110,9 @@ std::string changeBetween(const Ledger::Balance& was, const Ledger::Balance& is)
     tell(change, "coins", is.coins - was.coins);
     tell(change, "gems", is.gems - was.gems);
     tell(change, "tickets", is.tickets - was.tickets);
+    tell(change, "levels", is.level - was.level);
     tell(change, "experience", is.experience - was.experience);
+    tell(change, "reports booked", is.spins - was.spins);
     const auto total = [](const server::bingo::Stock& stock) { return std::reduce(stock.begin(), stock.end()); };
     tell(change, "power-ups", total(is.stock) - total(was.stock));
     if (is.stock != was.stock && total(is.stock) == total(was.stock))
@@ -128,7 +130,13 @@ Ledger::Ledger(server::Server& server)
           try {
               const server::Player player = *server.player(id);
               auto& bingo = *server.service<server::bingo::Bingo>();
-              Balance balance{player.coins, player.gems, player.tickets, player.experience, bingo.stockOf(player)};
+              Balance balance{.coins = player.coins,
+                              .gems = player.gems,
+                              .tickets = player.tickets,
+                              .level = player.level,
+                              .experience = player.experience,
+                              .spins = player.lifetimeSpins,
+                              .stock = bingo.stockOf(player)};
               if (const std::string_view hall = hallOf(path); !hall.empty()) {
                   try {
                       for (const auto& card : bingo.seatOf(player, hall).cards)

@@ -12,13 +12,13 @@
 
 /// The monkey's own record, apart from every answer, of what the game asked the bingo rooms, the reward centre and the
 /// machines and the store for against what the server charged for it: each request with the coins, gems, tickets,
-/// experience, power-ups and cards that serving it moved. Requests that carry the same key (the game's "req", a
-/// report's signed "key") are one request and its resends, by the game's own word, however long apart they come. A
-/// request without a key is grouped by its route and values: one that the game has given up waiting for (held back or
-/// its answer delayed past the game's time-out) is still unanswered to the game, and one sent again with the same
-/// values while an earlier one is unanswered is a resend of it. Of one request and all its resends at most one may move
-/// anything. The record is taken from the accounts while the server serves, so a game whose figures heal from later
-/// answers after a double charge is still caught.
+/// experience, reports booked, power-ups and cards that serving it moved. Requests that carry the same key (the game's
+/// "req", a report's signed "key") are one request and its resends, by the game's own word, however long apart they
+/// come. A request without a key is grouped by its route and values: one that the game has given up waiting for (held
+/// back or its answer delayed past the game's time-out) is still unanswered to the game, and one sent again with the
+/// same values while an earlier one is unanswered is a resend of it. Of one request and all its resends at most one may
+/// move anything. The record is taken from the accounts while the server serves, so a game whose figures heal from
+/// later answers after a double charge is still caught.
 class Ledger {
 public:
     /// What the player holds, as far as one request can move it.
@@ -26,7 +26,9 @@ public:
         server::Money coins = 0;
         std::int64_t gems = 0;
         int tickets = 0;
+        int level = 1;
         server::Money experience = 0;
+        int spins = 0; ///< the machines' reports booked
         server::bingo::Stock stock{};
         std::vector<int> cards; ///< the ids held in the room of the request
 

@@ -11,7 +11,7 @@ namespace {
 using Step = server::Server::Step;
 
 /// What serving a request does to the player's balance.
-enum class Serving { MovesNothing, Charges, DealsCards };
+enum class Serving { MovesNothing, Charges, DealsCards, BooksAReport };
 
 struct Sent {
     std::string target;
@@ -49,9 +49,9 @@ const Order kOrders[] = {
       {"/rewardCenter/wheelSpin/token/t?req=d&retry=1", "", Serving::Charges}},
      "1> 1$ 1~ 2> 2$ 2.",
      true},
-    {"a machine's report sent again after a restart, both charged",
-     {{"/player/spin", "playerId=7&totalBet=100&key=5f", Serving::Charges},
-      {"/player/spin", "playerId=7&totalBet=100&key=5f&retry=1", Serving::Charges}},
+    {"a machine's report of a free spin sent again after a restart, both booked",
+     {{"/player/spin", "playerId=7&totalBet=0&key=5f", Serving::BooksAReport},
+      {"/player/spin", "playerId=7&totalBet=0&key=5f&retry=1", Serving::BooksAReport}},
      "1> 1$ 1. 2> 2$ 2.",
      true},
     {"a receipt redeemed twice, the first given up on",
@@ -117,6 +117,8 @@ bool isDoubleCharged(const Order& order)
                 balance.gems -= 10;
             else if (order.sent[index].serving == Serving::DealsCards)
                 balance.cards.push_back(static_cast<int>(balance.cards.size()) + 1);
+            else if (order.sent[index].serving == Serving::BooksAReport)
+                ++balance.spins;
             ledger.follow(request, Step::Served);
             break;
         case '.': ledger.follow(request, Step::Ended); break;
