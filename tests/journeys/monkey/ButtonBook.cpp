@@ -49,13 +49,38 @@ Node* ButtonBook::frontNode() const
 {
     if (Node& overlay = Director::get().overlay(); overlay.childCount() > 0)
         return &overlay;
-    CCLayerDialog* front = nullptr;
+    Node* front = nullptr;
+    int frontPriority = 0;
     for (CCLayerDialog* dialog : tour_.findAll<CCLayerDialog>()) {
-        const bool servedEarlier = !front || dialog->touchPriority() < front->touchPriority();
-        if (servedEarlier && dialog->isTouchEnabled() && tour_.shows(kPictureOrText.in(dialog)))
-            front = dialog;
+        if (!dialog->isTouchEnabled() || (front && dialog->touchPriority() >= frontPriority))
+            continue;
+        Node* shown = tour_.shows(kPictureOrText.in(dialog)) ? dialog : modalPanelOf(*dialog);
+        if (shown) {
+            front = shown;
+            frontPriority = dialog->touchPriority();
+        }
     }
-    return front ? static_cast<Node*>(front) : Director::get().runningScene();
+    return front ? front : Director::get().runningScene();
+}
+
+Node* ButtonBook::modalPanelOf(const CCLayerDialog& shield) const
+{
+    // A panel that shows, with buttons of its own served before the empty layer that makes it modal, is a front like a
+    // dialog: taps beside it rightly reach nothing, and its own buttons are the way on.
+    Node* panel = shield.parent();
+    if (!panel || panel == Director::get().runningScene() || !tour_.shows(kPictureOrText.in(panel)))
+        return nullptr;
+    const Target ownButton("a button of the panel before its shield", [&](Node& node) {
+        const auto* button = dynamic_cast<MenuItem*>(&node);
+        if (!button || !isLive(*button) || button->parent()->touchPriority() >= shield.touchPriority())
+            return false;
+        for (const Node* ancestor = button->parent(); ancestor != panel; ancestor = ancestor->parent()) {
+            if (!ancestor || dynamic_cast<const CCLayerDialog*>(ancestor))
+                return false;
+        }
+        return true;
+    });
+    return tour_.shows(ownButton.in(panel)) ? panel : nullptr;
 }
 
 void ButtonBook::notePress(Node& control, Vec2 point)
