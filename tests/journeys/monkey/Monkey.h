@@ -18,6 +18,8 @@ public:
     /// One input of a player who wants to get on: closes what is open and stakes nothing.
     void seekWayOn();
 
+    /// Time has passed in which it made no input, as while the server was silent.
+    void sitOut() { buttons_.forget(); }
     /// What befalls the device while the monkey restarts the game, between its end and its start.
     std::function<void()> whileDown;
 

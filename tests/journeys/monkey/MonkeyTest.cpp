@@ -69,8 +69,8 @@ protected:
         for (const int last = std::min(monkey.inputs() + kInputsInBout, inputs); monkey.inputs() < last;) {
             monkey.act();
             watchTapsComeToRest();
-            if (gremlin.awake)
-                outage.mayStrike();
+            if (gremlin.awake && outage.mayStrike())
+                monkey.sitOut();
             if (!gremlin.hasMisled() && !gremlin.hasLostAnswers())
                 books.watchPowerups();
             else
