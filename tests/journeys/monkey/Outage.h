@@ -22,10 +22,11 @@ public:
     /// battle round or a race and once elsewhere, and most likely in a round.
     void mayStrike();
     void startBout() { struckInRound_ = struckElsewhere_ = false; }
+    /// A live button in front that leads to the lobby or puts away what is in front.
+    bool showsWayOut() const;
 
 private:
     void sitThrough();
-    bool showsWayOut() const;
 
     Tour& tour_;
     Gremlin& gremlin_;
