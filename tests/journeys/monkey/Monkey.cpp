@@ -246,6 +246,7 @@ void Monkey::leaveForAWhile()
     logLine("monkey: leaves for %.0f s", seconds);
     tour_.goToBackground();
     tour_.skipTime(seconds);
+    timeAway_ += seconds;
     tour_.comeToForeground();
     buttons_.forget();
 }

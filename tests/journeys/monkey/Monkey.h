@@ -23,6 +23,8 @@ public:
 
     int inputs() const { return inputs_; }
     int inputsAtHome() const { return inputsAtHome_; }
+    /// The seconds it has spent away from the game, which are no play.
+    double timeAway() const { return timeAway_; }
 
 private:
     bool isAtHome() const;
@@ -55,4 +57,5 @@ private:
     ButtonBook buttons_{tour_};
     int inputs_ = 0;
     int inputsAtHome_ = 0;
+    double timeAway_ = 0;
 };
