@@ -1,6 +1,7 @@
 #include "journeys/monkey/ButtonBook.h"
 
 #include "engine/Director.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
@@ -49,13 +50,13 @@ Node* ButtonBook::frontNode() const
 {
     if (Node& overlay = Director::get().overlay(); overlay.childCount() > 0)
         return &overlay;
-    CCLayerDialog* front = nullptr;
-    for (CCLayerDialog* dialog : tour_.findAll<CCLayerDialog>()) {
-        const bool servedEarlier = !front || dialog->touchPriority() < front->touchPriority();
-        if (servedEarlier && dialog->isTouchEnabled() && tour_.shows(kPictureOrText.in(dialog)))
-            front = dialog;
+    // In the order the touches go, which among equal priorities is the newest first.
+    for (Node* handler : Input::get().handlers()) {
+        auto* dialog = dynamic_cast<CCLayerDialog*>(handler);
+        if (dialog && tour_.shows(kPictureOrText.in(dialog)))
+            return dialog;
     }
-    return front ? static_cast<Node*>(front) : Director::get().runningScene();
+    return Director::get().runningScene();
 }
 
 void ButtonBook::notePress(Node& control, Vec2 point)
