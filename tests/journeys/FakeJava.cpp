@@ -132,11 +132,27 @@ void FakeJava::completePurchase()
             engine::logLine("the purchase failed: %s", refusal.what());
             return;
         }
-        const JavaString url(Java_com_tollvane_util_C_u(nullptr, nullptr, JavaString(receipt.data).get(),
-                                                        JavaString(receipt.signature).get()));
-        const std::string answer = fetch(url.utf8(), server_->certificateFile());
-        if (Json::Value root; Json::Reader().parse(answer, root) && root.isObject() && root["status"] == "ok")
-            Java_com_tollvane_util_C_p2(nullptr, nullptr, JavaString(answer).get());
+        checkReceipt(receipt);
+    });
+}
+
+void FakeJava::checkReceipt(const server::Shop::Receipt& receipt)
+{
+    const JavaString url(Java_com_tollvane_util_C_u(nullptr, nullptr, JavaString(receipt.data).get(),
+                                                    JavaString(receipt.signature).get()));
+    const std::string answer = fetch(url.utf8(), server_->certificateFile());
+    if (answer.empty())
+        return checkAgain(receipt, engine::now() + std::chrono::seconds(1));
+    if (Json::Value root; Json::Reader().parse(answer, root) && root.isObject() && root["status"] == "ok")
+        Java_com_tollvane_util_C_p2(nullptr, nullptr, JavaString(answer).get());
+}
+
+void FakeJava::checkAgain(const server::Shop::Receipt& receipt, engine::TimePoint due)
+{
+    pending_.push_back([this, receipt, due] {
+        if (engine::now() < due)
+            return checkAgain(receipt, due);
+        checkReceipt(receipt);
     });
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/Clock.h"
+#include "server/services/Shop.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -50,6 +53,10 @@ private:
     class Bridge;
 
     void onCall(const std::string& method, const std::string& argument);
+    /// Has the server check the receipt and hands an "ok" to the game. While no answer comes it checks the same
+    /// receipt again a second later, as the store does.
+    void checkReceipt(const server::Shop::Receipt& receipt);
+    void checkAgain(const server::Shop::Receipt& receipt, engine::TimePoint due);
 
     std::vector<std::pair<std::string, std::string>> calls_;
     std::vector<std::function<void()>> pending_;
