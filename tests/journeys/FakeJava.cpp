@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kAddressBook =
     R"([{"address":"ada@example.com"},{"address":"ben@example.com"},{"address":"cleo@example.org"}])";
 
-/// The body of the answer; empty when there is none.
+/// The body of the answer; empty when there is none, or when its status is not 200.
 std::string fetch(const std::string& url, const std::string& caFile)
 {
     std::string body;
@@ -35,7 +35,10 @@ std::string fetch(const std::string& url, const std::string& caFile)
     curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 20L);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, append);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
-    curl_easy_perform(curl.get());
+    long status = 0;
+    if (curl_easy_perform(curl.get()) != CURLE_OK ||
+        curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status) != CURLE_OK || status != 200)
+        return "";
     return body;
 }
 

@@ -156,6 +156,8 @@ using namespace std::chrono_literals;
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Shop, LostChecks, Values(
     LostCheck{"not_served",     [](server::Server& server) { server.dropNextRequest("verifyGooglePay"); }},
+    LostCheck{"out_of_order",   [](server::Server& server) {
+        server.replaceNextAnswer("verifyGooglePay", "<html>Bad Gateway</html>", 502); }},
     LostCheck{"answer_lost",    [](server::Server& server) { server.dropNextAnswer("verifyGooglePay"); }},
     LostCheck{"answer_too_late",[](server::Server& server) { server.delayNextAnswer("verifyGooglePay", 30s); }},
     LostCheck{"served_after_the_check_gave_up",
