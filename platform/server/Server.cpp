@@ -81,6 +81,18 @@ Answer withPlayerIdsAsText(Answer answer)
     return answer;
 }
 
+bool isText(const Answer& answer)
+{
+    return answer.contentType.starts_with("application/json") || answer.contentType.starts_with("text/");
+}
+
+/// The path of a request, short of a token that it may hold.
+std::string_view routeOf(const Incoming& incoming)
+{
+    const std::string_view path = incoming.path();
+    return path.substr(0, path.find("/token/"));
+}
+
 } // namespace
 
 struct Server::Parts {
@@ -95,7 +107,11 @@ struct Server::Parts {
         try {
             const Turn turn(mutex, casino);
             Answer answer = casino.routes.serve(incoming);
-            return casino.options.playerIdsAsText ? withPlayerIdsAsText(std::move(answer)) : answer;
+            if (casino.options.playerIdsAsText)
+                answer = withPlayerIdsAsText(std::move(answer));
+            if (answerWatcher && isText(answer))
+                answerWatcher(routeOf(incoming), answer.body);
+            return answer;
         } catch (const std::exception& error) {
             // The path stays out of the log: it may hold a token.
             std::fprintf(stderr, "server: a request failed: %s\n", error.what());
@@ -105,6 +121,7 @@ struct Server::Parts {
 
     std::recursive_mutex mutex;
     Casino casino;
+    std::function<void(std::string_view, const std::string&)> answerWatcher; ///< guarded by `mutex`
     Mishaps mishaps;
     Listener listener; ///< last, so that its threads have ended before the rest goes
 };
@@ -180,6 +197,14 @@ int Server::serveHeldRequests()
     return parts_->mishaps.serveHeld();
 }
 
+void Server::silenceNextRequest(std::string path, Duration delay)
+{
+    parts_->mishaps.plan(std::move(path), [this, delay](const Incoming& incoming, const Mishaps::Serve&) {
+        parts_->mishaps.hold(incoming, delay);
+        return std::nullopt;
+    });
+}
+
 void Server::dropNextAnswer(std::string path)
 {
     parts_->mishaps.plan(std::move(path), [](const Incoming&, const Mishaps::Serve& serve) {
@@ -238,6 +263,12 @@ void Server::announceRequests(std::function<void(const std::string&)> listener)
 int Server::heldAnswers()
 {
     return parts_->mishaps.releaseDue();
+}
+
+void Server::watchAnswers(std::function<void(std::string_view, const std::string&)> watcher)
+{
+    const auto turn = takeTurn();
+    parts_->answerWatcher = std::move(watcher);
 }
 
 void Server::recordRequests()

@@ -70,6 +70,9 @@ public:
     void delayNextRequest(std::string path, Duration delay);
     /// The request is served only at `serveHeldRequests`, even if the client has given up waiting by then.
     void holdNextRequest(std::string path);
+    /// The request is not served and gets no answer: the connection breaks once the server's clock has moved on by
+    /// `delay`, or when the client gives up first, as with a server that has fallen silent.
+    void silenceNextRequest(std::string path, Duration delay);
     /// Serves the requests that `holdNextRequest` holds, and returns, with their count, once they have been served.
     int serveHeldRequests();
     /// The request is served, but only the first half of the answer's body is sent, as if it were whole.
@@ -90,6 +93,11 @@ public:
     /// Lets the delayed answers go that are due, and counts those still held. Whoever moves the clock calls this, and
     /// knows by the count how many transfers are not worth waiting for.
     int heldAnswers();
+
+    /// Shows `watcher` every answer in text that the server makes (JSON or plain text, not pictures or packs), with the
+    /// route that it answers, before any spoiling of the above. It is called from the server's own threads, one at a
+    /// time.
+    void watchAnswers(std::function<void(std::string_view route, const std::string& body)> watcher);
 
     /// Starts keeping every request, as "path?query" or "path?body".
     void recordRequests();

@@ -54,11 +54,14 @@ std::string routeOf(const std::string& path)
     return path.substr(0, path.find('/', path.find('/', 1) + 1));
 }
 
+/// Past every time-out of the game, so that the game gives up on the request before the silence breaks it off.
+constexpr server::Duration kLongestSilence = 60s;
+
 } // namespace
 
 const server::Duration Gremlin::kLongestLateServing = std::ranges::max(kLateServings);
 
-Gremlin::Gremlin(server::Server& server, std::uint64_t seed) : server_(server), seed_(seed)
+Gremlin::Gremlin(server::Server& server, std::uint64_t seed) : packs(server, seed), server_(server), seed_(seed)
 {
     server_.announceRequests([this](const std::string& path) { onRequest(path); });
 }
@@ -72,11 +75,19 @@ void Gremlin::onRequest(const std::string& path)
 {
     const std::string route = routeOf(path);
     Chance chance(std::hash<std::string>()(route + std::to_string(++requestsByRoute_[route])) ^ seed_);
-    if (!awake)
-        return;
     const auto tell = [route](const std::string& deed) {
         engine::logLine("gremlin: %s %s", route.c_str(), deed.c_str());
     };
+    if (silent) {
+        tell("silenced");
+        return server_.silenceNextRequest(path, kLongestSilence);
+    }
+    if (!awake)
+        return;
+    if (packs.spoils(route, chance)) {
+        ++mishaps_;
+        return;
+    }
     const auto serveLate = [&] {
         const server::Duration delay = chance.oneOf(kLateServings);
         heldBack_ = true;

@@ -22,6 +22,7 @@ constexpr const char* kTypings[] = {"a",
                                     "a/b?c&d=#",
                                     "\"'\\",
                                     "é€",
+                                    "Zo\xEB \xFF\xC3",
                                     "\b",
                                     "\b\b\b",
                                     "\n",
@@ -259,7 +260,10 @@ void Monkey::loseContext()
 void Monkey::restart()
 {
     logLine("monkey: restarts");
-    tour_.restart();
+    tour_.quit();
+    if (whileDown)
+        whileDown();
+    tour_.start();
     buttons_.forget();
 }
 

@@ -4,6 +4,8 @@
 #include "journeys/monkey/ButtonBook.h"
 #include "journeys/monkey/Chance.h"
 
+#include <functional>
+
 /// A player with no plan: taps, mostly on things that show, drags, types, presses back, leaves and restarts the app. It
 /// drifts back to its own game when it has strayed. Every input goes to the log.
 class Monkey {
@@ -15,6 +17,9 @@ public:
     void act();
     /// One input of a player who wants to get on: closes what is open and stakes nothing.
     void seekWayOn();
+
+    /// What befalls the device while the monkey restarts the game, between its end and its start.
+    std::function<void()> whileDown;
 
     int inputs() const { return inputs_; }
     int inputsAtHome() const { return inputsAtHome_; }

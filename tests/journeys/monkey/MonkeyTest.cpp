@@ -9,6 +9,9 @@
 #include "engine/Director.h"
 #include "journeys/monkey/Books.h"
 #include "journeys/monkey/Gremlin.h"
+#include "journeys/monkey/Impostor.h"
+#include "journeys/monkey/Outage.h"
+#include "journeys/monkey/PackBooks.h"
 #include "server/bingo/Bingo.h"
 #include "slots/SlotMachine.h"
 
@@ -53,6 +56,10 @@ protected:
         // Said beforehand, since a sanitizer leaves no time for last words.
         std::cout << "To repeat: VELLAMORA_SEED=" << givenSeed() << " VELLAMORA_INPUTS=" << inputs << std::endl;
         server.recordRequests();
+        monkey.whileDown = [this] {
+            if (gremlin.awake)
+                gremlin.packs.stopAnUnpacking(java.answers["getExtPath"]);
+        };
     }
 
     void playBout()
@@ -60,6 +67,8 @@ protected:
         books.forgetLag();
         for (const int last = std::min(monkey.inputs() + kInputsInBout, inputs); monkey.inputs() < last;) {
             monkey.act();
+            if (gremlin.awake)
+                outage.mayStrike();
             if (!gremlin.hasMisled() && !gremlin.hasLostAnswers())
                 books.watchPowerups();
             else
@@ -89,10 +98,15 @@ protected:
         return machine && !machine->isInFree() && !machine->isBusy();
     }
 
-    void expectBooksToAgreeAfterRestart()
+    /// A bout with the gremlin awake may end in a stop while a pack is unpacked.
+    void expectBooksToAgreeAfterRestart(bool gremlinWasAwake)
     {
-        restart();
+        quit();
+        if (gremlinWasAwake)
+            gremlin.packs.stopAnUnpacking(java.answers["getExtPath"]);
+        start();
         waitForLobby();
+        packBooks.expectAbsentOrWhole("after a restart");
         EXPECT_EQ(shownCoins(), server.coins());
         EXPECT_LE(server.spinsSettled(), spinsReported());
         runShortOfPowerups();
@@ -118,7 +132,10 @@ protected:
     const int inputs = static_cast<int>(fromEnvironment("VELLAMORA_INPUTS", kUsualInputs));
     Monkey monkey{*this, GetParam(), seed()};
     Gremlin gremlin{server, seed()};
+    Outage outage{*this, gremlin, ~seed()};
+    Impostor impostor{*this};
     Books books{*this};
+    PackBooks packBooks{*this};
 };
 
 TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
@@ -138,17 +155,24 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
         gremlin.garbles = bout % 2 == 0;
         gremlin.losesAnswers = bout % 8 != 5;
         gremlin.startBout();
+        outage.startBout();
         playBout();
         gremlin.awake = false;
         // What it holds back is served before the books are taken, in this start of the game or the next.
         if (gremlin.hasHeldBack())
             play(std::chrono::duration<float>(Gremlin::kLongestLateServing).count());
+        impostor.actForAnother();
+        impostor.sayBadLines();
         if (!gremlin.hasMisled()) {
             SCOPED_TRACE("bout " + std::to_string(bout) + ", after " + std::to_string(monkey.inputs()) + " inputs");
             books.expectToAgreeAtRest(gremlin.hasLostAnswers());
         }
+        packBooks.expectAbsentOrWhole("at rest");
         expectWayOn();
-        expectBooksToAgreeAfterRestart();
+        expectBooksToAgreeAfterRestart(bout % 4 != 3);
+        impostor.expectUtf8Answers();
+        packBooks.expectFetchable(gremlin.packs.spoiled());
+        gremlin.packs.forgetSpoiled();
     }
 
     // A garbled answer may name any picture.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "journeys/Tour.h"
+#include "journeys/monkey/Chance.h"
+
+class Gremlin;
+
+/// Now and then the server falls silent for longer than any of the game's patience, answering nothing at all, and
+/// then comes back. The player sits it out without a tap, as one who cannot or will not spin: in a room, a way out must
+/// show well before the silence ends, in front of anything else, or the room must give way by itself.
+class Outage {
+public:
+    /// How long the server says nothing.
+    static constexpr double kLength = 48;
+    /// The rooms give up on a server that has answered nothing for 20 s; a battle round or a race counts from its
+    /// first poll, which may come some seconds after it opens.
+    static constexpr double kLongestWithoutWayOut = 40;
+
+    Outage(Tour& tour, Gremlin& gremlin, std::uint64_t seed) : tour_(tour), gremlin_(gremlin), chance_(seed) {}
+
+    /// Between the inputs of a bout in which the gremlin is awake: falls silent now and then, at most once a bout in a
+    /// battle round or a race and once elsewhere, and most likely in a round.
+    void mayStrike();
+    void startBout() { struckInRound_ = struckElsewhere_ = false; }
+
+private:
+    void sitThrough();
+    bool showsWayOut() const;
+
+    Tour& tour_;
+    Gremlin& gremlin_;
+    Chance chance_;
+    bool struckInRound_ = false;
+    bool struckElsewhere_ = false;
+};
