@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace server {
 namespace {
@@ -96,17 +97,29 @@ std::string_view routeOf(const Incoming& incoming)
 } // namespace
 
 struct Server::Parts {
+    using Step = Server::Step;
+
     explicit Parts(Options options)
         : casino(std::move(options)), mishaps(casino.options.clock),
           listener(casino.keys.tlsIdentityFile, casino.options.port,
-                   [this](const Incoming& incoming) { return mishaps.pass(incoming, [&] { return serve(incoming); }); })
+                   [this](const Incoming& incoming) { return pass(incoming); })
     {}
+
+    std::optional<Answer> pass(const Incoming& incoming)
+    {
+        tell(incoming, Step::Arrived);
+        std::optional<Answer> answer = mishaps.pass(incoming, [&] { return serve(incoming); });
+        tell(incoming, incoming.clientHasLeft() ? Step::GivenUp : Step::Ended);
+        return answer;
+    }
 
     Answer serve(const Incoming& incoming)
     {
         try {
             const Turn turn(mutex, casino);
+            tell(incoming, Step::Serving);
             Answer answer = casino.routes.serve(incoming);
+            tell(incoming, Step::Served);
             if (casino.options.playerIdsAsText)
                 answer = withPlayerIdsAsText(std::move(answer));
             if (answerWatcher && isText(answer))
@@ -119,7 +132,16 @@ struct Server::Parts {
         }
     }
 
+    void tell(const Incoming& incoming, Step step)
+    {
+        const std::lock_guard lock(followerMutex);
+        if (follower)
+            follower(incoming, step);
+    }
+
     std::recursive_mutex mutex;
+    std::mutex followerMutex;
+    std::function<void(const Incoming&, Step)> follower;
     Casino casino;
     std::function<void(std::string_view, const std::string&)> answerWatcher; ///< guarded by `mutex`
     Mishaps mishaps;
@@ -258,6 +280,12 @@ void Server::rewriteNextAnswer(std::string path, std::function<std::string(const
 void Server::announceRequests(std::function<void(const std::string&)> listener)
 {
     parts_->mishaps.setListener(std::move(listener));
+}
+
+void Server::followRequests(std::function<void(const Incoming&, Step)> follower)
+{
+    const std::lock_guard lock(parts_->followerMutex);
+    parts_->follower = std::move(follower);
 }
 
 int Server::heldAnswers()

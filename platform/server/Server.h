@@ -12,6 +12,7 @@
 namespace server {
 
 class Service;
+struct Incoming;
 
 /// Borrows a part of a running server. No request is served while it lives, so use it within one statement or block.
 template <class T>
@@ -89,6 +90,15 @@ public:
     /// Tells `listener` each request's path on arrival, in time to spoil that very request. It is called from the
     /// server's own threads, one at a time.
     void announceRequests(std::function<void(const std::string& path)> listener);
+
+    /// The steps of a request that `followRequests` tells, each once: its arrival; the moments just before and just
+    /// after it is served, within the server's turn, so that the accounts may be read between them; and its end, where
+    /// either its client still waited and so has learnt how it went, from an answer or from the connection breaking,
+    /// or its client had given up waiting for it.
+    enum class Step { Arrived, Serving, Served, Ended, GivenUp };
+    /// Tells `follower` each step of every request. It is called from the server's own threads, and the same
+    /// `Incoming` stands for the same request from its arrival to its end.
+    void followRequests(std::function<void(const Incoming& incoming, Step step)> follower);
 
     /// Lets the delayed answers go that are due, and counts those still held. Whoever moves the clock calls this, and
     /// knows by the count how many transfers are not worth waiting for.

@@ -10,6 +10,7 @@
 #include "journeys/monkey/Books.h"
 #include "journeys/monkey/Gremlin.h"
 #include "journeys/monkey/Impostor.h"
+#include "journeys/monkey/Ledger.h"
 #include "journeys/monkey/Outage.h"
 #include "journeys/monkey/PackBooks.h"
 #include "server/bingo/Bingo.h"
@@ -136,6 +137,7 @@ protected:
     Impostor impostor{*this};
     Books books{*this};
     PackBooks packBooks{*this};
+    Ledger ledger{server};
 };
 
 TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
@@ -168,6 +170,7 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
             books.expectToAgreeAtRest(gremlin.hasLostAnswers());
         }
         packBooks.expectAbsentOrWhole("at rest");
+        ledger.expectEachChargedOnce("bout " + std::to_string(bout));
         expectWayOn();
         expectBooksToAgreeAfterRestart(bout % 4 != 3);
         impostor.expectUtf8Answers();
@@ -175,6 +178,7 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
         gremlin.packs.forgetSpoiled();
     }
 
+    ledger.expectEachChargedOnce("at the end");
     // A garbled answer may name any picture.
     if (gremlin.mishaps() > 0)
         allowFault("missing ");
