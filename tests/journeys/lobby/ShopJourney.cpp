@@ -165,6 +165,23 @@ INSTANTIATE_TEST_SUITE_P(Shop, LostChecks, Values(
     [](const auto& test) { return test.param.name; });
 // clang-format on
 
+TEST_F(Shop, TheGamePlaysOnWhileTheStoreWaitsForASilentServer)
+{
+    startInLobby();
+    const auto before = server.coins();
+    openShop("credits_bg.png");
+    server.silenceNextRequest("verifyGooglePay", 48s);
+    const auto began = std::chrono::steady_clock::now();
+    tap("$9.99");
+    waitForText("Purchase Success", 80);
+    // The store waits on a thread of its own: a silent server costs the player its time-outs in play, and the frames
+    // never stop for them (a single stopped wait would take 20 s).
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 10s);
+    tap("OK");
+    EXPECT_EQ(server.coins(), before + 40'000'00);
+    expectLabelsToMatchTheServer();
+}
+
 class FirstPurchase : public Shop {
 protected:
     FirstPurchase() : Shop({.firstPurchaseOffer = true}) {}
