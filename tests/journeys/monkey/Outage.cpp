@@ -33,7 +33,7 @@ bool leadsAway(Node& node)
     const std::string text = lowered(screen::textOf(node).value_or(""));
     const std::string picture = lowered(screen::pictureOf(node));
     constexpr std::string_view kPictures[] = {"lobby", "home", "close", "ok_btn"};
-    if (text == "ok" || text == "lobby" || text == "close" ||
+    if (text == "ok" || text == "lobby" || text == "close" || text == "leave" ||
         std::ranges::any_of(kPictures, [&](std::string_view part) { return picture.find(part) != picture.npos; }))
         return true;
     return std::ranges::any_of(node.children(), [](Node* child) { return child->isVisible() && leadsAway(*child); });
