@@ -15,6 +15,8 @@ using Options = HttpTransfer::Options;
 
 static_assert(HttpTransfer::kTimedOut == CURLE_OPERATION_TIMEDOUT);
 constexpr int kLongestPollMilliseconds = 1000;
+/// A chain of redirects any longer is taken for a loop, which would otherwise be followed until the time-out.
+constexpr long kMostRedirects = 30;
 
 static_assert(HttpTransfer::kBodyTooLong == CURLE_FILESIZE_EXCEEDED);
 
@@ -92,6 +94,7 @@ private:
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_FORBID_REUSE, 1L);
         set(CURLOPT_FOLLOWLOCATION, static_cast<long>(options.followRedirects));
+        set(CURLOPT_MAXREDIRS, kMostRedirects);
         set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
         if (options.longestBody > 0)

@@ -1,5 +1,6 @@
 #include "core/HotSoundUtil.h"
 
+#include "core/Random.h"
 #include "core/Util.h"
 #include "engine/Audio.h"
 
@@ -73,7 +74,7 @@ void HotSoundUtil::freeSpinBackMusic()
 
 void HotSoundUtil::spinBackMusic(int)
 {
-    Util::playBackMusic("sound/spin/spin_bg_" + std::to_string(Util::randNum() % kSpinTunes), false);
+    Util::playBackMusic("sound/spin/spin_bg_" + std::to_string(randomness::cosmetic() % kSpinTunes), false);
 }
 
 void HotSoundUtil::unloadAllEffect()

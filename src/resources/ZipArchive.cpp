@@ -112,14 +112,12 @@ bool extractAll(unzFile archive, const std::string& staging, const std::string& 
         marker.emplace();
         return unzGetFilePos64(archive, &*marker) == UNZ_OK;
     });
-    if (!extracted)
+    // Without the marker the game would never take it for this version of the pack, though it took the old one's place.
+    if (!extracted || !marker)
         return false;
-    if (marker) {
-        const auto entry = unzGoToFilePos64(archive, &*marker) == UNZ_OK ? readEntry(archive) : std::nullopt;
-        if (!entry || !extractEntry(archive, *entry, staging))
-            return false;
-    }
-    // An archive without the pack's folder is no pack.
+    const auto entry = unzGoToFilePos64(archive, &*marker) == UNZ_OK ? readEntry(archive) : std::nullopt;
+    if (!entry || !extractEntry(archive, *entry, staging))
+        return false;
     const std::string unpacked = staging + folder;
     std::error_code error;
     return fs::is_directory(unpacked, error) && std::ofstream(unpacked + "/" + kWholeStamp).good();

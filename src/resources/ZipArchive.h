@@ -13,8 +13,8 @@ constexpr std::uint64_t kLargestUnpackedPack = std::uint64_t{256} << 20;
 /// the new one.
 ///
 /// Refuses, leaving the pack's folder and every other as they were: a damaged archive, a write error, an archive that
-/// would unpack to more than `kLargestUnpackedPack`, and an entry that lies outside the pack's folder or whose name is
-/// longer than 512 bytes. A folder must be listed before its files.
+/// would unpack to more than `kLargestUnpackedPack` or that lacks this version's marker, and an entry that lies outside
+/// the pack's folder or whose name is longer than 512 bytes. A folder must be listed before its files.
 bool installPack(const std::string& zipFile, const std::string& base, const std::string& folder, int version);
 
 /// Removes what an unpacking of the pack `folder` that was stopped midway (a crash, a closed app) left beside it in

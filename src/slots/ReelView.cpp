@@ -21,7 +21,7 @@ bool ReelView::init()
 
 void ReelView::fill()
 {
-    cursor = static_cast<int>(randomness::draw() % strip().symbols.size());
+    cursor = static_cast<int>(static_cast<std::size_t>(randomness::cosmetic()) % strip().symbols.size());
     removeAllChildren();
     items.clear();
     tempItems.clear();

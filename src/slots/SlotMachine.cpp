@@ -110,7 +110,9 @@ SlotLine* SlotMachine::addLinePainter(Node* parent, const LineGeometry& grid)
 
 Color SlotMachine::chooseLineColor(int)
 {
-    return {randomness::draw() % 255, randomness::draw() % 255, randomness::draw() % 255};
+    // A look, not an outcome: it comes from the cheap source, and leaves the draws of the spins as they are.
+    const auto channel = [] { return static_cast<std::uint8_t>(randomness::cosmetic() % 255); };
+    return {channel(), channel(), channel()};
 }
 
 // ---- Buttons and auto spin -------------------------------------------------------------------------------------
@@ -296,10 +298,14 @@ void SlotMachine::playOutcome(int stake)
 
 void SlotMachine::onSpinSubmited()
 {
-    if (std::exchange(reelsAwaitAnswer_, false))
+    if (std::exchange(reelsAwaitAnswer_, false)) {
         stopReels(paidStopDelays());
-    else
-        resumePlay();
+        return;
+    }
+    // A report sent once its play has shown, such as a series', may come back with more than it won, a tournament's
+    // prize: the coins count to the balance that the answer gave.
+    animinCoin(false);
+    resumePlay();
 }
 
 StopDelays SlotMachine::paidStopDelays() const
@@ -415,10 +421,12 @@ void SlotMachine::prepareFreeEnter()
 void SlotMachine::paceSeries()
 {
     const int steps = stepsPerFrameAfter(playedSince(seriesBegan_));
-    if (steps > 1 && !std::exchange(seriesHurried_, true))
+    Director::get().setStepsPerFrame(steps);
+    if (steps > 1 && !std::exchange(seriesHurried_, true)) {
         logLine("game %d: the free-spin series has been shown for %.0f s, and hurries on", getGameID(),
                 playedSince(seriesBegan_));
-    Director::get().setStepsPerFrame(steps);
+        onSeriesHurried();
+    }
 }
 
 void SlotMachine::endHurry()

@@ -210,6 +210,9 @@ protected:
     /// until its summary, `paceSeries` keeps it within the play time that a player waits for one tap.
     void enterFreeSpin();
     virtual void onSeriesBegun() = 0;
+    /// The series has begun to hurry on: what already waits for the player goes on by itself from here, as what comes
+    /// after it will.
+    virtual void onSeriesHurried() {}
     /// Ends a series that is spent: brings back the base strips and the result that began it. False for any other.
     bool leaveFreeSpin();
 

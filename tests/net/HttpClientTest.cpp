@@ -102,6 +102,18 @@ TEST_F(HttpClientTest, NeverLeavesHttps)
     EXPECT_THAT(server().requests(), Each(Field(&StubServer::Request::method, Not(StartsWith("plain")))));
 }
 
+TEST_F(HttpClientTest, ARedirectLoopFailsBeforeItsTimeOut)
+{
+    server().redirect("a.zip", server().url() + "b.zip");
+    server().redirect("b.zip", server().url() + "a.zip");
+    HttpClient::get().send({.url = server().url() + "a.zip", .handler = recorder()});
+    HttpClient::get().send(
+        {.url = server().url() + "a.zip", .handler = recorder(), .onProgress = [](std::int64_t, std::int64_t) {}});
+    runUntil([&] { return responses.size() == 2; });
+    EXPECT_THAT(responses, Each(FieldsAre(false, _, "", HasSubstr("redirect"), "")));
+    EXPECT_THAT(server().requests(), SizeIs(Lt(100)));
+}
+
 TEST_F(HttpClientTest, RefusesAnAnswerPastItsLimit)
 {
     server().answer("lobby", std::string((16 << 20) + 1, '{'));

@@ -111,6 +111,8 @@ TEST_F(PackTest, HostileAndDamagedArchivesAreRefusedAndChangeNoPack)
         {"the package itself", withEntry("res.zip")},
         {"a file in the place of the folder", zipOf({{"viking", ""}})},
         {"no folder at all", zipOf({})},
+        {"folders alone", zipOf({{"viking/", ""}, {"viking/sound/", ""}})},
+        {"another version's marker", zipOf({{"viking/", ""}, {"viking/3.txt", ""}, {"viking/bg.png", art}})},
         {"past the size limit", bomb()},
         {"checksum", corruptPack()},
         {"cut off", goodPack().substr(0, 10000)},

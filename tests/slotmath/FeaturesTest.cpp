@@ -49,11 +49,14 @@ TEST(Cascade, SurvivorsFallAndTheStripContinuesUpwards)
     EXPECT_THAT(result.stops, ElementsAre(4, 4, 4, 0, 0));
 }
 
-TEST(Cascade, AWildOnTopIsSometimesDrawnAgain)
+TEST(Cascade, AWildOnTopIsSometimesDrawnAgainAndTheLooksHaveNoSayInIt)
 {
     const auto logic = rig<cowboy::SlotLogic>({"WILD_A FARM MILK SHACK", "WILD_B FARM", "MILK", "MILK", "MILK"});
-    constexpr long kTenth = (1L << 31) / 10;
-    queueDraws({}, {8 * kTenth, 6 * kTenth, 6 * kTenth});
+    constexpr std::uint32_t kTenth = 429496729; // of the 2^32 draws
+    constexpr long kCosmeticTenth = (1L << 31) / 10;
+    // The first reel's wild goes (0.8) and its reel stops again at 2; the second's wild stays (0.6). The cheap source,
+    // which would keep the first wild and send the second, decides nothing.
+    queueDraws({0, 8 * kTenth, 2, 0, 6 * kTenth}, {6 * kCosmeticTenth, 8 * kCosmeticTenth, 8 * kCosmeticTenth});
     SpinResult result;
     logic->spin(1, result);
     EXPECT_THAT(result.stops, ElementsAre(2, 0, 0, 0, 0));

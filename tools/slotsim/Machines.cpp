@@ -80,8 +80,12 @@ struct Seat {
         }
     }
 
+    /// Whether the player carries nothing from earlier spins that a new game lacks, such as held wilds or eggs.
+    bool carriesNothing() const { return true; }
+
     SpinResult result;
     bool inFree = false;
+    bool startedAfresh = false; ///< the paid spin in play, as a new game would start it
     int seriesLinks = 0;
     int freeSpinsWon = 0; ///< and not yet added to the spins to come
     Tally tally;
@@ -182,11 +186,11 @@ struct MinerPlayer : Seat {
 
     Yield freeSpin(Miner::SlotLogic& logic)
     {
-        logic.spin(kBet, result, holdsPanel);
-        if (!wildLand)
+        if (!wildLand) {
+            logic.spin(kBet, result, holdsPanel);
             return {result.totalWin, result.freeSpins};
-        Miner::WildLand::draw().cover(result.window);
-        logic.reCaculate(kBet, result);
+        }
+        logic.spin(kBet, result, holdsPanel, Miner::WildLand::draw());
         return {result.totalWin};
     }
 
@@ -225,17 +229,26 @@ struct ZombiePlayer : Seat {
         return {result.totalWin + (result.bonus > 0 ? pickGravestones() * logic.rules.linesBet : 0), result.freeSpins};
     }
 
+    /// The player picks the gravestones from the left until a hand shows.
     int pickGravestones()
     {
         note("pick bonus");
-        std::vector stones(Zombie::kGravestones.begin(), Zombie::kGravestones.end());
-        for (int total = 0;;) {
-            const auto stone = stones.begin() + randomness::draw() % std::ssize(stones);
-            if (*stone == 0)
-                return total;
-            total += *stone;
-            stones.erase(stone);
+        int total = 0;
+        for (const int stone : Zombie::dealGravestones()) {
+            if (stone == 0)
+                break;
+            total += stone;
         }
+        return total;
+    }
+
+    bool carriesNothing() const
+    {
+        const auto empty = [](const Zombie::HeldGrid& grid) {
+            return std::ranges::all_of(
+                grid, [](const auto& reel) { return std::ranges::count(reel, 0) == std::ssize(reel); });
+        };
+        return empty(held[0]) && empty(held[1]);
     }
 
     Zombie::HeldGrid held[2]{};
@@ -325,6 +338,11 @@ struct JurassicPlayer : Seat {
         return yield;
     }
 
+    bool carriesNothing() const
+    {
+        return std::ranges::all_of(eggs, [](Egg egg) { return egg == Egg::EGG_NONE; });
+    }
+
     unsigned percent;
     std::vector<Egg> pool;
     PerReel<Egg> eggs{};
@@ -355,6 +373,13 @@ std::int64_t playSeries(Player& player, Logic& logic, int spinsLeft)
     player.tally.wonInFreeSpins += win;
     player.tally.longestSeries = std::max(player.tally.longestSeries, length);
     player.tally.longestSeriesLinks = std::max(player.tally.longestSeriesLinks, player.seriesLinks);
+    // The draws to play again are those of the longest series that a new game can begin.
+    if (player.startedAfresh && player.seriesLinks > player.tally.replayableSeriesLinks) {
+        player.tally.replayableSeriesLinks = player.seriesLinks;
+        player.tally.longestSeriesDraws = drawsOfThisSpin();
+        player.tally.longestSeriesSpins = length;
+        player.tally.longestSeriesWin = win;
+    }
     return win;
 }
 
@@ -371,6 +396,8 @@ Tally play(const Json::Value& configuration, std::int64_t paidSpins)
     Player player(configuration);
     Tally& tally = player.tally;
     for (; tally.paidSpins < paidSpins; ++tally.paidSpins, ++tally.allSpins) {
+        drawsOfThisSpin().clear();
+        player.startedAfresh = player.carriesNothing();
         Yield yield = player.spin(*baseLogic);
         player.award(*baseLogic, yield.freeSpins);
         if (const int freeSpins = std::exchange(player.freeSpinsWon, 0); freeSpins > 0)
@@ -441,6 +468,12 @@ std::string_view Machine::name() const
 std::string_view Machine::packName() const
 {
     return server::gameWithId(gameId).pack;
+}
+
+std::vector<std::uint32_t>& drawsOfThisSpin()
+{
+    static std::vector<std::uint32_t> draws;
+    return draws;
 }
 
 std::span<const Machine> machines()

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace slotsim {
 
@@ -17,9 +18,16 @@ struct Tally {
     std::int64_t won = 0;
     std::int64_t wonInFreeSpins = 0;
     std::int64_t hits = 0;
-    std::int64_t freeSpinsWonInSeries = 0;             ///< By the free spins themselves.
-    int longestSeries = 0;                             ///< Free spins.
-    int longestSeriesLinks = 0;                        ///< What a series showed, as its bound counts it.
+    std::int64_t freeSpinsWonInSeries = 0; ///< By the free spins themselves.
+    int longestSeries = 0;                 ///< Free spins.
+    int longestSeriesLinks = 0;            ///< What a series showed, as its bound counts it.
+    /// The draws of the paid spin that began the series of most links among those that a new game can begin (with no
+    /// wilds held nor eggs laid by earlier spins), its series' draws among them, so that the game can play that spin
+    /// again; and what the series counted, played and won.
+    std::vector<std::uint32_t> longestSeriesDraws;
+    int replayableSeriesLinks = 0;
+    int longestSeriesSpins = 0;
+    std::int64_t longestSeriesWin = 0;
     int longestCascade = 0;                            ///< Winning evaluations of one spin.
     int longestReSpins = 0;                            ///< Re-spins that followed one spin.
     std::int64_t boundsMet = 0;                        ///< Chains that their bound ended.
@@ -57,6 +65,9 @@ struct Machine {
 };
 
 std::span<const Machine> machines();
+
+/// The draws of the paid spin in play, as the simulator's random source records them.
+std::vector<std::uint32_t>& drawsOfThisSpin();
 
 /// Throws, saying what to do, if no machine with that id decides its spins on the device.
 const Machine& machineOf(int gameId);

@@ -3,26 +3,53 @@
 #include "core/Random.h"
 #include "server/strips/Strips.h"
 
-#include <json/value.h>
+#include <json/writer.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <random>
 
 namespace slotsim {
 
 Tally playServerStrips(const Machine& machine, std::int64_t paidSpins)
 {
-    randomness::replace(
-        {.draw = std::mt19937(1), .cosmetic = [bits = std::mt19937(2)]() mutable { return bits() >> 1; }});
+    randomness::replace({.draw =
+                             [bits = std::mt19937(1)]() mutable {
+                                 const std::uint32_t draw = bits();
+                                 drawsOfThisSpin().push_back(draw);
+                                 return draw;
+                             },
+                         .cosmetic = [bits = std::mt19937(2)]() mutable { return bits() >> 1; }});
     return machine.play(strips::configurationOf(machine.gameId), paidSpins);
 }
 
-void printReturnToPlayer(const Machine& machine, std::int64_t paidSpins)
+namespace {
+
+void writeLongestSeries(const Machine& machine, const Tally& tally, const std::string& file)
+{
+    Json::Value spin;
+    spin["game"] = machine.gameId;
+    for (const std::uint32_t draw : tally.longestSeriesDraws)
+        spin["draws"].append(draw);
+    spin["freeSpins"] = tally.longestSeriesSpins;
+    spin["links"] = tally.replayableSeriesLinks;
+    spin["win"] = Json::Int64(tally.longestSeriesWin);
+    std::ofstream out(file);
+    out << Json::writeString(Json::StreamWriterBuilder(), spin) << '\n';
+    if (!out)
+        throw std::runtime_error("cannot write " + file);
+}
+
+} // namespace
+
+void printReturnToPlayer(const Machine& machine, std::int64_t paidSpins, const std::string& longestSeriesFile)
 {
     const auto start = std::chrono::steady_clock::now();
     const Tally tally = playServerStrips(machine, paidSpins);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    if (!longestSeriesFile.empty())
+        writeLongestSeries(machine, tally, longestSeriesFile);
     const auto percent = [](double part, double whole) { return 100 * part / whole; };
 
     const tollvane::slots::Chains& bounds = machine.rules->chains;

@@ -64,7 +64,10 @@ int main(int argc, char** argv)
     rtp->add_option("--spins", spins, "How many paid spins")
         ->check(CLI::Range(std::int64_t{1}, std::int64_t{1} << 40))
         ->capture_default_str();
-    rtp->callback([&] { slotsim::printReturnToPlayer(slotsim::machineCalled(game), spins); });
+    std::string longestSeries;
+    rtp->add_option("--longest-series", longestSeries,
+                    "A file to write the draws of the paid spin that began the series of most links");
+    rtp->callback([&] { slotsim::printReturnToPlayer(slotsim::machineCalled(game), spins, longestSeries); });
 
     try {
         app.parse(argc, argv);

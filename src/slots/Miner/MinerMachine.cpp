@@ -189,11 +189,10 @@ void MinerMachine::doSpin()
 void MinerMachine::drawOutcome()
 {
     SlotLogic& rules = logicAs<SlotLogic>();
-    rules.spin(getBet(), lastResult, holdsPanel());
-    if (playsWildLand()) {
-        wildLand_.cover(lastResult.window);
-        rules.reCaculate(getBet(), lastResult);
-    }
+    if (playsWildLand())
+        rules.spin(getBet(), lastResult, holdsPanel(), wildLand_);
+    else
+        rules.spin(getBet(), lastResult, holdsPanel());
 }
 
 void MinerMachine::stopFreeReels()

@@ -62,6 +62,13 @@ void SlotLogic::spin(std::int64_t bet, SpinResult& result, bool holdPanel)
     reCaculate(bet, result);
 }
 
+void SlotLogic::spin(std::int64_t bet, SpinResult& result, bool holdPanel, const WildLand& land)
+{
+    spin(bet, result, holdPanel);
+    land.cover(result.window);
+    reCaculate(bet, result);
+}
+
 void SlotLogic::reCaculate(std::int64_t bet, SpinResult& result) const
 {
     evaluate(bet, boardOf(result, kWild), result);

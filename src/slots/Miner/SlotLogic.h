@@ -28,6 +28,8 @@ public:
 
     /// With `holdPanel` the first two reels stay as the result has them.
     void spin(std::int64_t bet, SpinResult& result, bool holdPanel);
+    /// A free spin on wild land: the land, drawn before the reels spin, covers what they show.
+    void spin(std::int64_t bet, SpinResult& result, bool holdPanel, const WildLand& land);
 
     /// Evaluates the result's window again, after wild land has changed it.
     void reCaculate(std::int64_t bet, SpinResult& result) const;

@@ -14,7 +14,7 @@ constexpr int kDustZ = 2;
 
 int roll(int limit)
 {
-    return static_cast<int>(randomness::draw() % limit);
+    return static_cast<int>(randomness::cosmetic() % limit);
 }
 
 void playBoxCrash()

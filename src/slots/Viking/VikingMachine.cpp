@@ -182,7 +182,7 @@ void VikingMachine::darkCloudsCloseFinished()
 void VikingMachine::lightningAction()
 {
     if (inFreeSpins)
-        playSound(format("viking/lightning_%d", static_cast<int>(randomness::draw() % kThunderclaps)));
+        playSound(format("viking/lightning_%d", static_cast<int>(randomness::cosmetic() % kThunderclaps)));
 }
 
 } // namespace tollvane::slots::Viking

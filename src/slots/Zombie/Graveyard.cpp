@@ -1,6 +1,5 @@
 #include "slots/Zombie/Graveyard.h"
 
-#include "core/Random.h"
 #include "engine/Actions.h"
 #include "engine/BitmapLabel.h"
 #include "engine/Label.h"
@@ -9,7 +8,10 @@
 #include "engine/Sprite.h"
 #include "slots/Assets.h"
 #include "slots/Effects.h"
+#include "slots/Zombie/SlotLogic.h"
 #include "ui/Layout.h"
+
+#include <algorithm>
 
 namespace tollvane::slots::Zombie {
 
@@ -64,11 +66,10 @@ void Graveyard::build(Grave& grave, Vec2 place, Node& menu)
 
 void Graveyard::shuffle()
 {
-    std::vector<int> left(kGravestones.begin(), kGravestones.end());
-    for (Grave& grave : graves_) {
-        const auto chosen = left.begin() + randomness::draw() % left.size();
-        grave.multiplier = *chosen;
-        left.erase(chosen);
+    const Gravestones dealt = dealGravestones();
+    for (std::size_t index = 0; index < graves_.size(); ++index) {
+        Grave& grave = graves_[index];
+        grave.multiplier = dealt[index];
 
         grave.stone->setVisible(true);
         grave.stone->setOpacity(255);
@@ -87,13 +88,10 @@ void Graveyard::setPickable(bool pickable)
 
 void Graveyard::pickAny()
 {
-    std::vector<Grave*> closed;
-    for (Grave& grave : graves_) {
-        if (grave.item->isEnabled())
-            closed.push_back(&grave);
-    }
-    if (!closed.empty())
-        chooseRipAction(*closed[static_cast<std::size_t>(randomness::cosmetic()) % closed.size()]);
+    // From the left, as the simulator's player picks.
+    const auto closed = std::ranges::find_if(graves_, [](const Grave& grave) { return grave.item->isEnabled(); });
+    if (closed != graves_.end())
+        chooseRipAction(*closed);
 }
 
 void Graveyard::chooseRipAction(Grave& grave)

@@ -2,7 +2,21 @@
 
 #include "core/Random.h"
 
+#include <vector>
+
 namespace tollvane::slots::Zombie {
+
+Gravestones dealGravestones()
+{
+    std::vector<int> left(kGravestones.begin(), kGravestones.end());
+    Gravestones dealt{};
+    for (int& stone : dealt) {
+        const auto chosen = left.begin() + randomness::draw() % left.size();
+        stone = *chosen;
+        left.erase(chosen);
+    }
+    return dealt;
+}
 
 void SlotLogic::spin(std::int64_t bet, SpinResult& result)
 {

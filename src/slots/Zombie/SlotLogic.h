@@ -10,6 +10,10 @@ inline constexpr int kLongestHold = 3;
 /// By reel and row: for how many more spins the cell stays wild.
 using HeldGrid = PerReel<std::array<int, kRules.rowCount>>;
 
+/// The pick bonus's gravestones in their order on screen, what each hides drawn from the money source.
+using Gravestones = std::array<int, kGravestones.size()>;
+Gravestones dealGravestones();
+
 /// Zombie's arithmetic. The held grids belong to the scene, which keeps one for paid spins and one for free spins.
 class SlotLogic final : public LogicOf<SlotLogic, kRules> {
 public:

@@ -58,6 +58,7 @@ void ZombieMachine::showBonusEnter()
     if (!bonusEnterDialog_)
         bonusEnterDialog_ = addPopup(createBonusEntry());
     HotSoundUtil::bonusVoice();
+    entryWaits_ = true;
     bonusEnterDialog_->onNextTap([this] { unsetEnterBonus(); });
     if (isSeriesHurried()) {
         bonusEnterDialog_->slideIn(kHurriedEntryStay, [this] {
@@ -72,6 +73,7 @@ void ZombieMachine::showBonusEnter()
 
 void ZombieMachine::unsetEnterBonus()
 {
+    entryWaits_ = false;
     stopAllActions();
     clearWins();
     slotState = SlotState::kQueued;
@@ -84,6 +86,7 @@ void ZombieMachine::unsetEnterBonus()
                .fogGone =
                    [this] {
                        bonusLayer_->setPickable(true);
+                       gravesWait_ = true;
                        pickIfHurried();
                    }});
 }
@@ -122,8 +125,24 @@ void ZombieMachine::pickIfHurried()
         after(kHurriedPickGap, [this] { bonusLayer_->pickAny(); });
 }
 
+/// A hurry that begins while the entry or the graves wait for the player goes on without it.
+void ZombieMachine::onSeriesHurried()
+{
+    if (entryWaits_) {
+        bonusEnterDialog_->after(kHurriedEntryStay, [this] {
+            if (!entryWaits_)
+                return;
+            bonusEnterDialog_->onNextTap(nullptr);
+            unsetEnterBonus();
+        });
+    } else if (gravesWait_) {
+        pickIfHurried();
+    }
+}
+
 void ZombieMachine::showBonusWon()
 {
+    gravesWait_ = false;
     if (!bonusWonDialog_)
         bonusWonDialog_ = addPopup(FreeSpinDialog::create(setup.summaryDialog));
     HotSoundUtil::summary();

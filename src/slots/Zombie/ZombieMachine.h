@@ -53,6 +53,7 @@ private:
     void bonusBeginFogWhite();
     void onGravestoneOpened(int multiplier);
     void pickIfHurried();
+    void onSeriesHurried() override;
     void showBonusWon();
     void unsetBonusWon();
     void bonusEndFogWhite();
@@ -61,6 +62,9 @@ private:
 
     Graveyard* bonusLayer_ = nullptr;
     BonusStage bonusStage_ = BonusStage::kNone;
+    /// What of the bonus waits for the player: the tap on its entry, or the picks.
+    bool entryWaits_ = false;
+    bool gravesWait_ = false;
     std::int64_t seriesWon_ = 0; ///< put aside while the win box counts the bonus
     FreeSpinDialog* bonusEnterDialog_ = nullptr;
     FreeSpinDialog* bonusWonDialog_ = nullptr;

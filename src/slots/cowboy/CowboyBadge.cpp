@@ -14,8 +14,8 @@ constexpr float kWhirlRadius = 30;
 
 int scatter()
 {
-    const int distance = static_cast<int>(randomness::draw() % 50);
-    return randomness::draw() % 2 == 1 ? -distance : distance;
+    const int distance = static_cast<int>(randomness::cosmetic() % 50);
+    return randomness::cosmetic() % 2 == 1 ? -distance : distance;
 }
 
 } // namespace
@@ -39,13 +39,13 @@ void CowboyBadge::flyFrom(Vec2 star)
     const Vec2 end = kWhirlCentre + Vec2(0, start.x < kWhirlCentre.x ? -kWhirlRadius : kWhirlRadius);
     const float way = std::abs(kWhirlCentre.x - start.x);
     move(start, end, {way / 3, end.y + 300}, {2 * way / 3, end.y - 100}, kWhirlCentre,
-         1 + randomness::draw() % 10 * 0.1f);
+         1 + randomness::cosmetic() % 10 * 0.1f);
 }
 
 void CowboyBadge::move(Vec2 start, Vec2 end, Vec2 control1, Vec2 control2, Vec2 centre, float duration)
 {
     setPosition(start);
-    setScale(0.5f + randomness::draw() % 10 * 0.03f);
+    setScale(0.5f + randomness::cosmetic() % 10 * 0.03f);
     run(rotateBy(duration, 180));
     run(sequence(bezierTo(duration / 2, control1, control2, end), BadgeMoveByCircle::create(duration / 2, centre),
                  call(this, &CowboyBadge::moveFinished)));

@@ -5,7 +5,8 @@
 namespace tollvane::slots {
 namespace {
 
-constexpr double kChanceThatTopWildStays = 0.7;
+/// A wild on top stays with a chance of 0.7, out of the draw's 2^32 values.
+constexpr std::uint32_t kTopWildStays = 3006477107; // 0.7 * 2^32
 
 using Rows = std::array<bool, kMostRows>;
 
@@ -35,11 +36,11 @@ void refill(SymbolReel& column, const Reel& strip, const Rows& gone, int rowCoun
 
 SymbolReel CascadingLogic::drawReel(int reel) const
 {
+    // Whether the wild stays decides the outcome, so both draws come from the money source.
     const SymbolReel drawn = MachineLogic::drawReel(reel);
-    if (!drawn.cells[0].isWild() || randomness::cosmeticFraction() <= kChanceThatTopWildStays)
+    if (!drawn.cells[0].isWild() || randomness::draw() <= kTopWildStays)
         return drawn;
-    const float stop = randomness::cosmeticFraction() * static_cast<float>(reels[reel].size());
-    return reels[reel].genSymbolResultWithIndex(rules.rowCount, static_cast<int>(stop));
+    return reels[reel].genSymbolResult(rules.rowCount);
 }
 
 void CascadingLogic::cascade(std::int64_t bet, SpinResult& result, PayLine& removed, int wildId) const

@@ -99,6 +99,8 @@ public:
         server.replaceNextAnswer(kPackPath, zipOf(std::vector(viking.begin(), viking.begin() + viking.size() / 2)));
     }
 
+    void foldersAlone() { serve(zipOf({{"viking/", ""}, {"viking/sound/", ""}})); }
+
     void wrongChecksum()
     {
         std::string zip = zipOf(viking);
@@ -190,6 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Journey, BadPacks, Values(
     BadPack{"with_another_packs_files",           &BadPacks::anotherPacksFiles,         true},
     BadPack{"sent_on_to_plain_http",              &BadPacks::redirectToPlainHttp,       true},
     BadPack{"cut_short",                          &BadPacks::cutShort,                  true},
+    BadPack{"of_folders_alone",                   &BadPacks::foldersAlone,              true},
     BadPack{"with_a_wrong_checksum",              &BadPacks::wrongChecksum,             true}),
     [](const auto& test) { return test.param.name; });
 // clang-format on

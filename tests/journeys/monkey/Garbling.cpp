@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <ranges>
+#include <span>
 #include <sstream>
 
 namespace {
@@ -14,6 +16,8 @@ namespace {
 constexpr int kMostFlaws = 6;
 /// Of the flaws, those that go to a value which the answers name.
 constexpr int kPointedPercent = 50;
+/// Of the machines' strips, those that are spoilt so that every paid spin starts a long series.
+constexpr int kSeriesPercent = 50;
 
 using Int32 = std::numeric_limits<std::int32_t>;
 using Int64 = std::numeric_limits<std::int64_t>;
@@ -257,6 +261,77 @@ Json::Value spoiltStrips(Json::Value strips, Chance& chance)
     return strips;
 }
 
+/// How often each name stands on the strips, the rarest first.
+std::vector<std::pair<int, Json::Value>> namesByCount(const Json::Value& strips)
+{
+    std::vector<Json::Value> names;
+    gatherSymbols(strips, names);
+    std::map<std::string, std::pair<int, Json::Value>> counts;
+    for (const Json::Value& name : names) {
+        auto& [count, value] = counts[textOf(name)];
+        ++count;
+        value = name;
+    }
+    std::vector<std::pair<int, Json::Value>> byCount;
+    for (const auto& [text, counted] : counts)
+        byCount.push_back(counted);
+    std::ranges::stable_sort(byCount, {}, &std::pair<int, Json::Value>::first);
+    return byCount;
+}
+
+/// Writes the names over the cells from `first` on, one after the other, on the first `strips` strips or on all when
+/// there are fewer, every `step` cells.
+void writeEvery(Json::Value& columns, std::span<const Json::Value> names, Json::ArrayIndex first, Json::ArrayIndex step,
+                Json::ArrayIndex strips)
+{
+    for (Json::ArrayIndex strip = 0; strip < std::min(strips, columns.size()); ++strip) {
+        Json::Value& cells = columns[strip];
+        for (Json::ArrayIndex cell = first; cells.isArray() && cell < cells.size(); cell += step)
+            for (Json::ArrayIndex name = 0; name < names.size() && cell + name < cells.size(); ++name)
+                cells[cell + name] = names[name];
+    }
+}
+
+/// The three rarest names of the strips, among which mostly stands what starts or renews a machine's feature: a
+/// scatter, a bonus, a wild.
+std::vector<Json::Value> rarestOf(const Json::Value& strips)
+{
+    std::vector<Json::Value> rarest;
+    for (const auto& [count, name] : namesByCount(strips) | std::views::take(3))
+        rarest.push_back(name);
+    return rarest;
+}
+
+/// Strips on which every paid spin starts a series that goes on long. The base strips' three rarest names stand
+/// together in every window of the first three, and the free-spin strips take one of the forms that keep a series
+/// going: their own three rarest names in every window of the first three, so that every free spin renews the series,
+/// or in every other one, so that it is renewed now and then; and beside them, now and then, the commonest name in
+/// nearly every window of the other strips, so that every free spin wins on every line or cascades.
+std::string spoilSeries(Json::Value& root, Chance& chance)
+{
+    Json::Value& normal = root["normal_columns"];
+    Json::Value& free = root["free_spin_columns"];
+    const std::vector<Json::Value> starters = rarestOf(normal);
+    const std::vector<Json::Value> renewers = rarestOf(free);
+    const auto freeNames = namesByCount(free);
+    if (starters.empty() || renewers.empty())
+        return "";
+    constexpr Json::ArrayIndex kWindow = 3;
+    constexpr Json::ArrayIndex kTriggerStrips = 3;
+    writeEvery(normal, starters, 0, kWindow, kTriggerStrips);
+    const bool often = chance.percent(50);
+    std::string account = " series~" + textOf(starters.front()) + "," + textOf(renewers.front());
+    if (chance.percent(50) && free.isArray()) {
+        const Json::Value& commonest = freeNames.back().second;
+        for (Json::ArrayIndex strip = kTriggerStrips; strip < free.size(); ++strip)
+            for (Json::ArrayIndex cell = 0; free[strip].isArray() && cell < free[strip].size(); cell += 2)
+                free[strip][cell] = commonest;
+        account += " with " + textOf(commonest);
+    }
+    writeEvery(free, renewers, 0, often ? kWindow : 2 * kWindow, kTriggerStrips);
+    return account + (often ? " renewing often" : " renewing now and then");
+}
+
 /// Lists of offers, bets or seats that repeat one entry, lose all, or give one entry a number out of the way.
 Json::Value spoiltOffers(Json::Value offers, Chance& chance)
 {
@@ -391,6 +466,12 @@ Garbled garble(const std::string& body, Chance& chance)
     if (!body.starts_with('{') || !Json::parseFromStream(Json::CharReaderBuilder(), text, &root, nullptr))
         return {body.substr(0, chance.below(body.size() + 1)), " cut off"};
 
+    // A machine's strips, now and then spoilt as a whole so that its series run long.
+    if (root.isObject() && root.isMember("normal_columns") && root.isMember("free_spin_columns") &&
+        chance.percent(kSeriesPercent)) {
+        if (std::string account = spoilSeries(root, chance); !account.empty())
+            return {textOf(root), account};
+    }
     std::string account;
     for (int flaws = 1 + chance.below(kMostFlaws); flaws > 0; --flaws)
         account += addFlaw(root, chance);

@@ -27,6 +27,10 @@ constexpr MoneyRequest kMoneyRequests[] = {
 constexpr server::Duration kDelays[] = {200ms, 700ms, 2s, 4s, 7s, 12s, 17s, 25s};
 /// Beyond the time limits of bingo, the rooms and the game server, and so after the game has sent the request again.
 constexpr server::Duration kLateServings[] = {6s, 9s, 16s, 22s, 40s};
+/// A machine's strips are garbled more often than other answers, since a bout meets them only when it opens the
+/// machine, and a long series only on strips that chain.
+constexpr std::string_view kMachineStrips = "/SlotsConfigure/getConfigure";
+constexpr int kStripsGarblePercent = 40;
 constexpr int kRefusalCodes[] = {0, 400, 500, 3101, 3102, 3105};
 constexpr const char* kRefusalTexts[] = {"refused", "stop", "user not found", ""};
 
@@ -95,6 +99,20 @@ void Gremlin::onRequest(const std::string& path)
         tell("served " + std::to_string(delay.count()) + " ms late");
         server_.delayNextRequest(path, delay);
     };
+    const auto garbleAnswer = [&] {
+        misled_ = true;
+        lostAnswers_ = true;
+        server_.rewriteNextAnswer(path, [tell, seed = chance.next()](const std::string& body) {
+            Chance flaws(seed);
+            const Garbled garbled = garble(body, flaws);
+            tell("garbled:" + garbled.account);
+            return garbled.body;
+        });
+    };
+    if (garbles && route == kMachineStrips && chance.percent(kStripsGarblePercent)) {
+        ++mishaps_;
+        return garbleAnswer();
+    }
     const auto* money = std::ranges::find_if(
         kMoneyRequests, [&path](const MoneyRequest& each) { return path.find(each.name) != path.npos; });
     if (money != std::end(kMoneyRequests) && chance.percent(money->latePercent)) {
@@ -138,14 +156,6 @@ void Gremlin::onRequest(const std::string& path)
     }
     case 9:
     case 10: return serveLate();
-    default:
-        misled_ = true;
-        lostAnswers_ = true;
-        return server_.rewriteNextAnswer(path, [tell, seed = chance.next()](const std::string& body) {
-            Chance flaws(seed);
-            const Garbled garbled = garble(body, flaws);
-            tell("garbled:" + garbled.account);
-            return garbled.body;
-        });
+    default: return garbleAnswer();
     }
 }

@@ -12,6 +12,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 namespace {
@@ -37,6 +38,27 @@ const Forgery kForgeries[] = {
     {"pay/verifyIosPay", "&data=a", ",data=a"},
 };
 
+/// Requests that move a wallet or stock for the player that an id and a token name together, beside the seat's own
+/// values: the room spins are sent with the victim seated, so that only the token stands between it and the stake.
+struct SeatForgery {
+    const char* path;
+    const char* idName;
+    const char* tokenName;
+    const char* values;
+    const char* room = nullptr; ///< where the victim takes a seat first
+};
+const SeatForgery kSeatForgeries[] = {
+    {"bingoegypt/buypropsitem", "u", "s", "&r=1&i=pouch"},   {"bingopira/buypropsitem", "u", "s", "&r=1&i=pouch"},
+    {"bingomagic/buypropsitem", "u", "s", "&r=1&i=pouch"},   {"circus/app/circus.vlmspin", "uid", "token", "&bet=1"},
+    {"slotswheel/spin", "u", "s", "&b=2000", "slotswheel/"}, {"slotswow/spin", "u", "s", "&b=2000", "slotswow/"},
+    {"slotshorse/spin", "u", "s", "&b=2000", "slotshorse/"},
+};
+/// The victim sits at the highest stakes, where the game's own player is least likely to sit.
+constexpr const char* kHighestStakes = "&t=4";
+
+constexpr const char* kVictimDevice = "monkey-victim";
+constexpr const char* kForgerDevice = "monkey-forger";
+
 /// Long enough for a room to poll, and so to relay what was said, a few times.
 constexpr float kPolls = 8;
 
@@ -48,6 +70,13 @@ std::string statusOf(const std::string& body)
     Json::Value answer;
     Json::Reader().parse(body, answer);
     return answer.isObject() ? answer["status"].asString() : "";
+}
+
+/// A token that no one holds, though it differs from the victim's in nothing but the case of its letters.
+std::string wrongTokenFor(std::string token)
+{
+    std::ranges::transform(token, token.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    return token;
 }
 
 } // namespace
@@ -70,8 +99,8 @@ Impostor::~Impostor()
 void Impostor::actForAnother()
 {
     if (victim_.empty()) {
-        std::tie(victim_, victimToken_) = signIn("monkey-victim");
-        forgerToken_ = signIn("monkey-forger").second;
+        std::tie(victim_, victimToken_) = signIn(kVictimDevice);
+        forgerToken_ = signIn(kForgerDevice).second;
     }
     const server::PlayerId victim = std::stoull(victim_);
     tour_.server.player(victim)->coins = 10'000'000;
@@ -83,18 +112,52 @@ void Impostor::actForAnother()
         return engine::format("coins %lld, gems %lld, tickets %d, power-ups%s", static_cast<long long>(player.coins),
                               static_cast<long long>(player.gems), player.tickets, stock.c_str());
     };
+    // The victim sits down first, as its own requests pay it what it is due, such as a tournament's prize.
+    const std::string victimSeat = "&u=" + victim_ + "&s=" + victimToken_;
+    std::map<std::string, std::string> rooms;
+    for (const SeatForgery& forgery : kSeatForgeries) {
+        if (!forgery.room)
+            continue;
+        Json::Value joined;
+        Json::Reader().parse(fetch(tour_.server.url() + forgery.room + "quickjoin", victimSeat + kHighestStakes).body,
+                             joined);
+        const int room = joined["room"]["rid"].asInt();
+        EXPECT_NE(room, 0) << "the victim found no seat below " << forgery.room;
+        rooms[forgery.room] = "r=" + std::to_string(room);
+    }
+
     const auto before = wallet();
     engine::logLine("monkey: signs requests for player %s", victim_.c_str());
+    // Another player's token, one that no one holds, the two at once, and none.
+    const std::string tokens[] = {"=" + forgerToken_, "=" + wrongTokenFor(victimToken_),
+                                  "=" + forgerToken_ + "&token=" + wrongTokenFor(victimToken_), ""};
+    const auto expectRefused = [](const std::string& path, const Reply& reply) {
+        EXPECT_EQ(statusOf(reply.body), "fail") << path << " acts for another player: " << reply.body;
+    };
     for (const Forgery& forgery : kForgeries) {
         const std::string query =
             "playerId=" + victim_ + forgery.values + "&key=" + keyFor(",playerId=" + victim_ + forgery.signedValues);
-        for (const std::string& token : {"&token=" + forgerToken_, std::string()}) {
-            const Reply reply = fetch(tour_.server.url() + forgery.path, query + token);
-            EXPECT_EQ(statusOf(reply.body), "fail")
-                << "signed with the game's key alone, " << forgery.path << " acts for another player: " << reply.body;
+        for (const std::string& token : tokens)
+            expectRefused(forgery.path,
+                          fetch(tour_.server.url() + forgery.path, query + (token.empty() ? "" : "&token" + token)));
+    }
+    // Signing in again hands out the token, so the device must be the victim's own.
+    expectRefused("player/retrive", fetch(tour_.server.url() + "player/retrive",
+                                          "playerId=" + victim_ + "&uid=" + kForgerDevice +
+                                              "&key=" + keyFor(",playerId=" + victim_ + ",uid=" + kForgerDevice)));
+    for (const SeatForgery& forgery : kSeatForgeries) {
+        const std::string seat = forgery.room ? "&" + rooms[forgery.room] : "";
+        for (const std::string& token : tokens) {
+            const std::string query = std::string(forgery.idName) + "=" + victim_ + forgery.values + seat +
+                                      (token.empty() ? "" : "&" + std::string(forgery.tokenName) + token);
+            expectRefused(forgery.path, fetch(tour_.server.url() + forgery.path, query));
         }
     }
-    EXPECT_EQ(wallet(), before) << "requests signed with the game's key alone changed another player's wallet";
+    const auto after = wallet();
+
+    for (const auto& [root, room] : rooms)
+        fetch(tour_.server.url() + root + "leave", room + victimSeat);
+    EXPECT_EQ(after, before) << "requests that another player sent changed the victim's wallet";
 }
 
 void Impostor::sayBadLines()

@@ -1,6 +1,5 @@
 #include "journeys/monkey/Ledger.h"
 
-#include "server/base/Routes.h"
 #include "server/bingo/Bingo.h"
 
 #include <gtest/gtest.h>
@@ -12,23 +11,77 @@ namespace {
 
 /// The roots of the bingo rooms.
 constexpr std::string_view kHalls[] = {"/bingoegypt/", "/bingopira/", "/bingomagic/"};
+/// The requests outside the bingo rooms that move money or stock, each with the value that tells one from another: the
+/// reward centre's plays by the game's key, a machine's report by its signature, which signs the count of spins, and a
+/// purchase by its receipt, which the store makes for one order.
+constexpr std::pair<std::string_view, std::string_view> kKeyedElsewhere[] = {
+    {"/rewardCenter/wheelSpin", "req"},
+    {"/rewardCenter/startHatGame", "req"},
+    {"/rewardCenter/chooseHat", "req"},
+    {"/rewardCenter/chooseTreasure", "req"},
+    {"/player/spin", "key"},
+    {"/pay/verifyGooglePay", "data"},
+    {"/pay/verifyAmazonPay2", "data"},
+    {"/pay/verifyIosPay", "data"},
+};
+
+/// The root of the bingo room of a request, as the server names it; empty for a request to no bingo room.
+std::string_view hallOf(std::string_view path)
+{
+    const auto hall = std::ranges::find_if(kHalls, [path](std::string_view hall) { return path.starts_with(hall); });
+    return hall == std::end(kHalls) ? std::string_view() : hall->substr(1);
+}
 
 bool isBingoRoom(std::string_view path)
 {
-    return std::ranges::any_of(kHalls, [path](std::string_view hall) { return path.starts_with(hall); });
+    return !hallOf(path).empty();
 }
 
-/// The player that a bingo request names, in its form ("u=...") or in its path ("/u/.../").
+/// The name of the value that keys a request that the ledger follows; none for a request that it does not follow.
+std::optional<std::string_view> keyNameOf(std::string_view path)
+{
+    if (isBingoRoom(path))
+        return "req";
+    for (const auto& [route, name] : kKeyedElsewhere) {
+        if (path.starts_with(route) && (path.size() == route.size() || path[route.size()] == '/'))
+            return name;
+    }
+    return std::nullopt;
+}
+
+/// A value of a form, as it stands; empty when the form has none.
+std::string_view valueIn(std::string_view form, std::string_view name)
+{
+    for (std::size_t at = 0; at <= form.size();) {
+        const std::size_t end = std::min(form.find('&', at), form.size());
+        const std::string_view pair = form.substr(at, end - at);
+        if (pair.size() > name.size() && pair.starts_with(name) && pair[name.size()] == '=')
+            return pair.substr(name.size() + 1);
+        at = end + 1;
+    }
+    return {};
+}
+
+/// A value of the request, in its query or its form.
+std::string_view valueOf(const server::Incoming& incoming, std::string_view name)
+{
+    const std::string_view target = incoming.target;
+    const std::size_t query = target.find('?');
+    const std::string_view inQuery =
+        query == target.npos ? std::string_view() : valueIn(target.substr(query + 1), name);
+    return inQuery.empty() ? valueIn(incoming.body, name) : inQuery;
+}
+
+/// The player that a request names, in its form ("u=..." or "playerId=...") or in its path ("/u/.../"); 0, the player
+/// signed in, for a request that names its player by a token.
 server::PlayerId playerOf(const server::Incoming& incoming)
 {
-    std::string_view digits;
+    std::string_view digits = valueOf(incoming, "u");
+    if (digits.empty())
+        digits = valueOf(incoming, "playerId");
     const std::string_view path = incoming.path();
     if (const auto step = path.find("/u/"); step != path.npos)
         digits = path.substr(step + 3);
-    else if (incoming.body.starts_with("u="))
-        digits = std::string_view(incoming.body).substr(2);
-    else if (const auto field = incoming.body.find("&u="); field != std::string::npos)
-        digits = std::string_view(incoming.body).substr(field + 3);
     server::PlayerId id = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), id);
     return id;
@@ -51,30 +104,64 @@ std::string ordinal(int place)
     return std::to_string(place) + kSuffixes[place % 100 / 10 == 1 || place % 10 > 3 ? 0 : place % 10];
 }
 
+std::string changeBetween(const Ledger::Balance& was, const Ledger::Balance& is)
+{
+    std::string change;
+    tell(change, "coins", is.coins - was.coins);
+    tell(change, "gems", is.gems - was.gems);
+    tell(change, "tickets", is.tickets - was.tickets);
+    tell(change, "levels", is.level - was.level);
+    tell(change, "experience", is.experience - was.experience);
+    tell(change, "reports booked", is.spins - was.spins);
+    const auto total = [](const server::bingo::Stock& stock) { return std::reduce(stock.begin(), stock.end()); };
+    tell(change, "power-ups", total(is.stock) - total(was.stock));
+    if (is.stock != was.stock && total(is.stock) == total(was.stock))
+        change += (change.empty() ? "" : ", ") + std::string("power-ups of other kinds");
+    if (is.cards != was.cards)
+        change += (change.empty() ? "" : ", ") + std::string("cards held");
+    return change;
+}
+
 } // namespace
 
-Ledger::Ledger(server::Server& server) : server_(server)
+Ledger::Ledger(server::Server& server)
+    : server_(&server), reader_([&server](server::PlayerId id, std::string_view path) -> std::optional<Balance> {
+          // Called within the server's turn, which this thread holds already.
+          try {
+              const server::Player player = *server.player(id);
+              auto& bingo = *server.service<server::bingo::Bingo>();
+              Balance balance{.coins = player.coins,
+                              .gems = player.gems,
+                              .tickets = player.tickets,
+                              .level = player.level,
+                              .experience = player.experience,
+                              .spins = player.lifetimeSpins,
+                              .stock = bingo.stockOf(player)};
+              if (const std::string_view hall = hallOf(path); !hall.empty()) {
+                  try {
+                      for (const auto& card : bingo.seatOf(player, hall).cards)
+                          balance.cards.push_back(card.id);
+                  } catch (const std::out_of_range&) {
+                      // No seat in the room yet.
+                  }
+              }
+              return balance;
+          } catch (const std::exception&) {
+              // No such player: the request is refused before it can move anything.
+              return std::nullopt;
+          }
+      })
 {
-    server_.followRequests(
+    server.followRequests(
         [this](const server::Incoming& incoming, server::Server::Step step) { follow(incoming, step); });
 }
 
+Ledger::Ledger(Reader reader) : reader_(std::move(reader)) {}
+
 Ledger::~Ledger()
 {
-    server_.followRequests(nullptr);
-}
-
-std::optional<Ledger::Balance> Ledger::balanceOf(server::PlayerId id)
-{
-    // Called within the server's turn, which this thread holds already.
-    try {
-        const server::Player player = *server_.player(id);
-        return Balance{player.coins, player.gems, player.tickets,
-                       server_.service<server::bingo::Bingo>()->stockOf(player)};
-    } catch (const std::exception&) {
-        // No such player: the request is refused before it can move anything.
-        return std::nullopt;
-    }
+    if (server_)
+        server_->followRequests(nullptr);
 }
 
 void Ledger::follow(const server::Incoming& incoming, server::Server::Step step)
@@ -92,7 +179,7 @@ void Ledger::follow(const server::Incoming& incoming, server::Server::Step step)
                 return;
             player = passage->second.player;
         }
-        balance = balanceOf(player);
+        balance = reader_(player, incoming.path());
     }
 
     const std::lock_guard lock(mutex_);
@@ -108,25 +195,14 @@ void Ledger::follow(const server::Incoming& incoming, server::Server::Step step)
         const int served = ++group.served;
         if (!passage.before || !balance || *passage.before == *balance)
             break;
-        const Balance& was = *passage.before;
-        std::string change;
-        tell(change, "coins", balance->coins - was.coins);
-        tell(change, "gems", balance->gems - was.gems);
-        tell(change, "tickets", balance->tickets - was.tickets);
-        const auto total = [](const server::bingo::Stock& stock) { return std::reduce(stock.begin(), stock.end()); };
-        tell(change, "power-ups", total(balance->stock) - total(was.stock));
-        if (change.empty())
-            change = "power-ups of other kinds";
         passage.move = group.moves.size();
-        group.moves.push_back({passage.sent, served, change});
+        group.moves.push_back({passage.sent, served, changeBetween(*passage.before, *balance)});
         break;
     }
     case Step::Ended:
     case Step::GivenUp:
-        if (step == Step::Ended && group.open) {
-            group.open = false;
-            open_.erase(std::ranges::find_if(open_, [&group](const auto& each) { return each.second == &group; }));
-        }
+        if (step == Step::Ended)
+            close(group);
         if (passage.move)
             group.moves[*passage.move].fate = step == Step::Ended ? "its end seen" : "given up on";
         --group.passing;
@@ -135,32 +211,57 @@ void Ledger::follow(const server::Incoming& incoming, server::Server::Step step)
     }
 }
 
-void Ledger::arrive(const server::Incoming& incoming)
+void Ledger::close(Group& group)
 {
-    if (!isBingoRoom(incoming.path()))
+    // The game's key says which requests are one, whatever became of the others; without it, what the game sends
+    // after it has seen how a request went is a new tap.
+    if (group.keyed || !group.open)
         return;
-    const std::lock_guard lock(mutex_);
-    Group*& group = open_[incoming.target + '?' + incoming.body];
-    if (!group)
-        group = groups_.emplace_back(std::make_unique<Group>(routeOf(incoming.path()))).get();
-    ++group->passing;
-    passing_[&incoming] = {group, ++group->sent, playerOf(incoming)};
+    group.open = false;
+    open_.erase(std::ranges::find_if(open_, [&group](const auto& each) { return each.second == &group; }));
 }
 
-void Ledger::expectEachChargedOnce(const std::string& when)
+void Ledger::arrive(const server::Incoming& incoming)
+{
+    const std::optional<std::string_view> keyName = keyNameOf(incoming.path());
+    if (!keyName)
+        return;
+    const server::PlayerId player = playerOf(incoming);
+    const std::string_view key = valueOf(incoming, *keyName);
+    const std::lock_guard lock(mutex_);
+    Group*& group =
+        open_[key.empty() ? incoming.target + '?' + incoming.body
+                          : routeOf(incoming.path()) + " of " + std::to_string(player) + " #" + std::string(key)];
+    if (!group) {
+        group = groups_.emplace_back(std::make_unique<Group>(routeOf(incoming.path()))).get();
+        group->keyed = !key.empty();
+    }
+    ++group->passing;
+    passing_[&incoming] = {group, ++group->sent, player};
+}
+
+std::vector<std::string> Ledger::doubleCharges()
 {
     const std::lock_guard lock(mutex_);
+    std::vector<std::string> charges;
     for (const std::unique_ptr<Group>& group : groups_) {
         if (group->told || group->moves.size() < 2)
             continue;
         group->told = true;
-        std::string account;
+        std::string account = group->route + ": one request and its resends moved more than once:";
         for (const Move& move : group->moves)
             account += "\n  sent " + ordinal(move.sent) + ", served " + ordinal(move.served) + ", " + move.fate + ": " +
                        move.change;
-        ADD_FAILURE() << group->route << ": one request and its resends moved more than once (" << when
-                      << "):" << account;
+        charges.push_back(std::move(account));
     }
-    // A group that has been answered and has no request left on its way can move nothing more.
+    // A group that has been answered and has no request left on its way can move nothing more. A keyed one stays, for
+    // its resend may come much later; it is small.
     std::erase_if(groups_, [](const std::unique_ptr<Group>& group) { return !group->open && group->passing == 0; });
+    return charges;
+}
+
+void Ledger::expectEachChargedOnce(const std::string& when)
+{
+    for (const std::string& charge : doubleCharges())
+        ADD_FAILURE() << charge << "\n(" << when << ")";
 }

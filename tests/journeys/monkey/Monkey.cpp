@@ -14,20 +14,9 @@ namespace {
 /// In frames. Most inputs come in a flurry, and now and then there is time for a spin to end.
 constexpr int kPauses[] = {0, 0, 0, 0, 0, 0, 1, 1, 2, 3, 5, 8, 12, 20, 45, 120};
 
-constexpr const char* kTypings[] = {"a",
-                                    "Lucky",
-                                    "12345",
-                                    " ",
-                                    "%s%n",
-                                    "a/b?c&d=#",
-                                    "\"'\\",
-                                    "é€",
-                                    "Zo\xEB \xFF\xC3",
-                                    "\b",
-                                    "\b\b\b",
-                                    "\n",
-                                    "\n",
-                                    "far too long a text for any of the fields"};
+constexpr const char* kTypings[] = {
+    "a",  "Lucky",           "12345", " ",      "%s%n", "a/b?c&d=#", "\"'\\",
+    "é€", "Zo\xEB \xFF\xC3", "\b",    "\b\b\b", "\n",   "\n",        "far too long a text for any of the fields"};
 
 Rect wholeWindow()
 {
@@ -246,6 +235,7 @@ void Monkey::leaveForAWhile()
     logLine("monkey: leaves for %.0f s", seconds);
     tour_.goToBackground();
     tour_.skipTime(seconds);
+    timeAway_ += seconds;
     tour_.comeToForeground();
     buttons_.forget();
 }

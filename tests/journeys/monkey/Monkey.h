@@ -18,11 +18,15 @@ public:
     /// One input of a player who wants to get on: closes what is open and stakes nothing.
     void seekWayOn();
 
+    /// Time has passed in which it made no input, as while the server was silent.
+    void sitOut() { buttons_.forget(); }
     /// What befalls the device while the monkey restarts the game, between its end and its start.
     std::function<void()> whileDown;
 
     int inputs() const { return inputs_; }
     int inputsAtHome() const { return inputsAtHome_; }
+    /// The seconds it has spent away from the game, which are no play.
+    double timeAway() const { return timeAway_; }
 
 private:
     bool isAtHome() const;
@@ -55,4 +59,5 @@ private:
     ButtonBook buttons_{tour_};
     int inputs_ = 0;
     int inputsAtHome_ = 0;
+    double timeAway_ = 0;
 };

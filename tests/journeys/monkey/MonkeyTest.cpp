@@ -68,8 +68,9 @@ protected:
         books.forgetLag();
         for (const int last = std::min(monkey.inputs() + kInputsInBout, inputs); monkey.inputs() < last;) {
             monkey.act();
-            if (gremlin.awake)
-                outage.mayStrike();
+            watchTapsComeToRest();
+            if (gremlin.awake && outage.mayStrike())
+                monkey.sitOut();
             if (!gremlin.hasMisled() && !gremlin.hasLostAnswers())
                 books.watchPowerups();
             else
@@ -81,22 +82,34 @@ protected:
     void expectWayOn()
     {
         const Weak<Scene> scene = Director::get().runningScene();
-        double rested = now();
         for (const double began = now(); !hasEnded() && Director::get().runningScene() == scene; play(0.5f)) {
-            if (machineRests())
-                rested = now();
-            if (now() - rested > kLongestTapToRest)
-                giveUp("A tap has not come back to rest");
+            watchTapsComeToRest();
             if (now() - began > kLongestWayOn)
                 giveUp("This screen has no way on");
             monkey.seekWayOn();
         }
     }
 
-    bool machineRests() const
+    /// The clock of a tap runs from the machine's last rest, through the monkey's inputs and its search for a way on,
+    /// but not while the game is away.
+    void watchTapsComeToRest()
+    {
+        const double played = now() - monkey.timeAway();
+        const auto* machine = find<tollvane::slots::SlotMachine>();
+        const bool inSeries = machine && machine->isInFree();
+        seriesMet += inSeries && !wasInSeries;
+        wasInSeries = inSeries;
+        if (!tapUnderWay())
+            lastRest = played;
+        longestTap = std::max(longestTap, played - lastRest);
+        if (played - lastRest > kLongestTapToRest)
+            giveUp("A tap has not come back to rest");
+    }
+
+    bool tapUnderWay() const
     {
         const auto* machine = find<tollvane::slots::SlotMachine>();
-        return machine && !machine->isInFree() && !machine->isBusy();
+        return machine && (machine->isInFree() || machine->isBusy());
     }
 
     /// A bout with the gremlin awake may end in a stop while a pack is unpacked.
@@ -138,6 +151,10 @@ protected:
     Books books{*this};
     PackBooks packBooks{*this};
     Ledger ledger{server};
+    double lastRest = 0;
+    double longestTap = 0;
+    bool wasInSeries = false;
+    int seriesMet = 0;
 };
 
 TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
@@ -183,7 +200,9 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
     if (gremlin.mishaps() > 0)
         allowFault("missing ");
     std::cout << monkey.inputs() << " inputs, " << monkey.inputsAtHome() << " of them in " << nameOf(GetParam()) << "; "
-              << gremlin.mishaps() << " mishaps in " << server.requests().size() << " requests" << std::endl;
+              << gremlin.mishaps() << " mishaps in " << server.requests().size() << " requests; " << seriesMet
+              << " series met, " << timesLogged("free-spin series has been shown for")
+              << " hurried, the longest tap at rest after " << longestTap << " s of play" << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Monkey, Shaking, testing::ValuesIn(lobbyAndGames()),

@@ -7,7 +7,8 @@ class Gremlin;
 
 /// Now and then the server falls silent for longer than any of the game's patience, answering nothing at all, and
 /// then comes back. The player sits it out without a tap, as one who cannot or will not spin: in a room, a way out must
-/// show well before the silence ends, in front of anything else, or the room must give way by itself.
+/// show well before the silence ends, in front of anything else, or the room must give way by itself. Half the time
+/// the player then takes it, and it must lead somewhere at once, though the server is still silent.
 class Outage {
 public:
     /// How long the server says nothing.
@@ -19,13 +20,15 @@ public:
     Outage(Tour& tour, Gremlin& gremlin, std::uint64_t seed) : tour_(tour), gremlin_(gremlin), chance_(seed) {}
 
     /// Between the inputs of a bout in which the gremlin is awake: falls silent now and then, at most once a bout in a
-    /// battle round or a race and once elsewhere, and most likely in a round.
-    void mayStrike();
+    /// battle round or a race and once elsewhere, and most likely in a round. Says whether it did.
+    bool mayStrike();
     void startBout() { struckInRound_ = struckElsewhere_ = false; }
 
 private:
     void sitThrough();
-    bool showsWayOut() const;
+    engine::Node* wayOutShown() const;
+    bool takes(engine::Node& control, const std::string& name);
+    bool stillInFront(engine::Node& control) const;
 
     Tour& tour_;
     Gremlin& gremlin_;

@@ -64,6 +64,11 @@ std::string PackBooks::base() const
 
 bool PackBooks::isTakenForThere(const std::string& pack) const
 {
+    // Every way that the game takes a pack for there begins with this: the lobby's presence check; its offer of a
+    // download, which opens the game at once where the completeness check files are there, though the presence check
+    // looks for another file; and the update manager's check.
+    if (isPackWhole(base(), pack, kVersion))
+        return true;
     if (isMachinePack(pack)) {
         const int gameId = static_cast<int>(&gameOf(pack) - kListedGames) + 1;
         return ResManager::getInstance()->haveRes(packOfGame(gameId), "", kVersion);

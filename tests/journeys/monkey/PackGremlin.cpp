@@ -135,15 +135,20 @@ bool PackGremlin::spoils(const std::string& route, Chance& chance)
         const auto [spoil, queried] = download->second;
         downloads_.erase(download);
         if (std::chrono::steady_clock::now() - queried < kWithinAFetch) {
-            if (spoil)
-                spoil();
+            if (!spoil)
+                return false;
+            spoil();
             return true;
         }
     }
-    if (!chance.percent(kBadPackPercent))
-        return false;
-
     const bool queriesSize = isMachinePack(pack);
+    if (!chance.percent(kBadPackPercent)) {
+        // The download of a fetch whose size query is left alone is left alone too, and not taken for a size query.
+        if (queriesSize)
+            downloads_[pack] = {nullptr, std::chrono::steady_clock::now()};
+        return false;
+    }
+
     std::vector<const BadPack*> choices;
     for (const BadPack& bad : kBadPacks) {
         if (queriesSize || !bad.afterSizeQuery)

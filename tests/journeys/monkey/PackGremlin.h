@@ -59,7 +59,8 @@ private:
     mutable std::mutex mutex_;
     std::set<std::string> spoiled_;
     std::map<std::string, std::string> bombs_;
-    /// What the next request of a pack gets, when it comes soon after the size query: the download of that fetch.
+    /// What the next request of a pack gets, when it comes soon after the size query: the download of that fetch. An
+    /// empty one leaves it alone.
     std::map<std::string, std::pair<std::function<void()>, std::chrono::steady_clock::time_point>> downloads_;
     std::unique_ptr<httplib::Server> plain_;
     std::thread plainThread_;

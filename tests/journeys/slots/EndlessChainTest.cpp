@@ -1,7 +1,9 @@
 #include "journeys/slots/MachineJourney.h"
 
 #include "core/Games.h"
+#include "core/Util.h"
 #include "journeys/GameList.h"
+#include "lobby/ranking/LastResultCheck.h"
 #include "server/services/Machines.h"
 #include "slotmath/Rigging.h"
 #include "slots/Arthur/Rules.h"
@@ -20,9 +22,18 @@
 #include "slots/aladdin/Rules.h"
 #include "slots/cowboy/Rules.h"
 
-#include <json/value.h>
+#include <json/json.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <unistd.h>
 
 using namespace tollvane::slots;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -173,11 +184,33 @@ void PrintTo(const ChainCase& chain, std::ostream* out)
     *out << nameOf(chain) << ": " << testing::PrintToString(chain.normal);
 }
 
-class ChainsOnOddStrips : public OddStrips, public testing::WithParamInterface<ChainCase> {
+/// Plays a chain out from the tap, as a player sits it out.
+class ChainPlay : public OddStrips {
 protected:
+    /// Has the server serve these strips and opens the machine, ready for the tap that starts the chain.
+    void openOn(const ChainCase& chain, const StripTexts& free)
+    {
+        const Columns normal = columnsOf(chain.rules.prefix, chain.normal);
+        server.service<server::Machines>()->setStrips(chain.gameId, normal,
+                                                      free.empty() ? normal : freeColumnsOf(chain.rules, free));
+        if (chain.gameId == kJurassic)
+            layEggsOfFreeSpins();
+        openMachine(chain.gameId);
+        if (chain.gameId == kJurassic) { // lays the first egg
+            tapSpin();
+            waitUntilIdle();
+        }
+    }
+
     /// Spins once, enters the series if one is won, sees its summary, and waits until the machine rests, for no longer
     /// than a chain may take. Answers the seconds of play from the tap.
     double playChainOut(const ChainCase& chain)
+    {
+        std::size_t reportsBefore = 0;
+        return playChainOut(chain, reportsBefore);
+    }
+    /// The same, saying how many reports the spin had sent when its series was won.
+    double playChainOut(const ChainCase& chain, std::size_t& reportsBeforeSeries)
     {
         const double tapped = now();
         const auto timeLeft = [tapped, this] { return static_cast<float>(kLongestChain - (now() - tapped)); };
@@ -186,6 +219,7 @@ protected:
         tapSpin();
         if (chain.bound == kSeriesBound) {
             waitFor<FreeSpinDialog>(timeLeft());
+            reportsBeforeSeries = reports().size();
             if (chain.gameId == kAladdin || chain.gameId == kCowboy)
                 waitForEntry(); // which goes by itself
             else
@@ -199,18 +233,22 @@ protected:
     }
 
     /// Zombie's pick bonus within a series waits for the player, until the series hurries on: then it picks by itself.
-    /// The player starts each bonus and picks the graves from the left as soon as they show.
+    /// The player starts each bonus and picks its graves from the left as soon as they show, as slotsim's player does.
     void pickBonusesUntilTheSeriesEnds(const std::function<float()>& timeLeft)
     {
         const float left = engine::windowCenter().x - 280;
         const int seriesEnded = timesLogged("series has played");
-        for (int grave = 0; timesLogged("series has played") == seriesEnded && timeLeft() > 0;
-             grave = (grave + 1) % 10) {
-            if (FreeSpinDialog* start = bonusStartInPlace())
+        const int hurried = timesLogged("free-spin series has been shown for");
+        for (int grave = 0; timesLogged("series has played") == seriesEnded && timeLeft() > 0; play(0.25f)) {
+            if (timesLogged("free-spin series has been shown for") > hurried) {
+                continue; // it picks by itself, and a dialog may go between a look and a tap
+            } else if (FreeSpinDialog* start = bonusStartInPlace()) {
                 tap(start->panel());
-            else if (shows("rip.png"))
+                grave = 0;
+            } else if (shows("rip.png")) {
                 tapAt({left + 140 * (grave % 5), 420 - 160 * (grave / 5)});
-            play(0.25f);
+                grave = (grave + 1) % 10;
+            }
         }
     }
 
@@ -249,20 +287,13 @@ protected:
     std::string summary;
 };
 
+class ChainsOnOddStrips : public ChainPlay, public testing::WithParamInterface<ChainCase> {};
+
 TEST_P(ChainsOnOddStrips, EndAndArePaid)
 {
     const ChainCase& chain = GetParam();
-    const Columns normal = columnsOf(chain.rules.prefix, chain.normal);
-    server.service<server::Machines>()->setStrips(chain.gameId, normal,
-                                                  chain.free.empty() ? normal : freeColumnsOf(chain.rules, chain.free));
-    if (chain.gameId == kJurassic)
-        layEggsOfFreeSpins();
     server.recordRequests();
-    openMachine(chain.gameId);
-    if (chain.gameId == kJurassic) { // lays the first egg
-        tapSpin();
-        waitUntilIdle();
-    }
+    openOn(chain, chain.free);
     const double played = playChainOut(chain);
     std::cout << nameOf(chain) << ": at rest after " << played << " s of play, "
               << timesLogged("free-spin series has been shown for") << " hurried" << std::endl;
@@ -288,129 +319,372 @@ const StripTexts kCowboyEndless = allOf("JACKPOT JACKPOT JACKPOT JACKPOT JACKPOT
 const StripTexts kScatterOnThreeReels{"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 8 0"};
 const StripTexts kRareRenewal{"SCATTER 1 2", "SCATTER 6 7 0 1 2", "SCATTER 3 4 5 6 7", "0", "1"};
 
-INSTANTIATE_TEST_SUITE_P(
-    , ChainsOnOddStrips,
-    testing::Values(
-        // One cell in seven differs, and from any stop too few of them gather to stop the other symbol from winning.
-        ChainCase{kRedHat, RedHat::kRules, allOf("8 8 8 8 8 8 0"), {}, Ending::kAtItsBound, kCascadeBound},
-        ChainCase{kCowboy, cowboy::kRules, kCowboyEndless, kCowboyLoss, Ending::kAtItsBound, kCascadeBound},
-        // Each reel shows a sticky wild on one row or two, and the re-spins go on while one lands where none was held.
-        ChainCase{kCandy, Candy::kRules, allOf("STICKY 1"), {}, Ending::kAtItsBound, kReSpinBound},
-        // The third reel always shows a BONUS, and some line through it wins eight free spins more.
-        ChainCase{
-            kEismeer, Eismeer::kRules, {"BONUS", "BONUS", "BONUS JADE", "JADE", "WOMAN"}, {}, Ending::kAtItsBound},
-        // A tall part on each of the first two reels wins free spins on some lines, though not on those through a PLUM.
-        ChainCase{kArthur,
-                  Arthur::kRules,
-                  {"CAESAR_TOP PLUM PLUM PLUM", "CLEOPATRA_TOP", "GRAPES", "PLUM", "SPHINX"},
-                  {},
-                  Ending::kAtItsBound},
-        // One crown, and a reel of wilds that count with it.
-        ChainCase{kElf,
-                  Elf::kRules,
-                  {"CROWN KING_FROG KING_FROG", "WILD", "MUSHROOM", "POTION", "SQUIRREL"},
-                  {},
-                  Ending::kAtItsBound},
-        // A wild on the fourth reel breaks the egg of free spins that the last spin laid over the fifth.
-        ChainCase{
-            kJurassic, TheJurassic::kRules, {"1 2 3", "4 5 6", "1 2 3", "WILD", "7 8 9"}, {}, Ending::kAtItsBound},
-        // Exactly one scatter in the window of each of the first three reels: every free spin wins more.
-        ChainCase{kViking,
-                  Viking::kRules,
-                  {"BONUS TIGER TIGER", "BONUS PARROT PARROT", "BONUS SNAKE SNAKE", "HEART", "CLUB"},
-                  {},
-                  Ending::kAtItsBound},
-        ChainCase{kUfo,
-                  UFO::kRules,
-                  {"ITEM_13 ITEM_1 ITEM_1 ITEM_1", "ITEM_13 ITEM_2 ITEM_2 ITEM_2", "ITEM_13 ITEM_3 ITEM_3 ITEM_3",
-                   "ITEM_4", "ITEM_5"},
-                  {},
-                  Ending::kAtItsBound},
-        ChainCase{kZombie, Zombie::kRules, kScatterOnThreeReels, {}, Ending::kAtItsBound},
-        ChainCase{kRedHat, RedHat::kRules, kScatterOnThreeReels, {}, Ending::kAtItsBound},
-        ChainCase{kCandy, Candy::kRules, kScatterOnThreeReels, {}, Ending::kAtItsBound},
-        // The first reel's right window always shows four whole scatters, and free spins keep it.
-        ChainCase{kEgypt,
-                  Egypt::kRules,
-                  {"1 2", "3 4", "5 6", "7 8", "1 3", "SCATTER_0 SCATTER_1", "3 4", "5 6", "7 8", "1 3"},
-                  {},
-                  Ending::kAtItsBound},
-        // Scatters on one row or two of the first three reels, and a copied reel: a series that may end, but hardly.
-        ChainCase{kFruit, FRUIT::kRules, {"SCATTER 1", "SCATTER 1", "SCATTER 1", "1", "1"}, {}, Ending::kEitherWay},
-        // Three BONUS on every stop, but every free spin is hot, and the wilds held through its re-spins may cover one.
-        ChainCase{kAladdin,
-                  aladdin::kRules,
-                  {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"},
-                  {"ZEUS", "WILD BONUS HARP HARP", "BONUS HARP HARP HARP", "BONUS HARP HARP HARP", "VASE"},
-                  Ending::kEitherWay},
-        // Chains inside chains: every free spin cascades, or re-spins, as far as it may, and wins more free spins.
-        ChainCase{kCowboy, cowboy::kRules, kCowboyEndless, {}, Ending::kAtItsBound},
-        // Free-spin names the machine does not know: every cell of a free spin falls back to one symbol.
-        ChainCase{kCowboy, cowboy::kRules, kCowboyEndless, allOf("2147483647"), Ending::kAtItsBound, kSeriesBound,
-                  "garbled"},
-        // The cascade of the first three reels goes on, and the last two always show three scatters.
-        ChainCase{kRedHat,
-                  RedHat::kRules,
-                  {"8 8 8 8 8 8 0", "8 8 8 8 8 8 0", "8 8 8 8 8 8 0", "SCATTER SCATTER 1", "SCATTER 1 2"},
-                  {},
-                  Ending::kAtItsBound,
-                  kSeriesBound,
-                  "cascading"},
-        // Sticky wilds go on landing beside those held, and three scatters show unless a held wild covers one.
-        ChainCase{kCandy,
-                  Candy::kRules,
-                  {"SCATTER STICKY 1", "SCATTER STICKY 1", "SCATTER STICKY 1", "STICKY", "STICKY 1"},
-                  {},
-                  Ending::kAtItsBound,
-                  kSeriesBound,
-                  "reSpinning"},
-        // Arthur's tall figures fill the first two reels, and win free spins on every line.
-        ChainCase{kArthur,
-                  Arthur::kRules,
-                  {"CAESAR_TOP CAESAR_MIDDLE CAESAR_BOTTOM", "CLEOPATRA_TOP", "PLUM", "GRAPES", "PLUM"},
-                  {},
-                  Ending::kAtItsBound,
-                  kSeriesBound,
-                  "everyLine"},
-        // The panel always shows one symbol, and is held through free spins which show three scatters, and win more,
-        // unless the last reel's scatter is out of sight.
-        // A pick bonus on every free spin and no winning line; now and then the last reel's scatter renews the series.
-        ChainCase{kZombie,
-                  Zombie::kRules,
-                  kScatterOnThreeReels,
-                  {"BONUS SCATTER 1", "BONUS 2 3", "BONUS SCATTER 4", "5 6 7", "SCATTER 8 0 5 6 7 8 0"},
-                  Ending::kAtItsBound,
-                  kSeriesBound,
-                  "pickBonus"},
-        // Hardly a line, and three scatters in one free spin of four: each renewal keeps a long series of spins going.
-        ChainCase{kZombie, Zombie::kRules, kScatterOnThreeReels, kRareRenewal, Ending::kAtItsBound, kSeriesBound,
-                  "rare"},
-        ChainCase{kCandy, Candy::kRules, kScatterOnThreeReels, kRareRenewal, Ending::kAtItsBound, kSeriesBound, "rare"},
-        ChainCase{kRedHat, RedHat::kRules, kScatterOnThreeReels, kRareRenewal, Ending::kEitherWay, kSeriesBound,
-                  "rare"},
-        ChainCase{kFruit,
-                  FRUIT::kRules,
-                  {"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 0 1"},
-                  kRareRenewal,
-                  Ending::kEitherWay,
-                  kSeriesBound,
-                  "rare"},
-        // Two crowns on the first reels of every free spin hold back the rest, and the third reel renews half the time.
-        ChainCase{kElf,
-                  Elf::kRules,
-                  {"CROWN KING_FROG KING_FROG", "WILD", "MUSHROOM", "POTION", "SQUIRREL"},
-                  {"CROWN APPLE CASTLE", "CROWN LEOPARD LOGO", "MUSHROOM POTION SQUIRREL CROWN TREASURE APPLE",
-                   "CASTLE", "LOGO"},
-                  Ending::kAtItsBound,
-                  kSeriesBound,
-                  "held"},
-        ChainCase{kMiner,
-                  Miner::kRules,
-                  {"WOMAN", "WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN",
-                   "GOLD_SHELL WOMAN WOMAN WOMAN WOMAN"},
-                  {},
-                  Ending::kAtItsBound}),
-    [](const testing::TestParamInfo<ChainCase>& info) { return nameOf(info.param); });
+const ChainCase kChainCases[] = {
+    // One cell in seven differs, and from any stop too few of them gather to stop the other symbol from winning.
+    ChainCase{kRedHat, RedHat::kRules, allOf("8 8 8 8 8 8 0"), {}, Ending::kAtItsBound, kCascadeBound},
+    ChainCase{kCowboy, cowboy::kRules, kCowboyEndless, kCowboyLoss, Ending::kAtItsBound, kCascadeBound},
+    // Each reel shows a sticky wild on one row or two, and the re-spins go on while one lands where none was held.
+    ChainCase{kCandy, Candy::kRules, allOf("STICKY 1"), {}, Ending::kAtItsBound, kReSpinBound},
+    // The third reel always shows a BONUS, and some line through it wins eight free spins more.
+    ChainCase{kEismeer, Eismeer::kRules, {"BONUS", "BONUS", "BONUS JADE", "JADE", "WOMAN"}, {}, Ending::kAtItsBound},
+    // A tall part on each of the first two reels wins free spins on some lines, though not on those through a PLUM.
+    ChainCase{kArthur,
+              Arthur::kRules,
+              {"CAESAR_TOP PLUM PLUM PLUM", "CLEOPATRA_TOP", "GRAPES", "PLUM", "SPHINX"},
+              {},
+              Ending::kAtItsBound},
+    // One crown, and a reel of wilds that count with it.
+    ChainCase{kElf,
+              Elf::kRules,
+              {"CROWN KING_FROG KING_FROG", "WILD", "MUSHROOM", "POTION", "SQUIRREL"},
+              {},
+              Ending::kAtItsBound},
+    // A wild on the fourth reel breaks the egg of free spins that the last spin laid over the fifth.
+    ChainCase{kJurassic, TheJurassic::kRules, {"1 2 3", "4 5 6", "1 2 3", "WILD", "7 8 9"}, {}, Ending::kAtItsBound},
+    // Exactly one scatter in the window of each of the first three reels: every free spin wins more.
+    ChainCase{kViking,
+              Viking::kRules,
+              {"BONUS TIGER TIGER", "BONUS PARROT PARROT", "BONUS SNAKE SNAKE", "HEART", "CLUB"},
+              {},
+              Ending::kAtItsBound},
+    ChainCase{kUfo,
+              UFO::kRules,
+              {"ITEM_13 ITEM_1 ITEM_1 ITEM_1", "ITEM_13 ITEM_2 ITEM_2 ITEM_2", "ITEM_13 ITEM_3 ITEM_3 ITEM_3", "ITEM_4",
+               "ITEM_5"},
+              {},
+              Ending::kAtItsBound},
+    ChainCase{kZombie, Zombie::kRules, kScatterOnThreeReels, {}, Ending::kAtItsBound},
+    ChainCase{kRedHat, RedHat::kRules, kScatterOnThreeReels, {}, Ending::kAtItsBound},
+    ChainCase{kCandy, Candy::kRules, kScatterOnThreeReels, {}, Ending::kAtItsBound},
+    // The first reel's right window always shows four whole scatters, and free spins keep it.
+    ChainCase{kEgypt,
+              Egypt::kRules,
+              {"1 2", "3 4", "5 6", "7 8", "1 3", "SCATTER_0 SCATTER_1", "3 4", "5 6", "7 8", "1 3"},
+              {},
+              Ending::kAtItsBound},
+    // Scatters on one row or two of the first three reels, and a copied reel: a series that may end, but hardly.
+    ChainCase{kFruit, FRUIT::kRules, {"SCATTER 1", "SCATTER 1", "SCATTER 1", "1", "1"}, {}, Ending::kEitherWay},
+    // Three BONUS on every stop, but every free spin is hot, and the wilds held through its re-spins may cover one.
+    ChainCase{kAladdin,
+              aladdin::kRules,
+              {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"},
+              {"ZEUS", "WILD BONUS HARP HARP", "BONUS HARP HARP HARP", "BONUS HARP HARP HARP", "VASE"},
+              Ending::kEitherWay},
+    // Chains inside chains: every free spin cascades, or re-spins, as far as it may, and wins more free spins.
+    ChainCase{kCowboy, cowboy::kRules, kCowboyEndless, {}, Ending::kAtItsBound},
+    // Free-spin names the machine does not know: every cell of a free spin falls back to one symbol.
+    ChainCase{kCowboy, cowboy::kRules, kCowboyEndless, allOf("2147483647"), Ending::kAtItsBound, kSeriesBound,
+              "garbled"},
+    // The cascade of the first three reels goes on, and the last two always show three scatters.
+    ChainCase{kRedHat,
+              RedHat::kRules,
+              {"8 8 8 8 8 8 0", "8 8 8 8 8 8 0", "8 8 8 8 8 8 0", "SCATTER SCATTER 1", "SCATTER 1 2"},
+              {},
+              Ending::kAtItsBound,
+              kSeriesBound,
+              "cascading"},
+    // Sticky wilds go on landing beside those held, and three scatters show unless a held wild covers one.
+    ChainCase{kCandy,
+              Candy::kRules,
+              {"SCATTER STICKY 1", "SCATTER STICKY 1", "SCATTER STICKY 1", "STICKY", "STICKY 1"},
+              {},
+              Ending::kAtItsBound,
+              kSeriesBound,
+              "reSpinning"},
+    // Arthur's tall figures fill the first two reels, and win free spins on every line.
+    ChainCase{kArthur,
+              Arthur::kRules,
+              {"CAESAR_TOP CAESAR_MIDDLE CAESAR_BOTTOM", "CLEOPATRA_TOP", "PLUM", "GRAPES", "PLUM"},
+              {},
+              Ending::kAtItsBound,
+              kSeriesBound,
+              "everyLine"},
+    // The panel always shows one symbol, and is held through free spins which show three scatters, and win more,
+    // unless the last reel's scatter is out of sight.
+    // A pick bonus on every free spin and no winning line; now and then the last reel's scatter renews the series.
+    ChainCase{kZombie,
+              Zombie::kRules,
+              kScatterOnThreeReels,
+              {"BONUS SCATTER 1", "BONUS 2 3", "BONUS SCATTER 4", "5 6 7", "SCATTER 8 0 5 6 7 8 0"},
+              Ending::kAtItsBound,
+              kSeriesBound,
+              "pickBonus"},
+    // Hardly a line, and three scatters in one free spin of four: each renewal keeps a long series of spins going.
+    ChainCase{kZombie, Zombie::kRules, kScatterOnThreeReels, kRareRenewal, Ending::kAtItsBound, kSeriesBound, "rare"},
+    ChainCase{kCandy, Candy::kRules, kScatterOnThreeReels, kRareRenewal, Ending::kAtItsBound, kSeriesBound, "rare"},
+    ChainCase{kRedHat, RedHat::kRules, kScatterOnThreeReels, kRareRenewal, Ending::kEitherWay, kSeriesBound, "rare"},
+    ChainCase{kFruit,
+              FRUIT::kRules,
+              {"SCATTER 1 2", "SCATTER 1 2", "SCATTER 4 5", "4 5 6", "7 0 1"},
+              kRareRenewal,
+              Ending::kEitherWay,
+              kSeriesBound,
+              "rare"},
+    // Two crowns on the first reels of every free spin hold back the rest, and the third reel renews half the time.
+    ChainCase{
+        kElf,
+        Elf::kRules,
+        {"CROWN KING_FROG KING_FROG", "WILD", "MUSHROOM", "POTION", "SQUIRREL"},
+        {"CROWN APPLE CASTLE", "CROWN LEOPARD LOGO", "MUSHROOM POTION SQUIRREL CROWN TREASURE APPLE", "CASTLE", "LOGO"},
+        Ending::kAtItsBound,
+        kSeriesBound,
+        "held"},
+    ChainCase{kMiner,
+              Miner::kRules,
+              {"WOMAN", "WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN",
+               "GOLD_SHELL WOMAN WOMAN WOMAN WOMAN"},
+              {},
+              Ending::kAtItsBound},
+};
+
+INSTANTIATE_TEST_SUITE_P(, ChainsOnOddStrips, testing::ValuesIn(kChainCases),
+                         [](const testing::TestParamInfo<ChainCase>& info) { return nameOf(info.param); });
+
+TEST_F(ChainPlay, ZombieSeriesWhosePlayerStopsTappingComesToRest)
+{
+    // A pick bonus on every free spin, whose entry waits for the player's tap until the series hurries on. The player
+    // enters the series and taps no more, so the hurry begins while an entry waits.
+    const ChainCase& chain = *std::ranges::find_if(
+        kChainCases, [](const ChainCase& each) { return nameOf(each) == "zombie_series_pickBonus"; });
+    server.recordRequests();
+    openOn(chain, chain.free);
+    const double tapped = now();
+    const auto timeLeft = [tapped, this] { return static_cast<float>(kLongestChain - (now() - tapped)); };
+    tapSpin();
+    waitFor<FreeSpinDialog>(timeLeft());
+    tapEntry();
+    EXPECT_TRUE(waitForSummary(timeLeft()).starts_with('$'));
+    waitUntilIdle(timeLeft());
+    EXPECT_LE(now() - tapped, kLongestChain);
+    EXPECT_EQ(timesLogged("free-spin series has been shown for"), 1);
+    expectSeriesReportsWhatItPlayed(chain);
+    expectCoinsSettled();
+}
+
+/// The longest series that `slotsim rtp` finds on a machine's own strips, played again in the game from the draws
+/// that it wrote, and timed from the tap to rest. The game plays the series that slotsim played: as many free spins,
+/// none of them given up, and the same win. Each draw of a spin is an outcome, and the looks come from the cosmetic
+/// source, so the game draws as slotsim did; a rule that the two read differently shows here.
+class SlotsimSeries : public ChainPlay, public testing::WithParamInterface<int> {
+protected:
+    /// Runs slotsim over that many paid spins of the machine and answers the spin that began its longest series.
+    static Json::Value longestSeries(int gameId, long paidSpins)
+    {
+        const fs::path file = fs::temp_directory_path() / ("slotsim-series-" + std::to_string(::getpid()) + ".json");
+        const std::string command = (fs::path(VELLAMORA_BUILD_DIR) / "bin" / "slotsim").string() + " rtp --game " +
+                                    std::to_string(gameId) + " --spins " + std::to_string(paidSpins) +
+                                    " --longest-series " + file.string() + " > /dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        Json::Value spin;
+        std::ifstream in(file);
+        EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &spin, nullptr)) << file;
+        fs::remove(file);
+        return spin;
+    }
+
+    void replay(const Json::Value& spin)
+    {
+        const int gameId = spin["game"].asInt();
+        const auto row =
+            std::ranges::find_if(kChainCases, [gameId](const ChainCase& each) { return each.gameId == gameId; });
+        ASSERT_NE(row, std::end(kChainCases)) << "no series on game " << gameId;
+        std::vector<std::uint32_t> draws;
+        for (const Json::Value& draw : spin["draws"])
+            draws.push_back(draw.asUInt());
+
+        server.recordRequests();
+        openMachine(gameId);
+        queueDraws(draws);
+        const ChainCase chain{gameId, row->rules, {}, {}, Ending::kByItself};
+        std::size_t reportsBefore = 0;
+        const double played = playChainOut(chain, reportsBefore);
+        const int freeSpins = spin["freeSpins"].asInt();
+        const std::int64_t win = spin["win"].asInt64(); // at a bet of 1 a line, the game's first
+        std::cout << machineWithId(gameId).name << ": " << freeSpins << " free spins and " << spin["links"].asInt()
+                  << " links in slotsim, winning " << win << " bets a line; in the game at rest after " << played
+                  << " s of play" << (timesLogged("free-spin series has been shown for") ? ", hurried" : "")
+                  << ", summary " << summary << std::endl;
+        EXPECT_EQ(timesLogged("series has played " + std::to_string(freeSpins) + " free spins"), 1);
+        // What the series paid: its own report and those of the bonuses that it held, in hundredths.
+        const std::vector<Report> sent = reports();
+        std::int64_t paid = 0;
+        for (std::size_t report = reportsBefore; report < sent.size(); ++report)
+            paid += sent[report].creditWon;
+        EXPECT_EQ(paid, 100 * win) << testing::PrintToString(sent);
+        EXPECT_EQ(timesLogged(kSeriesBound), 0);
+        EXPECT_LE(played, kLongestChain);
+        expectCoinsSettled();
+    }
+};
+
+/// The longest series of 100,000 paid spins, on every machine whose series renews itself and begins with one paid
+/// spin of a new game (TheJurassic's begins with an egg that earlier spins laid).
+TEST_P(SlotsimSeries, PlaysInTheGameAsInSlotsim)
+{
+    replay(longestSeries(GetParam(), 100000));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SlotsimSeries,
+                         testing::Values(kAladdin, kCowboy, kMiner, kEismeer, kElf, kArthur, kViking, kUfo, kZombie,
+                                         kRedHat, kCandy, kFruit, kEgypt),
+                         [](const testing::TestParamInfo<int>& info) { return machineWithId(info.param).name; });
+
+/// The same for the longest series of many spins, from a file that slotsim wrote. Long, so it plays only when asked:
+///
+///     slotsim rtp --game 2 --spins 100000000 --longest-series cowboy.json
+///     VELLAMORA_LONGEST_SERIES=cowboy.json journeys_tests --gtest_filter='*OwnStrips*'
+TEST_F(SlotsimSeries, OwnStripsLongestSeriesComesToRestUncut)
+{
+    const char* file = std::getenv("VELLAMORA_LONGEST_SERIES");
+    if (!file)
+        GTEST_SKIP() << "VELLAMORA_LONGEST_SERIES names a file that slotsim wrote";
+    Json::Value spin;
+    std::ifstream in(file);
+    ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &spin, nullptr)) << file;
+    if (spin["game"].asInt() == kJurassic)
+        GTEST_SKIP() << "its series begins with an egg that spins before this one laid, which a new game lacks";
+    replay(spin);
+}
+
+/// The worst strips beyond the table's rows: on every machine whose series renews itself, a spin on the base strips of
+/// its first series row above starts a series on free-spin strips built at random from the machine's own names, its
+/// scatters, bonuses and wilds sprinkled in thickly or thinly, and one name now and then in nearly every window. Every
+/// series comes to rest within the bound. Long, so it plays only when asked:
+///
+///     VELLAMORA_STRIP_SETS=40 VELLAMORA_SEED=7 journeys_tests --gtest_filter='*StripSearch*'
+///
+/// and says for each machine the longest play that it found, and on which strips.
+class StripSearch : public ChainPlay, public testing::WithParamInterface<ChainCase> {
+protected:
+    /// Hours of play go by over the sets, and a tournament may end in one, whose prize the server pays with a report
+    /// and whose result waits for the player's OK. Says whether one did.
+    bool takeTournamentPrize()
+    {
+        for (float waited = 0; waited < 90 && paneCoins() != server.coins() && !shows(ofType<LastRankDialog>());
+             waited += 0.5f)
+            play(0.5f);
+        if (!shows(ofType<LastRankDialog>()))
+            return false;
+        tap("OK");
+        play(1.5f);
+        return true;
+    }
+
+    static int setsToPlay()
+    {
+        const char* sets = std::getenv("VELLAMORA_STRIP_SETS");
+        return sets ? std::atoi(sets) : 0;
+    }
+
+    /// What starts or renews something on the machine: a wild, a scatter or bonus of its rules, or a name that the
+    /// scene gives a feature of its own.
+    static bool isSpecial(const Rules& rules, const SymbolName& symbol)
+    {
+        constexpr std::string_view kFeatureWords[] = {"SCATTER", "BONUS", "WILD", "STICKY", "CROWN",
+                                                      "ZEUS",    "GOLD",  "EGG",  "ITEM_13"};
+        const auto inAny = [&symbol](std::span<const Pays> pays) {
+            return std::ranges::any_of(pays, [&symbol](const Pays& each) { return each.symbols.contains(symbol.id); });
+        };
+        return symbol.type != SymbolType::kNormal || inAny(rules.lineBonuses) ||
+               std::ranges::any_of(
+                   rules.scatters,
+                   [&symbol](const ScatterRule& each) { return each.awards.symbols.contains(symbol.id); }) ||
+               std::ranges::any_of(kFeatureWords, [&symbol](std::string_view word) {
+                   return symbol.name.find(word) != std::string_view::npos;
+               });
+    }
+
+    /// A strip for each of the base strips' columns, of 1 to 16 names: the specials come at a rate drawn for the set,
+    /// and now and then one name of the machine fills nearly every window.
+    static std::vector<std::string> randomStrips(const ChainCase& chain, std::mt19937& bits)
+    {
+        const Rules& rules = chain.rules;
+        std::vector<std::string_view> specials;
+        std::vector<std::string_view> names;
+        for (const SymbolName& symbol : rules.names) {
+            if (symbol.twin == FreeTwin::kNone)
+                continue;
+            (isSpecial(rules, symbol) ? specials : names).push_back(symbol.name);
+        }
+        const auto below = [&bits](std::size_t limit) { return limit == 0 ? 0 : bits() % limit; };
+        constexpr std::size_t kSpecialPercents[] = {2, 5, 10, 20, 35, 60, 90};
+        const std::size_t specialPercent = kSpecialPercents[below(std::size(kSpecialPercents))];
+        const bool oneRules = below(3) == 0;
+        const std::string_view ruling = names.empty() ? specials.front() : names[below(names.size())];
+        std::vector<std::string> strips;
+        for (std::size_t column = 0; column < chain.normal.size(); ++column) {
+            std::string strip;
+            for (int cells = 1 + static_cast<int>(below(16)); cells > 0; --cells) {
+                const bool special = !specials.empty() && (names.empty() || below(100) < specialPercent);
+                const std::string_view name = special                     ? specials[below(specials.size())]
+                                              : oneRules && below(10) < 8 ? ruling
+                                                                          : names[below(names.size())];
+                strip += (strip.empty() ? "" : " ") + std::string(name);
+            }
+            strips.push_back(strip);
+        }
+        return strips;
+    }
+};
+
+TEST_P(StripSearch, EverySeriesRestsWithinTheBound)
+{
+    const int sets = setsToPlay();
+    if (sets == 0)
+        GTEST_SKIP() << "VELLAMORA_STRIP_SETS says how many sets of strips each machine plays";
+    const ChainCase& chain = GetParam();
+    const char* seed = std::getenv("VELLAMORA_SEED");
+    std::mt19937 bits(static_cast<std::uint32_t>((seed ? std::strtoul(seed, nullptr, 10) : 1) * 1000 + chain.gameId));
+    double worst = 0;
+    std::string worstStrips;
+    bool tournamentEnded = false;
+    for (int set = 0; set < sets; ++set) {
+        const std::vector<std::string> strips = randomStrips(chain, bits);
+        const std::string shown = testing::PrintToString(strips);
+        SCOPED_TRACE("set " + std::to_string(set) + ": " + shown);
+        const int hurried = timesLogged("free-spin series has been shown for");
+        const int bounds = timesLogged(kSeriesBound);
+        server.recordRequests();
+        openOn(chain, StripTexts(strips.begin(), strips.end()));
+        server.player()->experience = 0; // no level-up box to wait for the player before the series
+        const double played = playChainOut(chain);
+        std::cout << machineWithId(chain.gameId).name << " set " << set << ": at rest after " << played << " s of play"
+                  << (timesLogged("free-spin series has been shown for") > hurried ? ", hurried" : "")
+                  << (timesLogged(kSeriesBound) > bounds ? ", at its bound" : "") << " on " << shown << std::endl;
+        EXPECT_LE(played, kLongestChain);
+        // A tournament's prize paid with a series' report has not reached the pane at the result's OK, nor after the
+        // game starts again, which is no matter of play time: the sums are compared only until a tournament ends.
+        tournamentEnded = takeTournamentPrize() || tournamentEnded;
+        if (!tournamentEnded)
+            expectCoinsSettled();
+        if (played > worst) {
+            worst = played;
+            worstStrips = shown;
+        }
+        quit();
+        if (HasFatalFailure())
+            return;
+    }
+    std::cout << machineWithId(chain.gameId).name << ": the longest of " << sets << " sets came to rest after " << worst
+              << " s of play, on " << worstStrips << std::endl;
+}
+
+/// The first series row of each machine whose series renews itself.
+std::vector<ChainCase> seriesStarters()
+{
+    std::vector<ChainCase> starters;
+    for (const ChainCase& chain : kChainCases) {
+        if (chain.bound == kSeriesBound &&
+            std::ranges::none_of(starters, [&chain](const ChainCase& each) { return each.gameId == chain.gameId; }))
+            starters.push_back(chain);
+    }
+    return starters;
+}
+
+INSTANTIATE_TEST_SUITE_P(, StripSearch, testing::ValuesIn(seriesStarters()),
+                         [](const testing::TestParamInfo<ChainCase>& info) {
+                             return std::string(machineWithId(info.param.gameId).name);
+                         });
 
 TEST_F(EndlessStrips, OddStripsWhoseCascadesStopStillPlay)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "lobby/ranking/LastResultCheck.h"
 #include "lobby/ranking/TopRankCell.h"
 #include "lobby/ranking/TopRankView.h"
 #include "lobby/ranking/TournamentNotices.h"
@@ -138,6 +139,32 @@ TEST_F(Tournament, TickerAnnouncesAndTheResultShowsOnce)
     openMachine(kAladdin);
     play(5);
     EXPECT_FALSE(shows(ofType<LastRankDialog>()));
+    expectCoinsSettled();
+}
+
+TEST_F(Tournament, PrizeThatASeriesReportWinsReachesTheCoinsShown)
+{
+    openAladdin();
+    spinTo(bigWin);
+    score(100'000 * server::kCoin);
+    land(threeLamps);
+    tapSpin();
+    waitForEntry();
+    // The round ends during the series, so that its report is the first to be paid the prize.
+    skipToNextRound();
+    land(loss);
+    const server::Money before = server.coins();
+    const std::string won = waitForSummary();
+    waitUntilIdle();
+    play(2);
+    EXPECT_EQ(server.coins(), before + (11'625 + 2'500) * server::kCoin) << "summary " << won;
+    EXPECT_EQ(paneCoins(), server.coins());
+    expectCoinsSettled();
+
+    backToLobby();
+    openMachine(kAladdin);
+    play(5);
+    EXPECT_EQ(paneCoins(), server.coins());
     expectCoinsSettled();
 }
 
