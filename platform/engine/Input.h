@@ -26,6 +26,8 @@ public:
     /// Off while scenes change. Switching off cancels the touch in progress.
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
+    /// The nodes that take touches, in the order they are served.
+    const std::vector<Node*>& handlers() const { return handlers_; }
 
 private:
     friend class Layer;

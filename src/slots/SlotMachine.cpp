@@ -303,8 +303,10 @@ void SlotMachine::onSpinSubmited()
         return;
     }
     // A report sent once its play has shown, such as a series', may come back with more than it won, a tournament's
-    // prize: the coins count to the balance that the answer gave.
-    animinCoin(false);
+    // prize: the coins count to the balance that the answer gave. A machine that holds the answer back to show what
+    // it brought first, such as a collection's award, counts them once it has shown it.
+    if (!spinSubmitting)
+        animinCoin(false);
     resumePlay();
 }
 

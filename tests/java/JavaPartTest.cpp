@@ -261,4 +261,22 @@ TEST_F(PretendStore, SellsOnlyWhatTheStoreKeyAndTheTrustedServerVouchFor)
     EXPECT_EQ(dataCenter().getCoin(), server.coins());
 }
 
+TEST_F(PretendStore, ChecksAReceiptAgainWhileNoAnswerComesAndIsPaidOnce)
+{
+    server.recordRequests();
+    for (const bool served : {true, false}) {
+        SCOPED_TRACE(served ? "answer lost" : "not served");
+        const std::int64_t before = server.coins();
+        dataCenter().setCoin(0);
+        if (served)
+            server.dropNextAnswer("verifyGooglePay");
+        else
+            server.replaceNextAnswer("verifyGooglePay", "<html>Bad Gateway</html>", 502);
+        EXPECT_EQ(buy("coins001"), "");
+        EXPECT_EQ(dataCenter().getCoin(), server.coins());
+        EXPECT_EQ(server.coins() - before, 10'000'00);
+    }
+    EXPECT_GE(server.requests("verifyGooglePay").size(), 4u);
+}
+
 } // namespace

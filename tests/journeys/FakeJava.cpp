@@ -1,15 +1,18 @@
 #include "journeys/FakeJava.h"
 
 #include "app/JniEntries.h"
+#include "engine/HttpTransfer.h"
 #include "engine/Image.h"
 #include "engine/Java.h"
+#include "engine/Lifetime.h"
 #include "engine/Log.h"
 #include "server/Server.h"
 #include "server/base/Request.h"
 #include "server/services/Shop.h"
 
-#include <curl/curl.h>
 #include <json/json.h>
+
+#include <thread>
 
 using engine::JavaMethod;
 using engine::JavaString;
@@ -17,29 +20,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// How long the store waits for the game server's answer to a receipt's check, and then before it checks again.
+constexpr auto kCheckTimeout = std::chrono::seconds(20);
+constexpr auto kCheckAgainAfter = std::chrono::seconds(1);
+
 constexpr const char* kAddressBook =
     R"([{"address":"ada@example.com"},{"address":"ben@example.com"},{"address":"cleo@example.org"}])";
 
-/// The body of the answer; empty when there is none.
-std::string fetch(const std::string& url, const std::string& caFile)
-{
-    std::string body;
-    const curl_write_callback append = [](char* data, std::size_t, std::size_t size, void* into) {
-        static_cast<std::string*>(into)->append(data, size);
-        return size;
-    };
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_PROXY, "");
-    curl_easy_setopt(curl.get(), CURLOPT_CAINFO, caFile.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 20L);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, append);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
-    curl_easy_perform(curl.get());
-    return body;
-}
-
 } // namespace
+
+/// A receipt's check under way. The thread owns the transfer's outcome until `ended` is set.
+struct FakeJava::Check {
+    server::Shop::Receipt receipt;
+    engine::TimePoint giveUpAt;
+    engine::HttpTransfer transfer;
+    engine::HttpTransfer::Result result;
+    std::string body;
+    std::atomic<bool> ended = false;
+    std::jthread thread; // last, so that it is joined before the rest goes
+};
 
 /// What the engine's JNI support sees of the fake. Its Java strings are native ones in disguise, so the sanitizers
 /// catch a local reference that is used after its release, or never released.
@@ -71,6 +70,13 @@ private:
     FakeJava& fake_;
 };
 
+FakeJava::FakeJava() = default;
+
+FakeJava::~FakeJava()
+{
+    stopChecks();
+}
+
 std::vector<std::string> FakeJava::calls(const std::string& method) const
 {
     std::vector<std::string> arguments;
@@ -96,12 +102,14 @@ void FakeJava::install()
 {
     pending_.clear();
     engine::Java::install(std::make_unique<Bridge>(*this));
+    engine::onShutdown([this] { stopChecks(); });
 }
 
 void FakeJava::runPending()
 {
     for (const auto& callBack : std::exchange(pending_, {}))
         callBack();
+    followChecks();
 }
 
 void FakeJava::onCall(const std::string& method, const std::string& argument)
@@ -132,11 +140,64 @@ void FakeJava::completePurchase()
             engine::logLine("the purchase failed: %s", refusal.what());
             return;
         }
-        const JavaString url(Java_com_tollvane_util_C_u(nullptr, nullptr, JavaString(receipt.data).get(),
-                                                        JavaString(receipt.signature).get()));
-        const std::string answer = fetch(url.utf8(), server_->certificateFile());
-        if (Json::Value root; Json::Reader().parse(answer, root) && root.isObject() && root["status"] == "ok")
-            Java_com_tollvane_util_C_p2(nullptr, nullptr, JavaString(answer).get());
+        checkReceipt(receipt);
+    });
+}
+
+void FakeJava::checkReceipt(const server::Shop::Receipt& receipt)
+{
+    const JavaString url(Java_com_tollvane_util_C_u(nullptr, nullptr, JavaString(receipt.data).get(),
+                                                    JavaString(receipt.signature).get()));
+    Check& check = *checks_.emplace_back(std::make_unique<Check>());
+    check.receipt = receipt;
+    check.giveUpAt = engine::now() + kCheckTimeout;
+    check.thread = std::jthread([&check, url = url.utf8(), inFlight = engine::TransferInFlight()] {
+        engine::HttpTransfer::Options options{.url = url, .httpsOnly = true};
+        options.onBody = [&check](std::string_view chunk) {
+            check.body += chunk;
+            return true;
+        };
+        check.result = check.transfer.perform(options);
+        check.ended = true;
+    });
+}
+
+void FakeJava::followChecks()
+{
+    std::vector<std::unique_ptr<Check>> ended;
+    for (auto check = checks_.begin(); check != checks_.end();) {
+        if ((*check)->ended) {
+            ended.push_back(std::move(*check));
+            check = checks_.erase(check);
+            continue;
+        }
+        if (engine::now() >= (*check)->giveUpAt)
+            (*check)->transfer.expire();
+        ++check;
+    }
+    for (const auto& check : ended) {
+        if (check->result.curlCode != 0 || check->result.httpCode != 200) {
+            checkAgain(check->receipt, engine::now() + kCheckAgainAfter);
+        } else if (Json::Value root;
+                   Json::Reader().parse(check->body, root) && root.isObject() && root["status"] == "ok") {
+            Java_com_tollvane_util_C_p2(nullptr, nullptr, JavaString(check->body).get());
+        }
+    }
+}
+
+void FakeJava::stopChecks()
+{
+    for (const auto& check : checks_)
+        check->transfer.abort();
+    checks_.clear();
+}
+
+void FakeJava::checkAgain(const server::Shop::Receipt& receipt, engine::TimePoint due)
+{
+    pending_.push_back([this, receipt, due] {
+        if (engine::now() < due)
+            return checkAgain(receipt, due);
+        checkReceipt(receipt);
     });
 }
 

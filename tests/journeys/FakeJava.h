@@ -1,8 +1,13 @@
 #pragma once
 
+#include "engine/Clock.h"
+#include "server/services/Shop.h"
+
 #include <filesystem>
 #include <functional>
+#include <list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +20,9 @@ class Server;
 /// later and through the library's native entries. `Journey` owns it, and it outlives restarts.
 class FakeJava {
 public:
+    FakeJava();
+    ~FakeJava();
+
     /// The argument of each call of a method of com.tollvane.util.U, oldest first: a number as its decimal text, none
     /// as "". `EXPECT_THAT(java.calls("umenOnEvent"), Contains("SLOTS_COW_PLAY"))`
     std::vector<std::string> calls(const std::string& method) const;
@@ -48,11 +56,22 @@ public:
 
 private:
     class Bridge;
+    struct Check;
 
     void onCall(const std::string& method, const std::string& argument);
+    /// Has the server check the receipt on a thread of its own, as the store does, so that the frames go on while the
+    /// server is slow or silent. `followChecks` hands an "ok" to the game; while no answer comes the same receipt is
+    /// checked again a second later.
+    void checkReceipt(const server::Shop::Receipt& receipt);
+    void checkAgain(const server::Shop::Receipt& receipt, engine::TimePoint due);
+    /// Gives up on a check whose time is out, by the game's clock, and hands on what the ended ones brought.
+    void followChecks();
+    /// Ends the checks under way unheard, as the store's threads end with the game.
+    void stopChecks();
 
     std::vector<std::pair<std::string, std::string>> calls_;
     std::vector<std::function<void()>> pending_;
+    std::list<std::unique_ptr<Check>> checks_;
     std::string order_;
     std::filesystem::path folder_;
     server::Server* server_ = nullptr;

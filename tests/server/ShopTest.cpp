@@ -66,9 +66,17 @@ TEST_F(Purchases, ReceiptPaysOnceAndOnlyItsBuyer)
 
     EXPECT_THAT(verify(ann, forged), IsRefused());
     EXPECT_THAT(verify(signIn("bob"), receipt), IsRefused());
-    EXPECT_THAT(verify(ann, receipt), IsOk());
+    const Json::Value paid = verify(ann, receipt);
+    EXPECT_THAT(paid, IsOk());
     restart();
-    EXPECT_THAT(verify(ann, receipt), IsRefused());
+    // A check sent again, its first answer lost, pays nothing twice but tells the totals.
+    server->player()->coins -= 5;
+    const Json::Value again = verify(ann, receipt);
+    EXPECT_THAT(again, IsOk());
+    EXPECT_EQ(again["newCredits"].asInt64(), paid["newCredits"].asInt64() - 5);
+    EXPECT_EQ(again["newTickets"], paid["newTickets"]);
+    EXPECT_EQ(server->coins(), paid["newCredits"].asInt64() - 5);
+    EXPECT_THAT(verify(signIn("bob"), receipt), IsRefused());
     EXPECT_THAT(receiptFor("gold.bar"), IsRefused());
 }
 

@@ -97,13 +97,18 @@ Json::Value Shop::redeem(Player& player, const std::string& receipt)
     const auto orders = casino.database.run(
         "UPDATE orders SET paid = 1 WHERE receipt = ? AND player = ? AND NOT paid RETURNING product",
         {receipt, player.id});
-    if (orders.empty())
-        throw Refusal("invalid receipt");
-
-    const Product product = productWithId(orders.front().text(0)).value();
-    player.coins += product.coins;
-    player.gems += product.gems;
-    player.tickets += product.tickets;
+    if (orders.empty()) {
+        // A receipt already paid to this player comes again when the answer to its check was lost or came too late for
+        // the game, which then learns from the totals what it holds; it pays nothing twice.
+        if (casino.database.run("SELECT 1 FROM orders WHERE receipt = ? AND player = ? AND paid", {receipt, player.id})
+                .empty())
+            throw Refusal("invalid receipt");
+    } else {
+        const Product product = productWithId(orders.front().text(0)).value();
+        player.coins += product.coins;
+        player.gems += product.gems;
+        player.tickets += product.tickets;
+    }
     return object({{"newCredits", player.coins}, {"newGems", player.gems}, {"newTickets", player.tickets}});
 }
 

@@ -5,7 +5,8 @@
 namespace server {
 
 /// The coin and gem shop, and the pretend store behind it. The store charges nothing and signs a receipt for whoever
-/// asks; the shop pays out once for each receipt that the store has signed for that player.
+/// asks; the shop pays out once for each receipt that the store has signed for that player, and answers the same
+/// receipt again with the player's totals.
 class Shop : public Service {
 public:
     explicit Shop(Casino& casino);

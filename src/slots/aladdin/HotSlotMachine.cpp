@@ -333,6 +333,7 @@ void HotSlotMachine::delayShowCollection()
     }
     collection_->showNews(lamps, [this] {
         spinSubmitting = false;
+        animinCoin(false);
         resumePlay();
     });
 }

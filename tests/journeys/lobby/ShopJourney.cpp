@@ -124,6 +124,64 @@ TEST_F(Shop, ATripToTheStoreIsSparedEvenOnASceneThatEndsInTheBackground)
     EXPECT_TRUE(hasEnded());
 }
 
+/// A way in which the answer to the server's check of a purchase fails to reach the store.
+struct LostCheck {
+    std::string name;
+    std::function<void(server::Server&)> spoil;
+};
+
+void PrintTo(const LostCheck& check, std::ostream* out)
+{
+    *out << check.name;
+}
+
+class LostChecks : public Shop, public WithParamInterface<LostCheck> {};
+
+TEST_P(LostChecks, PayOnceAndTheLabelsShowTheServersTotals)
+{
+    startInLobby();
+    const server::Player before = *server.player();
+    openShop("credits_bg.png");
+    GetParam().spoil(server);
+    buy("$9.99");
+    // Long enough for a request held back to have been served.
+    play(45);
+    EXPECT_EQ(server.coins(), before.coins + 40'000'00);
+    EXPECT_EQ(server.player()->tickets, before.tickets + 4);
+    expectLabelsToMatchTheServer();
+}
+
+using namespace std::chrono_literals;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Shop, LostChecks, Values(
+    LostCheck{"not_served",     [](server::Server& server) { server.dropNextRequest("verifyGooglePay"); }},
+    LostCheck{"out_of_order",   [](server::Server& server) {
+        server.replaceNextAnswer("verifyGooglePay", "<html>Bad Gateway</html>", 502); }},
+    LostCheck{"answer_lost",    [](server::Server& server) { server.dropNextAnswer("verifyGooglePay"); }},
+    LostCheck{"answer_too_late",[](server::Server& server) { server.delayNextAnswer("verifyGooglePay", 30s); }},
+    LostCheck{"served_after_the_check_gave_up",
+                                [](server::Server& server) { server.delayNextRequest("verifyGooglePay", 40s); }}),
+    [](const auto& test) { return test.param.name; });
+// clang-format on
+
+TEST_F(Shop, TheGamePlaysOnWhileTheStoreWaitsForASilentServer)
+{
+    startInLobby();
+    const auto before = server.coins();
+    openShop("credits_bg.png");
+    server.silenceNextRequest("verifyGooglePay", 48s);
+    const auto began = std::chrono::steady_clock::now();
+    tap("$9.99");
+    waitForText("Purchase Success", 80);
+    // The store waits on a thread of its own: a silent server costs the player its time-outs in play, and the frames
+    // never stop for them (a single stopped wait would take 20 s).
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 10s);
+    tap("OK");
+    EXPECT_EQ(server.coins(), before + 40'000'00);
+    expectLabelsToMatchTheServer();
+}
+
 class FirstPurchase : public Shop {
 protected:
     FirstPurchase() : Shop({.firstPurchaseOffer = true}) {}

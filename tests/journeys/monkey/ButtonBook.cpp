@@ -1,6 +1,7 @@
 #include "journeys/monkey/ButtonBook.h"
 
 #include "engine/Director.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
@@ -49,18 +50,17 @@ Node* ButtonBook::frontNode() const
 {
     if (Node& overlay = Director::get().overlay(); overlay.childCount() > 0)
         return &overlay;
-    Node* front = nullptr;
-    int frontPriority = 0;
-    for (CCLayerDialog* dialog : tour_.findAll<CCLayerDialog>()) {
-        if (!dialog->isTouchEnabled() || (front && dialog->touchPriority() >= frontPriority))
+    // In the order the touches go, which among equal priorities is the newest first.
+    for (Node* handler : Input::get().handlers()) {
+        auto* dialog = dynamic_cast<CCLayerDialog*>(handler);
+        if (!dialog)
             continue;
-        Node* shown = tour_.shows(kPictureOrText.in(dialog)) ? dialog : modalPanelOf(*dialog);
-        if (shown) {
-            front = shown;
-            frontPriority = dialog->touchPriority();
-        }
+        if (tour_.shows(kPictureOrText.in(dialog)))
+            return dialog;
+        if (Node* panel = modalPanelOf(*dialog))
+            return panel;
     }
-    return front ? front : Director::get().runningScene();
+    return Director::get().runningScene();
 }
 
 Node* ButtonBook::modalPanelOf(const CCLayerDialog& shield) const

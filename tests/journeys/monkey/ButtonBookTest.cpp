@@ -67,6 +67,28 @@ TEST_F(ButtonsInFront, ATapThatAnEmptyLayerTakesForHalfAMinuteIsATrapButNotBehin
     }
 }
 
+TEST_F(ButtonsInFront, AmongEqualPrioritiesTheNewestDialogIsInFront)
+{
+    startInLobby();
+    Scene* scene = Scene::create();
+    Director::get().replaceScene(scene);
+    playFrames();
+    auto* first = scene->add(CCLayerDialog::create());
+    auto* second = scene->add(CCLayerDialog::create());
+    first->removeFromParent();
+    playFrames();
+    // Made after the first has gone, the third takes the second's priority.
+    auto* third = scene->add(CCLayerDialog::create());
+    ASSERT_EQ(third->touchPriority(), second->touchPriority());
+    for (CCLayerDialog* dialog : {second, third}) {
+        auto* button = dialog->menu()->addAt(MenuItem::create({160, 60}, [this] { ++taps; }), {480, 320});
+        button->addAt(Label::create(dialog == third ? "NEWER" : "OLDER", "Arial", 28), {80, 30});
+    }
+    playFrames();
+    EXPECT_TRUE(shows(textWith("NEWER").in(book.front())));
+    EXPECT_FALSE(shows(textWith("OLDER").in(book.front())));
+}
+
 /// A panel made modal by an empty layer of its own, as the battle room's leaderboard is: its arrow closes it, served
 /// before that layer or, the fault, after it like the room's buttons that the layer rightly keeps from the touch.
 TEST_F(ButtonsInFront, AModalPanelIsTheFrontWhileItsOwnButtonsAreServedBeforeItsLayer)

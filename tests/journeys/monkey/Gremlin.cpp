@@ -34,13 +34,22 @@ constexpr int kStripsGarblePercent = 40;
 constexpr int kRefusalCodes[] = {0, 400, 500, 3101, 3102, 3105};
 constexpr const char* kRefusalTexts[] = {"refused", "stop", "user not found", ""};
 
-/// Whether a request of the route that has been given up on and sent again is answered as the first was, so that the
-/// game shows what the server holds at rest. Elsewhere a late answer or serving counts as a lost answer: the store's
-/// check of a purchase is never sent again, and the game hears of it at the next sign-in, and the other lags after a
-/// late serving outside the bingo rooms are yet to be told from faults.
-bool isBingoRoom(const std::string& route)
+/// Whether a request of the route moves money and its game learns the outcome only when the player acts again, so that
+/// after a late answer or serving it may show the counters of before until then: a machine's report (sent again before
+/// the next machine opens or at the next sign-in; a prize is paid with the player's record and at the sign-in too), the
+/// daily bonus, a circus or room spin and a hat deal, each learned at the next sign-in, spin, join or deal, and the
+/// bonus of an invitation code. Such a late answer counts as a lost one. Every other request is either sent again with
+/// the same key until an answer comes and answered as the first (in the bingo rooms, the store's check of a purchase,
+/// the reward centre's moves) or moves no money, and after its late answer all the books must agree.
+bool isLearnedAtTheNextAct(const std::string& route)
 {
-    return route.starts_with("/bingoegypt/") || route.starts_with("/bingopira/") || route.starts_with("/bingomagic/");
+    constexpr std::string_view kRoots[] = {"/player/spin",          "/player/playerinfo",
+                                           "/player/retrive",       "/player/create",
+                                           "/player/collectbonus",  "/circus/",
+                                           "/slotswheel/",          "/slotswow/",
+                                           "/slotshorse/",          "/rewardCenter/startHatGame",
+                                           "/user/verifyinvitecode"};
+    return std::ranges::any_of(kRoots, [&route](std::string_view root) { return route.starts_with(root); });
 }
 
 /// The first two steps of a path; those after them may hold a token.
@@ -86,7 +95,7 @@ void Gremlin::onRequest(const std::string& path)
     const auto serveLate = [&] {
         const server::Duration delay = chance.oneOf(kLateServings);
         heldBack_ = true;
-        lostAnswers_ = lostAnswers_ || !isBingoRoom(route);
+        lostAnswers_ = lostAnswers_ || isLearnedAtTheNextAct(route);
         tell("served " + std::to_string(delay.count()) + " ms late");
         server_.delayNextRequest(path, delay);
     };
@@ -141,7 +150,7 @@ void Gremlin::onRequest(const std::string& path)
     case 7:
     case 8: {
         const server::Duration delay = chance.oneOf(kDelays);
-        lostAnswers_ = lostAnswers_ || !isBingoRoom(route);
+        lostAnswers_ = lostAnswers_ || isLearnedAtTheNextAct(route);
         tell("delayed by " + std::to_string(delay.count()) + " ms");
         return server_.delayNextAnswer(path, delay);
     }

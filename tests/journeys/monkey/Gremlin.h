@@ -49,9 +49,10 @@ public:
     /// Whether, in this bout, it has held a request back to serve it late.
     bool hasHeldBack() const { return heldBack_; }
     /// Whether, in this bout, the game may have missed the answer to a request that was served: a game that learns
-    /// the outcome only when it acts again may show the counters of before until then. In a bingo room an answer that
-    /// comes late, or a request served after the game has sent it again, is no lost answer: the resend is answered as
-    /// the first.
+    /// the outcome only when it acts again may show the counters of before until then. An answer that comes late, or a
+    /// request served after the game has sent it again, is no lost answer unless it moves money and the game learns its
+    /// outcome only when the player acts again: elsewhere it is sent again until an answer comes and the resend is
+    /// answered as the first, or it moves nothing.
     bool hasLostAnswers() const { return lostAnswers_; }
 
 private:

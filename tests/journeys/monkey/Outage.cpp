@@ -39,13 +39,14 @@ std::string lowered(std::string text)
 }
 
 /// Whether any picture or text at or below `node` names the lobby or home, leaving, or a close, a cancel or an OK of
-/// what is in front.
+/// what is in front: a question the player asked for is put away with its Cancel.
 bool leadsAway(Node& node)
 {
     const std::string text = lowered(screen::textOf(node).value_or(""));
     const std::string picture = lowered(screen::pictureOf(node));
     constexpr std::string_view kPictures[] = {"lobby", "home", "close", "ok_btn"};
-    if (text == "ok" || text == "lobby" || text == "close" || text == "leave" || text == "cancel" ||
+    constexpr std::string_view kTexts[] = {"ok", "lobby", "close", "cancel", "leave"};
+    if (std::ranges::find(kTexts, text) != std::end(kTexts) ||
         std::ranges::any_of(kPictures, [&](std::string_view part) { return picture.find(part) != picture.npos; }))
         return true;
     return std::ranges::any_of(node.children(), [](Node* child) { return child->isVisible() && leadsAway(*child); });

@@ -23,6 +23,8 @@ public:
     /// battle round or a race and once elsewhere, and most likely in a round. Says whether it did.
     bool mayStrike();
     void startBout() { struckInRound_ = struckElsewhere_ = false; }
+    /// A live button in front that leads to the lobby or puts away what is in front.
+    bool showsWayOut() const { return wayOutShown() != nullptr; }
 
 private:
     void sitThrough();

@@ -163,6 +163,23 @@ TEST_F(Aladdin, FullPotBringsTheGenieEvenWhenTheAnswerIsLate)
     EXPECT_EQ(timesPlayed("win_collection"), 1);
 }
 
+TEST_F(Aladdin, GenieBringsTheCoinsOfAFullPotToThePane)
+{
+    // The series' report fills the pot, and its answer holds the award: the pane counts it when the genie comes with
+    // it, not before.
+    openWithLamps(Collections::kLampTarget - 5);
+    playEmptySeries();
+    const auto shownFirst = waitForSummary();
+    std::int64_t mostBeforeGenie = 0;
+    for (const double end = now() + kLongWait; !shows("mumbo_jumbo_dlg.png") && now() < end; play(0.1f))
+        mostBeforeGenie = std::max(mostBeforeGenie, paneCoins());
+    ASSERT_TRUE(shows("mumbo_jumbo_dlg.png")) << "summary " << shownFirst;
+    waitUntilIdle();
+    EXPECT_LT(mostBeforeGenie, server.coins());
+    EXPECT_EQ(paneCoins(), server.coins());
+    expectCoinsSettled();
+}
+
 TEST_F(Aladdin, ProgressInAnOrdinaryAnswerIsShownAndAutoSpinGoesOn)
 {
     openAladdin();

@@ -28,6 +28,8 @@ final class Store {
         @Override public byte[] getEncoded() { return Base64.getDecoder().decode(base64); }
     }
 
+    private static final long CHECK_AGAIN_MILLISECONDS = 1_000;
+
     private Store() {}
 
     static void buy(String productId, String playerId) {
@@ -38,10 +40,23 @@ final class Store {
         inBackground(() -> readReceipt(https.get(till), storeKey), receipt -> redeem(receipt, https));
     }
 
+    /**
+     * Has the game server check the receipt, and checks it again while no answer comes: the server may have paid
+     * without its answer arriving, and it answers the same receipt again with the totals, paying nothing twice.
+     */
     private static void redeem(Receipt receipt, Https https) {
         String url = C.u(receipt.data(), receipt.signature());
-        inBackground(() -> https.get(url), answer -> {
-            if (member(answer, "status").equals("ok")) {
+        inBackground(() -> {
+            try {
+                return https.get(url);
+            } catch (IOException unanswered) {
+                Thread.sleep(CHECK_AGAIN_MILLISECONDS);
+                return null;
+            }
+        }, answer -> {
+            if (answer == null) {
+                redeem(receipt, https);
+            } else if (member(answer, "status").equals("ok")) {
                 C.p2(answer);
             } else {
                 App.log("the game server refused the purchase");
