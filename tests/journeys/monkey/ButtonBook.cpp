@@ -53,10 +53,34 @@ Node* ButtonBook::frontNode() const
     // In the order the touches go, which among equal priorities is the newest first.
     for (Node* handler : Input::get().handlers()) {
         auto* dialog = dynamic_cast<CCLayerDialog*>(handler);
-        if (dialog && tour_.shows(kPictureOrText.in(dialog)))
+        if (!dialog)
+            continue;
+        if (tour_.shows(kPictureOrText.in(dialog)))
             return dialog;
+        if (Node* panel = modalPanelOf(*dialog))
+            return panel;
     }
     return Director::get().runningScene();
+}
+
+Node* ButtonBook::modalPanelOf(const CCLayerDialog& shield) const
+{
+    // A panel that shows, with buttons of its own served before the empty layer that makes it modal, is a front like a
+    // dialog: taps beside it rightly reach nothing, and its own buttons are the way on.
+    Node* panel = shield.parent();
+    if (!panel || panel == Director::get().runningScene() || !tour_.shows(kPictureOrText.in(panel)))
+        return nullptr;
+    const Target ownButton("a button of the panel before its shield", [&](Node& node) {
+        const auto* button = dynamic_cast<MenuItem*>(&node);
+        if (!button || !isLive(*button) || button->parent()->touchPriority() >= shield.touchPriority())
+            return false;
+        for (const Node* ancestor = button->parent(); ancestor != panel; ancestor = ancestor->parent()) {
+            if (!ancestor || dynamic_cast<const CCLayerDialog*>(ancestor))
+                return false;
+        }
+        return true;
+    });
+    return tour_.shows(ownButton.in(panel)) ? panel : nullptr;
 }
 
 void ButtonBook::notePress(Node& control, Vec2 point)

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class CCLayerDialog;
 class Tour;
 
 namespace engine {
@@ -32,6 +33,8 @@ public:
 
 private:
     engine::Node* frontNode() const;
+    /// The panel that an empty modal layer belongs to, when the panel shows and has buttons served before that layer.
+    engine::Node* modalPanelOf(const CCLayerDialog& shield) const;
 
     Tour& tour_;
     engine::Weak<engine::Node> place_;  ///< the front of the first tap that missed

@@ -89,4 +89,45 @@ TEST_F(ButtonsInFront, AmongEqualPrioritiesTheNewestDialogIsInFront)
     EXPECT_FALSE(shows(textWith("OLDER").in(book.front())));
 }
 
+/// A panel made modal by an empty layer of its own, as the battle room's leaderboard is: its arrow closes it, served
+/// before that layer or, the fault, after it like the room's buttons that the layer rightly keeps from the touch.
+TEST_F(ButtonsInFront, AModalPanelIsTheFrontWhileItsOwnButtonsAreServedBeforeItsLayer)
+{
+    startInLobby();
+    for (const int arrowPriority : {Menu::kTouchPriority, Menu::kTouchPriority + 8}) {
+        const bool trap = arrowPriority > Menu::kTouchPriority + 1;
+        SCOPED_TRACE(trap ? "an arrow behind the layer" : "an arrow before the layer");
+        Scene* scene = Scene::create();
+        Director::get().replaceScene(scene);
+        playFrames();
+        int roomTaps = 0;
+        auto* roomMenu = scene->add(Menu::create());
+        roomMenu->setTouchPriority(Menu::kTouchPriority + 8);
+        auto* roomButton = roomMenu->addAt(MenuItem::create({160, 60}, [&] { ++roomTaps; }), {800, 320});
+        roomButton->addAt(Label::create("CHAT", "Arial", 28), {80, 30});
+        Node* panel = scene->add(Node::create());
+        panel->addAt(Label::create("RANK", "Arial", 28), {200, 500});
+        auto* panelMenu = panel->add(Menu::create());
+        panelMenu->setTouchPriority(arrowPriority);
+        taps = 0;
+        auto* arrow = panelMenu->addAt(MenuItem::create({60, 300}, [this] { ++taps; }), {440, 320});
+        arrow->addAt(Label::create(">", "Arial", 28), {30, 150});
+        panel->add(CCLayerDialog::create())->setHandlerPriority(Menu::kTouchPriority + 1);
+        playFrames();
+
+        EXPECT_TRUE(shows(Target(arrow).in(book.front())));
+        EXPECT_EQ(shows(Target(roomButton).in(book.front())), trap) << "the panel is in front while its arrow works";
+        // Half a minute of taps beside the panel, then one on its arrow.
+        for (int tap = 0; tap < 3; ++tap) {
+            play(tap == 0 ? 0 : 16);
+            tapInBook(roomButton);
+        }
+        EXPECT_EQ(book.trap().has_value(), trap);
+        tapInBook(arrow);
+        EXPECT_EQ(taps, trap ? 0 : 1);
+        EXPECT_EQ(roomTaps, 0) << "the layer keeps the room from the touch";
+        book.forget();
+    }
+}
+
 } // namespace
