@@ -44,12 +44,24 @@ bool leadsAway(Node& node)
 {
     const std::string text = lowered(screen::textOf(node).value_or(""));
     const std::string picture = lowered(screen::pictureOf(node));
-    constexpr std::string_view kPictures[] = {"lobby", "home", "close", "ok_btn"};
+    // The ranking panel, which lets nothing behind it be tapped while it is open, slides shut by its handle.
+    constexpr std::string_view kPictures[] = {"lobby", "home", "close", "ok_btn", "top_rank_left_arrow"};
     constexpr std::string_view kTexts[] = {"ok", "lobby", "close", "cancel", "leave"};
     if (std::ranges::find(kTexts, text) != std::end(kTexts) ||
         std::ranges::any_of(kPictures, [&](std::string_view part) { return picture.find(part) != picture.npos; }))
         return true;
     return std::ranges::any_of(node.children(), [](Node* child) { return child->isVisible() && leadsAway(*child); });
+}
+
+/// Whether a picture at or below `node` that lies under the bare hit area `control` leads away: such an area shows
+/// nothing of its own, and a player reads it by what is drawn under it, as a panel's handle that slides it shut.
+bool coversWayOut(Node& control, Node& node)
+{
+    if (!node.isVisible())
+        return false;
+    if (!screen::pictureOf(node).empty() && control.containsWorldPoint(node.worldBounds().center()) && leadsAway(node))
+        return true;
+    return std::ranges::any_of(node.children(), [&control](Node* child) { return coversWayOut(control, *child); });
 }
 
 /// The first picture or text at or below `node`, to name it in the log.
@@ -148,7 +160,12 @@ void Outage::sitThrough()
 Node* Outage::wayOutShown() const
 {
     const std::vector<Node*> controls = tour_.controlsIn(ButtonBook(tour_).front());
-    const auto found = std::ranges::find_if(controls, [](Node* control) { return leadsAway(*control); });
+    Node* scene = Director::get().runningScene();
+    const auto found = std::ranges::find_if(controls, [scene](Node* control) {
+        const bool bare =
+            screen::pictureOf(*control).empty() && !screen::textOf(*control) && control->children().empty();
+        return leadsAway(*control) || (bare && scene && coversWayOut(*control, *scene));
+    });
     return found == controls.end() ? nullptr : *found;
 }
 
