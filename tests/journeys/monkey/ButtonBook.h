@@ -24,6 +24,8 @@ public:
 
     /// What a player takes for the front.
     Target front() const;
+    /// The node of the front: the running scene, a dialog or a panel that a dialog of its own makes modal.
+    engine::Node* frontNode() const;
     /// Between the press and the lift of a tap on `control` at `point`: whether the press reached a button.
     void notePress(engine::Node& control, engine::Vec2 point);
     /// Time has passed without play, or the game has started anew.
@@ -32,7 +34,6 @@ public:
     std::optional<std::string> trap() const;
 
 private:
-    engine::Node* frontNode() const;
     /// The panel that an empty modal layer belongs to, when the panel shows and has buttons served before that layer.
     engine::Node* modalPanelOf(const CCLayerDialog& shield) const;
 

@@ -38,28 +38,35 @@ std::string lowered(std::string text)
     return text;
 }
 
-/// Whether any picture or text at or below `node` names the lobby or home, leaving, or a close, a cancel or an OK of
+/// Whether the picture or text of `node` itself names the lobby or home, leaving, or a close, a cancel or an OK of
 /// what is in front: a question the player asked for is put away with its Cancel.
-bool leadsAway(Node& node)
+bool namesWayOut(Node& node)
 {
     const std::string text = lowered(screen::textOf(node).value_or(""));
     const std::string picture = lowered(screen::pictureOf(node));
-    // The ranking panel, which lets nothing behind it be tapped while it is open, slides shut by its handle.
-    constexpr std::string_view kPictures[] = {"lobby", "home", "close", "ok_btn", "top_rank_left_arrow"};
+    constexpr std::string_view kPictures[] = {"lobby", "home", "close", "ok_btn"};
     constexpr std::string_view kTexts[] = {"ok", "lobby", "close", "cancel", "leave"};
-    if (std::ranges::find(kTexts, text) != std::end(kTexts) ||
-        std::ranges::any_of(kPictures, [&](std::string_view part) { return picture.find(part) != picture.npos; }))
-        return true;
-    return std::ranges::any_of(node.children(), [](Node* child) { return child->isVisible() && leadsAway(*child); });
+    return std::ranges::find(kTexts, text) != std::end(kTexts) ||
+           std::ranges::any_of(kPictures, [&](std::string_view part) { return picture.find(part) != picture.npos; });
 }
 
-/// Whether a picture at or below `node` that lies under the bare hit area `control` leads away: such an area shows
-/// nothing of its own, and a player reads it by what is drawn under it, as a panel's handle that slides it shut.
+/// Whether any picture or text at or below `node` names a way out.
+bool leadsAway(Node& node)
+{
+    return namesWayOut(node) ||
+           std::ranges::any_of(node.children(), [](Node* child) { return child->isVisible() && leadsAway(*child); });
+}
+
+/// Whether a picture of the panel `node` in front, lying under the bare hit area `control`, names a way out: such an
+/// area shows nothing of its own, and a player reads it by what is drawn under it. The ranking panel, which lets
+/// nothing behind it be tapped while it is open, slides shut by its handle.
 bool coversWayOut(Node& control, Node& node)
 {
     if (!node.isVisible())
         return false;
-    if (!screen::pictureOf(node).empty() && control.containsWorldPoint(node.worldBounds().center()) && leadsAway(node))
+    const std::string picture = lowered(screen::pictureOf(node));
+    if (!picture.empty() && control.containsWorldPoint(node.worldBounds().center()) &&
+        (namesWayOut(node) || picture.find("top_rank_left_arrow") != picture.npos))
         return true;
     return std::ranges::any_of(node.children(), [&control](Node* child) { return coversWayOut(control, *child); });
 }
@@ -122,6 +129,7 @@ void Outage::sitThrough()
     gremlin_.silent = true;
     bool wayOut = !inRoom;
     Weak<Node> tapped;
+    Weak<Node> frontTapped; ///< a way out that closes a panel leads back to the front behind it
     std::string tappedName;
     double tappedAt = 0;
     for (const double began = tour_.now(); tour_.now() - began < kLength; tour_.play(0.5f)) {
@@ -136,6 +144,7 @@ void Outage::sitThrough()
                 const Weak<Node> way = shown;
                 tappedName = nameOf(*shown);
                 tappedAt = tour_.now();
+                frontTapped = ButtonBook(tour_).frontNode();
                 if (takes(*shown, tappedName))
                     tapped = way;
             }
@@ -145,11 +154,12 @@ void Outage::sitThrough()
             tour_.giveUp("The server has said nothing for " + std::to_string(static_cast<int>(kLongestWithoutWayOut)) +
                          " s, and the room shows no way out");
         }
-        if (tapped && !left && stillInFront(*tapped) && tour_.now() - tappedAt > kLongestAnswerToTap) {
+        const bool sameFront = frontTapped && ButtonBook(tour_).frontNode() == frontTapped.get();
+        if (tapped && !left && sameFront && stillInFront(*tapped) && tour_.now() - tappedAt > kLongestAnswerToTap) {
             gremlin_.silent = false;
             tour_.giveUp("The way out (" + tappedName + ") was tapped while the server was silent and led nowhere");
         }
-        if (left || (tapped && !stillInFront(*tapped)))
+        if (left || (tapped && (!sameFront || !stillInFront(*tapped))))
             tapped = nullptr;
     }
     gremlin_.silent = false;
@@ -159,12 +169,15 @@ void Outage::sitThrough()
 /// A live button in front that leads to the lobby or closes what is in front.
 Node* Outage::wayOutShown() const
 {
-    const std::vector<Node*> controls = tour_.controlsIn(ButtonBook(tour_).front());
-    Node* scene = Director::get().runningScene();
-    const auto found = std::ranges::find_if(controls, [scene](Node* control) {
+    const ButtonBook book(tour_);
+    const std::vector<Node*> controls = tour_.controlsIn(book.front());
+    // Only a panel or dialog in front is read by its own pictures; the scene's are read by its buttons alone.
+    Node* front = book.frontNode();
+    Node* panel = front != Director::get().runningScene() ? front : nullptr;
+    const auto found = std::ranges::find_if(controls, [panel](Node* control) {
         const bool bare =
             screen::pictureOf(*control).empty() && !screen::textOf(*control) && control->children().empty();
-        return leadsAway(*control) || (bare && scene && coversWayOut(*control, *scene));
+        return leadsAway(*control) || (bare && panel && coversWayOut(*control, *panel));
     });
     return found == controls.end() ? nullptr : *found;
 }
