@@ -150,7 +150,8 @@ public:
     /// Sends the pending spin again. Without one the handler is never called.
     static void respin(engine::HttpHandler handler);
     static void verifyIosPay(const std::string& receipt);
-    /// The URLs through which the Java part has a purchase verified.
+    /// The URLs through which the Java part has a purchase verified. `getPayUrl` answers "" until a player has signed
+    /// in, and the store then keeps its receipt for later.
     static std::string getPayUrl(const std::string& data, const std::string& signature);
     static std::string getAmazonPayUrl(const std::string& data, const std::string& userId);
 

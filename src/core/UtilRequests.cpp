@@ -155,6 +155,9 @@ void Util::verifyIosPay(const std::string& receipt)
 
 std::string Util::getPayUrl(const std::string& data, const std::string& signature)
 {
+    // Before the sign-in there is no token that the server would take: the store keeps the receipt until there is.
+    if (dataCenter().token.empty())
+        return "";
     return ZL::url_prefix() + withToken(signedPath("pay/verifyGooglePay", {{"data", data}, {"signature", signature}}));
 }
 

@@ -114,6 +114,7 @@ TEST_F(JavaPart, ReachesEveryNativeEntry)
     setConfiguration({.gameServer = "https://game/", .gameKey = std::string(32, 'k'), .storeKey = "c3RvcmU="});
     DataCenter& record = dataCenter();
     record.playerId = "77";
+    record.token = "t";
 
     EXPECT_EQ(java.call<std::string>(kC, "k"), "c3RvcmU=");
     EXPECT_EQ(java.call<std::string>(kC, "uid"), "77");
