@@ -21,7 +21,8 @@ struct MoneyRequest {
     int latePercent;
 };
 constexpr MoneyRequest kMoneyRequests[] = {
-    {"selectcards", 35}, {"buyandtryusepropsitemingame", 60}, {"usepowerup", 60}, {"buypropsitem", 35}};
+    {"selectcards", 35}, {"buyandtryusepropsitemingame", 60}, {"usepowerup", 60}, {"buypropsitem", 35},
+    {"pay/verifyGooglePay", 35}};
 
 /// Short of and beyond each of the game's time limits.
 constexpr server::Duration kDelays[] = {200ms, 700ms, 2s, 4s, 7s, 12s, 17s, 25s};
@@ -95,6 +96,7 @@ void Gremlin::onRequest(const std::string& path)
     const auto serveLate = [&] {
         const server::Duration delay = chance.oneOf(kLateServings);
         heldBack_ = true;
+        heldStoreCheck_ = heldStoreCheck_ || route.starts_with("/pay/verifyGooglePay");
         lostAnswers_ = lostAnswers_ || isLearnedAtTheNextAct(route);
         tell("served " + std::to_string(delay.count()) + " ms late");
         server_.delayNextRequest(path, delay);
