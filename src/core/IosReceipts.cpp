@@ -58,8 +58,8 @@ void IosReceipts::onAnswer(const engine::HttpResponse& response)
     }
     if (receipt != kept.end())
         std::rotate(receipt, receipt + 1, kept.end());
-    const float wait = std::min(kFirstWait * static_cast<float>(1 << std::min(failures_++, kLongestDoubling)),
-                                kLongestWait);
+    const float wait =
+        std::min(kFirstWait * static_cast<float>(1 << std::min(failures_++, kLongestDoubling)), kLongestWait);
     wait_.startOnce(wait, [this] {
         wait_.stop();
         checkNext();

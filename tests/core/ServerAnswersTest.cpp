@@ -102,8 +102,8 @@ TEST_F(ServerAnswersTest, AnIosReceiptIsKeptAndCheckedAgainUntilAnAnswerSettlesI
     EXPECT_EQ(dataCenter().getCoin(), 0);
     EXPECT_THAT(dataCenter().iosReceipts, IsEmpty());
 
-    for (const auto& [body, status] : {std::pair("<html>Bad Gateway</html>", 502),
-                                       std::pair(R"({"status":"fail","msg":"invalid token"})", 200)}) {
+    for (const auto& [body, status] :
+         {std::pair("<html>Bad Gateway</html>", 502), std::pair(R"({"status":"fail","msg":"invalid token"})", 200)}) {
         SCOPED_TRACE(body);
         server().answer("pay/verifyIosPay", body, status);
         if (dataCenter().iosReceipts.empty())

@@ -216,7 +216,8 @@ void FakeJava::settle(const Check& check)
         return;
     }
     std::rotate(kept_.begin(), kept_.begin() + 1, kept_.end());
-    nextCheck_ = engine::now() + std::min<std::chrono::milliseconds>(kFirstWait * (1 << std::min(failures_++, 16)), kLongestWait);
+    nextCheck_ = engine::now() +
+                 std::min<std::chrono::milliseconds>(kFirstWait * (1 << std::min(failures_++, 16)), kLongestWait);
 }
 
 void FakeJava::stopChecks()

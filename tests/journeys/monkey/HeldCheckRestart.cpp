@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "journeys/monkey/Gremlin.h"
 
+#include <iostream>
+
 namespace {
 
 constexpr int kRestartPercent = 60;
@@ -17,5 +19,11 @@ bool HeldCheckRestart::mayStrike()
     journey_.quit();
     journey_.start();
     journey_.waitForLobby();
+    ++restarts_;
     return true;
+}
+
+HeldCheckRestart::~HeldCheckRestart()
+{
+    std::cout << restarts_ << " restarts while a store check was held back" << std::endl;
 }

@@ -13,6 +13,7 @@ public:
     HeldCheckRestart(Journey& journey, const Gremlin& gremlin, std::uint64_t seed)
         : journey_(journey), gremlin_(gremlin), chance_(seed)
     {}
+    ~HeldCheckRestart();
 
     /// At the end of a bout, before what is held back has been served. Says whether it restarted the game.
     bool mayStrike();
@@ -21,4 +22,5 @@ private:
     Journey& journey_;
     const Gremlin& gremlin_;
     Chance chance_;
+    int restarts_ = 0;
 };
