@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kMishapPercent = 30;
 /// The bingo requests that move money or stock, and the store's check of a purchase, and how often each is served late
-/// beside the other mishaps: they are few in a round or a bout, the more so the use of a power-up and the pack bought in
-/// a round, and each is worth a late serving that the game's resend overtakes.
+/// beside the other mishaps: they are few in a round or a bout, the more so the use of a power-up and the pack bought
+/// in a round, and each is worth a late serving that the game's resend overtakes.
 struct MoneyRequest {
     std::string_view name;
     int latePercent;
