@@ -98,7 +98,7 @@ void Gremlin::onRequest(const std::string& path)
     const auto serveLate = [&] {
         const server::Duration delay = chance.oneOf(kLateServings);
         heldBack_ = true;
-        heldStoreCheck_ = heldStoreCheck_ || route.starts_with("/pay/verifyGooglePay");
+        (route.starts_with("/pay/verifyGooglePay") ? heldStoreCheck_ : heldOther_) = true;
         lostAnswers_ = lostAnswers_ || isLearnedAtTheNextAct(route);
         tell("served " + std::to_string(delay.count()) + " ms late");
         server_.delayNextRequest(path, delay);

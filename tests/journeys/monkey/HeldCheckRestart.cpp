@@ -1,26 +1,23 @@
 #include "journeys/monkey/HeldCheckRestart.h"
 
 #include "engine/Log.h"
+#include "journeys/monkey/Books.h"
 #include "journeys/monkey/Gremlin.h"
 
 #include <iostream>
 
-namespace {
-
-constexpr int kRestartPercent = 60;
-
-} // namespace
-
-bool HeldCheckRestart::mayStrike()
+void HeldCheckRestart::mayStrike()
 {
-    if (!gremlin_.hasHeldAStoreCheck() || !chance_.percent(kRestartPercent))
-        return false;
+    if (!gremlin_.hasHeldOnlyStoreChecks())
+        return;
     engine::logLine("monkey: the game ends while a store check is held back");
-    journey_.quit();
-    journey_.start();
-    journey_.waitForLobby();
+    tour_.quit();
+    tour_.start();
+    tour_.waitForLobby();
     ++restarts_;
-    return true;
+    tour_.play(std::chrono::duration<float>(Gremlin::kLongestLateServing).count());
+    SCOPED_TRACE("after a restart while a store check was held back");
+    books_.expectToAgreeAtRest(false);
 }
 
 HeldCheckRestart::~HeldCheckRestart()

@@ -1,26 +1,27 @@
 #pragma once
 
-#include "journeys/Journey.h"
-#include "journeys/monkey/Chance.h"
+#include "journeys/Tour.h"
 
+class Books;
 class Gremlin;
 
 /// Ends the game while the gremlin still holds back a store's check of a purchase, and starts it again at once, as a
 /// player who gives up on a slow purchase may. The check is then served while the game is away or signing in, and the
-/// next start must learn what it paid: the books that follow the restart must agree as after any other bout.
+/// next start must learn what it paid. Done only in a bout in which the gremlin held back nothing else: all that the
+/// sign-in did not see is then the held checks, and once they are served all the books must agree, whatever else went
+/// wrong before the restart.
 class HeldCheckRestart {
 public:
-    HeldCheckRestart(Journey& journey, const Gremlin& gremlin, std::uint64_t seed)
-        : journey_(journey), gremlin_(gremlin), chance_(seed)
+    HeldCheckRestart(Tour& tour, const Gremlin& gremlin, Books& books) : tour_(tour), gremlin_(gremlin), books_(books)
     {}
     ~HeldCheckRestart();
 
-    /// At the end of a bout, before what is held back has been served. Says whether it restarted the game.
-    bool mayStrike();
+    /// At the end of a bout, before what is held back has been served, with the gremlin asleep.
+    void mayStrike();
 
 private:
-    Journey& journey_;
+    Tour& tour_;
     const Gremlin& gremlin_;
-    Chance chance_;
+    Books& books_;
     int restarts_ = 0;
 };

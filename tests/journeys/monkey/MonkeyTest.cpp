@@ -148,10 +148,10 @@ protected:
     Monkey monkey{*this, GetParam(), seed()};
     Gremlin gremlin{server, seed()};
     Outage outage{*this, gremlin, ~seed()};
-    HeldCheckRestart heldCheckRestart{*this, gremlin, seed() ^ 0x5707e};
     Impostor impostor{*this};
     Books books{*this};
     PackBooks packBooks{*this};
+    HeldCheckRestart heldCheckRestart{*this, gremlin, books};
     Ledger ledger{server};
     double lastRest = 0;
     double longestTap = 0;
