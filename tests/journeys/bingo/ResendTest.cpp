@@ -153,6 +153,27 @@ TEST_P(APurchaseLostEveryTime, IsSettledWhenThePlayerComesBackAndBuys)
     expectTheWalletIsTheServers();
 }
 
+TEST_P(APurchaseLostEveryTime, IsSettledWhenTheGameIsStartedAgainAndThePlayerBuys)
+{
+    enterShop(kEgyptBingo);
+    const int before = gems();
+    server.dropNextAnswer("selectcards");
+    for (int resend = 0; resend < 3; ++resend)
+        server.dropNextRequest("selectcards");
+    tap("bingo_egypt_cards_2.png");
+    play(2.5f);
+    ASSERT_EQ(gems(), before - 10) << "the first purchase was served";
+    restart();
+    waitForLobby();
+    tap("bingo_btn.png");
+    tap(named("card_*_bingo.png"));
+    waitFor<BingoBuyCardScene>();
+    buyCards(GetParam());
+    EXPECT_EQ(gems(), before - 10) << "for the cards of the first purchase, which the room shows";
+    expectTheRoomShowsTheCardsSold(2);
+    expectTheWalletIsTheServers();
+}
+
 TEST_F(Resends, APackServedLateAfterItsResendIsPaidOnceThoughItsPowerUpHasBeenUsed)
 {
     const auto coins = buyAPackHeldOnItsWay(kMagicBingo);
