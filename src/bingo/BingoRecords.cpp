@@ -47,8 +47,8 @@ std::map<std::string, SocialBingoDataCenter::Purchase> SocialBingoDataCenter::re
 {
     std::map<std::string, Purchase> purchases;
     for (const auto& [room, entry] : JsonReader::parse(engine::settings::getString(kPurchasesKey)).members()) {
-        Purchase purchase{.count = entry["count"].asInt(), .key = entry["key"].asString(),
-                          .playerId = entry["player"].asString()};
+        Purchase purchase{
+            .count = entry["count"].asInt(), .key = entry["key"].asString(), .playerId = entry["player"].asString()};
         if (purchase.count > 0 && !purchase.key.empty())
             purchases.emplace(room, std::move(purchase));
     }

@@ -28,9 +28,9 @@ Answer Resends::once(const Player& player, std::string_view kind, const Request&
     }
 
     Answer answer = serve();
-    database_.run("INSERT INTO answers VALUES (?, ?, ?, ?, ?, ?, ?)",
-                  {player.id, kindName, key, std::int64_t{answer.httpStatus}, answer.contentType, answer.body,
-                   answer.location});
+    database_.run(
+        "INSERT INTO answers VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {player.id, kindName, key, std::int64_t{answer.httpStatus}, answer.contentType, answer.body, answer.location});
     database_.run("DELETE FROM answers WHERE player = ?1 AND kind = ?2 AND rowid <= (SELECT rowid FROM answers "
                   "WHERE player = ?1 AND kind = ?2 ORDER BY rowid DESC LIMIT 1 OFFSET ?3)",
                   {player.id, kindName, std::int64_t{kKeptPerKind}});
