@@ -37,6 +37,8 @@ public:
     bool storeSellsAtOnce = true;
     /// Buys what "buyItem" last asked for, and has the server verify the receipt.
     void completePurchase();
+    /// The file in which the store keeps the receipts that no answer has settled yet, one to a line.
+    std::filesystem::path keptReceipts() const;
 
     /// Whether the gallery answers at once, with a picture. If not, it waits for `pickPicture` or `cancelPicture`.
     bool galleryPicksAtOnce = true;

@@ -2,9 +2,12 @@
 
 #include "core/Util.h"
 #include "engine/Director.h"
+#include "engine/Files.h"
 #include "lobby/ZLPayDialog.h"
 
 #include <json/json.h>
+
+#include <algorithm>
 
 using namespace testing;
 
@@ -221,7 +224,11 @@ INSTANTIATE_TEST_SUITE_P(Shop, ChecksAcrossARestart, Values(
     UnsettledCheck{"answer_lost_and_the_game_quits_while_the_check_again_is_held",
                    [](server::Server& server) {
                        server.dropNextAnswer("verifyGooglePay");
-                       server.delayNextRequest("verifyGooglePay", 30s); }, 5}),
+                       server.delayNextRequest("verifyGooglePay", 30s); }, 5},
+    UnsettledCheck{"served_during_the_next_starts_sign_in",
+                   [](server::Server& server) {
+                       server.delayNextRequest("verifyGooglePay", 12s);
+                       server.delayNextRequest("player/retrive", 10s); }, 5}),
     [](const auto& test) { return test.param.name; });
 // clang-format on
 
@@ -256,6 +263,52 @@ TEST_F(Shop, AStoreOfflineForAWhileChecksLessAndLessOftenAndIsPaidOnceBack)
     EXPECT_EQ(server.coins(), before.coins);
     play(120);
     EXPECT_EQ(server.coins(), before.coins + 40'000'00);
+    expectLabelsToMatchTheServer();
+}
+
+TEST_F(Shop, AReceiptsFileDamagedOnDiskLosesNoReceiptThatItStillHolds)
+{
+    startInLobby();
+    const server::Player before = *server.player();
+    openShop("credits_bg.png");
+    // The first check is held, and the second receipt waits behind it.
+    server.delayNextRequest("verifyGooglePay", 60s);
+    tap("$9.99");
+    tap("pop_close.png");
+    openShop("gems_bg.png");
+    tap("$24.99");
+    play(2);
+    quit();
+    const auto kept = engine::files::read(java.keptReceipts().string()).value();
+    ASSERT_EQ(std::ranges::count(kept, '\n'), 2);
+    // A line garbled at the front, and one cut short at the end.
+    engine::files::write(java.keptReceipts().string(), "\xff\xfegarbled\n" + kept + kept.substr(0, 12));
+    restart();
+    waitForLobby();
+    play(70);
+    EXPECT_EQ(server.coins(), before.coins + 40'000'00);
+    EXPECT_EQ(server.player()->gems, before.gems + 450);
+    expectLabelsToMatchTheServer();
+}
+
+TEST_F(Shop, APurchaseMadeWhileAnEarlierReceiptWaitsToBeCheckedAgainIsPaidAtOnce)
+{
+    startInLobby();
+    const server::Player before = *server.player();
+    openShop("credits_bg.png");
+    for (int lost = 0; lost < 6; ++lost)
+        server.dropNextRequest("verifyGooglePay");
+    tap("$9.99");
+    // Checked after 0, 1, 3, 7, 15 and 31 s, all lost: the next check would wait until 63 s.
+    play(35);
+    EXPECT_EQ(server.coins(), before.coins);
+    tap("pop_close.png");
+    openShop("gems_bg.png");
+    // The store has just sold: the server is back, and both receipts are checked now.
+    tap("$24.99");
+    play(6);
+    EXPECT_EQ(server.coins(), before.coins + 40'000'00);
+    EXPECT_EQ(server.player()->gems, before.gems + 450);
     expectLabelsToMatchTheServer();
 }
 
