@@ -291,26 +291,47 @@ TEST_F(Shop, AReceiptsFileDamagedOnDiskLosesNoReceiptThatItStillHolds)
     expectLabelsToMatchTheServer();
 }
 
-TEST_F(Shop, APurchaseMadeWhileAnEarlierReceiptWaitsToBeCheckedAgainIsPaidAtOnce)
+/// How the checks of a first receipt go unsettled for a while.
+struct UnsettledChecks {
+    std::string name;
+    std::function<void(server::Server&)> spoilOne;
+};
+
+void PrintTo(const UnsettledChecks& checks, std::ostream* out)
+{
+    *out << checks.name;
+}
+
+class ASaleWhileAReceiptWaits : public Shop, public WithParamInterface<UnsettledChecks> {};
+
+TEST_P(ASaleWhileAReceiptWaits, HasBothReceiptsCheckedAtOnce)
 {
     startInLobby();
     const server::Player before = *server.player();
     openShop("credits_bg.png");
-    for (int lost = 0; lost < 6; ++lost)
-        server.dropNextRequest("verifyGooglePay");
+    // Checked after 0, 1, 3, 7, 15 and 31 s, none settled: the next check would wait until 63 s, and it fails too.
+    for (int check = 0; check < 7; ++check)
+        GetParam().spoilOne(server);
     tap("$9.99");
-    // Checked after 0, 1, 3, 7, 15 and 31 s, all lost: the next check would wait until 63 s.
     play(35);
     EXPECT_EQ(server.coins(), before.coins);
     tap("pop_close.png");
     openShop("gems_bg.png");
-    // The store has just sold: the server is back, and both receipts are checked now.
+    // The store has just sold, so the server is there again, and the new receipt waits behind no back-off.
     tap("$24.99");
     play(6);
     EXPECT_EQ(server.coins(), before.coins + 40'000'00);
     EXPECT_EQ(server.player()->gems, before.gems + 450);
     expectLabelsToMatchTheServer();
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Shop, ASaleWhileAReceiptWaits, Values(
+    UnsettledChecks{"checks_lost", [](server::Server& server) { server.dropNextRequest("verifyGooglePay"); }},
+    UnsettledChecks{"checks_refused_for_another_reason",
+                    [](server::Server& server) { server.refuseNextRequest("verifyGooglePay", "stop"); }}),
+    [](const auto& test) { return test.param.name; });
+// clang-format on
 
 class FirstPurchase : public Shop {
 protected:
