@@ -50,6 +50,22 @@ protected:
         tap("OK");
     }
 
+    /// From the open coin shop, to the gem shop and a tap on its pack, without waiting for any check.
+    void tapAGemPackToo()
+    {
+        tap("pop_close.png");
+        openShop("gems_bg.png");
+        tap("$24.99");
+    }
+
+    /// The coin pack and the gem pack were each paid once, and the labels show it.
+    void expectBothPacksPaidSince(const server::Player& before)
+    {
+        EXPECT_EQ(server.coins(), before.coins + 40'000'00);
+        EXPECT_EQ(server.player()->gems, before.gems + 450);
+        expectLabelsToMatchTheServer();
+    }
+
     void expectLabelsToMatchTheServer()
     {
         const server::Player player = *server.player();
@@ -239,13 +255,9 @@ TEST_F(Shop, TwoChecksAnsweredInReverseOrderShowTheServersNewestTotals)
     openShop("credits_bg.png");
     server.delayNextAnswer("verifyGooglePay", 15s);
     tap("$9.99");
-    tap("pop_close.png");
-    openShop("gems_bg.png");
-    tap("$24.99");
+    tapAGemPackToo();
     play(40);
-    EXPECT_EQ(server.coins(), before.coins + 40'000'00);
-    EXPECT_EQ(server.player()->gems, before.gems + 450);
-    expectLabelsToMatchTheServer();
+    expectBothPacksPaidSince(before);
 }
 
 TEST_F(Shop, AStoreOfflineForAWhileChecksLessAndLessOftenAndIsPaidOnceBack)
@@ -274,9 +286,7 @@ TEST_F(Shop, AReceiptsFileDamagedOnDiskLosesNoReceiptThatItStillHolds)
     // The first check is held, and the second receipt waits behind it.
     server.delayNextRequest("verifyGooglePay", 60s);
     tap("$9.99");
-    tap("pop_close.png");
-    openShop("gems_bg.png");
-    tap("$24.99");
+    tapAGemPackToo();
     play(2);
     quit();
     const auto kept = engine::files::read(java.keptReceipts().string()).value();
@@ -286,23 +296,11 @@ TEST_F(Shop, AReceiptsFileDamagedOnDiskLosesNoReceiptThatItStillHolds)
     restart();
     waitForLobby();
     play(70);
-    EXPECT_EQ(server.coins(), before.coins + 40'000'00);
-    EXPECT_EQ(server.player()->gems, before.gems + 450);
-    expectLabelsToMatchTheServer();
+    expectBothPacksPaidSince(before);
 }
 
-/// How the checks of a first receipt go unsettled for a while.
-struct UnsettledChecks {
-    std::string name;
-    std::function<void(server::Server&)> spoilOne;
-};
-
-void PrintTo(const UnsettledChecks& checks, std::ostream* out)
-{
-    *out << checks.name;
-}
-
-class ASaleWhileAReceiptWaits : public Shop, public WithParamInterface<UnsettledChecks> {};
+/// Here `spoil` leaves one check of the first receipt unsettled.
+class ASaleWhileAReceiptWaits : public Shop, public WithParamInterface<LostCheck> {};
 
 TEST_P(ASaleWhileAReceiptWaits, HasBothReceiptsCheckedAtOnce)
 {
@@ -311,25 +309,21 @@ TEST_P(ASaleWhileAReceiptWaits, HasBothReceiptsCheckedAtOnce)
     openShop("credits_bg.png");
     // Checked after 0, 1, 3, 7, 15 and 31 s, none settled: the next check would wait until 63 s, and it fails too.
     for (int check = 0; check < 7; ++check)
-        GetParam().spoilOne(server);
+        GetParam().spoil(server);
     tap("$9.99");
     play(35);
     EXPECT_EQ(server.coins(), before.coins);
-    tap("pop_close.png");
-    openShop("gems_bg.png");
-    // The store has just sold, so the server is there again, and the new receipt waits behind no back-off.
-    tap("$24.99");
+    // The store sells: the server is there again, and the new receipt waits behind no back-off.
+    tapAGemPackToo();
     play(6);
-    EXPECT_EQ(server.coins(), before.coins + 40'000'00);
-    EXPECT_EQ(server.player()->gems, before.gems + 450);
-    expectLabelsToMatchTheServer();
+    expectBothPacksPaidSince(before);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Shop, ASaleWhileAReceiptWaits, Values(
-    UnsettledChecks{"checks_lost", [](server::Server& server) { server.dropNextRequest("verifyGooglePay"); }},
-    UnsettledChecks{"checks_refused_for_another_reason",
-                    [](server::Server& server) { server.refuseNextRequest("verifyGooglePay", "stop"); }}),
+    LostCheck{"checks_lost", [](server::Server& server) { server.dropNextRequest("verifyGooglePay"); }},
+    LostCheck{"checks_refused_for_another_reason",
+              [](server::Server& server) { server.refuseNextRequest("verifyGooglePay", "stop"); }}),
     [](const auto& test) { return test.param.name; });
 // clang-format on
 
