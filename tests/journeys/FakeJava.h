@@ -63,8 +63,8 @@ private:
     /// Keeps the receipt on disk until an answer settles it, paid or refused as invalid, as the store does; the server
     /// answers a receipt it has paid already with the player's totals. The kept receipts are checked one at a time,
     /// oldest first, on a thread of their own so that the frames go on while the server is slow or silent; one that
-    /// brings no answer goes to the back and waits longer each time, up to a bound. A game that starts with receipts
-    /// kept checks them once the player has signed in.
+    /// brings no answer goes to the back and waits longer each time, up to a bound, until a new sale shows that the
+    /// server is there. A game that starts with receipts kept checks them once the player has signed in.
     void keep(const server::Shop::Receipt& receipt);
     void checkNext();
     /// Gives up on a check whose time is out, by the game's clock, and settles what an ended one brought.

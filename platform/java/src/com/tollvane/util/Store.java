@@ -29,8 +29,8 @@ import java.util.regex.Pattern;
  * <p>A receipt is kept on disk from the till's answer until the game server's answer settles it, paid or refused as
  * invalid; the server answers a receipt it has paid already with the player's totals and pays nothing twice. The kept
  * receipts are checked one at a time, oldest first, so that the answers reach the game in the order the server gave
- * them; one that brings no answer goes to the back and waits longer each time, up to a bound. A game that starts with
- * receipts kept checks them once the player has signed in.
+ * them; one that brings no answer goes to the back and waits longer each time, up to a bound, until a new sale shows
+ * that the server is there. A game that starts with receipts kept checks them once the player has signed in.
  */
 final class Store {
     private record Receipt(String data, String signature) {}
