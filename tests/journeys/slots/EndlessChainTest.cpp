@@ -2,6 +2,7 @@
 
 #include "core/Games.h"
 #include "core/Util.h"
+#include "engine/Director.h"
 #include "journeys/GameList.h"
 #include "lobby/ranking/LastResultCheck.h"
 #include "server/services/Machines.h"
@@ -13,6 +14,7 @@
 #include "slots/Elf/Rules.h"
 #include "slots/FRUIT/Rules.h"
 #include "slots/FreeSpinDialog.h"
+#include "slots/Popups.h"
 #include "slots/Miner/Rules.h"
 #include "slots/RedHat/Rules.h"
 #include "slots/TheJurassic/Rules.h"
@@ -25,7 +27,9 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -236,19 +240,24 @@ protected:
     /// The player starts each bonus and picks its graves from the left as soon as they show, as slotsim's player does.
     void pickBonusesUntilTheSeriesEnds(const std::function<float()>& timeLeft)
     {
-        const float left = engine::windowCenter().x - 280;
         const int seriesEnded = timesLogged("series has played");
         const int hurried = timesLogged("free-spin series has been shown for");
         for (int grave = 0; timesLogged("series has played") == seriesEnded && timeLeft() > 0; play(0.25f)) {
-            if (timesLogged("free-spin series has been shown for") > hurried) {
-                continue; // it picks by itself, and a dialog may go between a look and a tap
-            } else if (FreeSpinDialog* start = bonusStartInPlace()) {
-                tap(start->panel());
-                grave = 0;
-            } else if (shows("rip.png")) {
-                tapAt({left + 140 * (grave % 5), 420 - 160 * (grave / 5)});
-                grave = (grave + 1) % 10;
-            }
+            if (timesLogged("free-spin series has been shown for") == hurried)
+                pickAsSlotsimDoes(grave); // once hurried, it picks by itself, and a dialog may go between a look and a tap
+        }
+    }
+
+    /// Starts a bonus that waits, or picks the next grave of one that shows.
+    void pickAsSlotsimDoes(int& grave)
+    {
+        const float left = engine::windowCenter().x - 280;
+        if (FreeSpinDialog* start = bonusStartInPlace()) {
+            tap(start->panel());
+            grave = 0;
+        } else if (shows("rip.png")) {
+            tapAt({left + 140 * (grave % 5), 420 - 160 * (grave / 5)});
+            grave = (grave + 1) % 10;
         }
     }
 
@@ -460,6 +469,133 @@ TEST_F(ChainPlay, ZombieSeriesWhosePlayerStopsTappingComesToRest)
     expectSeriesReportsWhatItPlayed(chain);
     expectCoinsSettled();
 }
+
+/// A wait that a row of the table above forces on every free spin of a series that goes on long enough to hurry.
+struct HurriedWait {
+    std::string row; ///< the name of the row whose strips force it
+    std::string wait;
+};
+
+void PrintTo(const HurriedWait& wait, std::ostream* out)
+{
+    *out << wait.row << " (" << wait.wait << ")";
+}
+
+/// How a series went before and after it began to hurry on: the play time and free spins that the machine logged, and
+/// the scene's own seconds after the hurry began, which its faster steps add up to.
+struct SeriesPace {
+    double hurriedAt = 0; ///< seconds of play from the series' start
+    int playedBefore = 0; ///< free spins begun by then
+    double shown = 0;
+    int played = 0;
+    double sceneAfter = 0;
+
+    int playedAfter() const { return played - playedBefore; }
+    double beforeEach() const { return hurriedAt / std::max(playedBefore, 1); }
+    double afterEach() const { return (shown - hurriedAt) / std::max(playedAfter(), 1); }
+    double sceneAfterEach() const { return sceneAfter / std::max(playedAfter(), 1); }
+};
+
+/// Each wait of a series goes faster once the series hurries on, whatever keeps it: the scene's actions, its timers,
+/// a sound, a request. A free spin after the hurry takes about as many of the scene's seconds as one before it: a wait
+/// that kept to the clock of the frames drawn would take as many of those, and far more of the scene's. After the tap
+/// that starts the series (and its entry's, where that waits for one) the player taps no more, but Zombie's, who picks
+/// in its pick bonuses as slotsim's player does until the hurry picks by itself.
+class HurriedWaits : public ChainPlay, public testing::WithParamInterface<HurriedWait> {
+protected:
+    /// Plays the series to its summary, counting the big wins shown before the hurry (each stays for seconds, which a
+    /// look every quarter of a second sees) and the scene's seconds after it, frame by frame.
+    SeriesPace playSeries(const ChainCase& chain, const std::function<float()>& timeLeft, int& bigWins)
+    {
+        const engine::Director& director = engine::Director::get();
+        SeriesPace pace;
+        bool bigWinShown = false;
+        int grave = 0;
+        while (timesLogged("free-spin series has played") == 0 && timeLeft() > 0) {
+            if (timesLogged("free-spin series has been shown for") == 0) {
+                if (chain.gameId == kZombie)
+                    pickAsSlotsimDoes(grave);
+                play(0.25f);
+                const bool shown = shows(ofType<BigWinPopup>());
+                bigWins += shown && !bigWinShown;
+                bigWinShown = shown;
+            } else {
+                pace.sceneAfter += director.stepsPerFrame() * director.frameInterval();
+                playFrames(1);
+            }
+        }
+        const std::vector<std::string> hurried = linesLogged("free-spin series has been shown for");
+        const std::vector<std::string> ended = linesLogged("free-spin series has played");
+        EXPECT_EQ(hurried.size(), 1u) << "the series never hurried";
+        EXPECT_EQ(ended.size(), 1u);
+        if (hurried.size() == 1 && ended.size() == 1) {
+            const char* hurry = std::strstr(hurried.front().c_str(), "shown for");
+            const char* end = std::strstr(ended.front().c_str(), "has played");
+            EXPECT_EQ(std::sscanf(hurry, "shown for %lf s, and hurries on after %d", &pace.hurriedAt,
+                                  &pace.playedBefore),
+                      2)
+                << hurry;
+            EXPECT_EQ(std::sscanf(end, "has played %d free spins in %lf", &pace.played, &pace.shown), 2) << end;
+        }
+        return pace;
+    }
+};
+
+TEST_P(HurriedWaits, GoFasterOnceTheSeriesHurries)
+{
+    const HurriedWait& wait = GetParam();
+    const ChainCase& chain =
+        *std::ranges::find_if(kChainCases, [&wait](const ChainCase& each) { return nameOf(each) == wait.row; });
+    server.recordRequests();
+    openOn(chain, chain.free);
+    const double tapped = now();
+    const auto timeLeft = [tapped, this] { return static_cast<float>(kLongestChain - (now() - tapped)); };
+    if (chain.gameId == kMiner)
+        queueDraws(std::vector<std::uint32_t>(8, 1)); // the last reel's scatter out of sight: the panel is held
+    tapSpin();
+    waitFor<FreeSpinDialog>(timeLeft());
+    if (chain.gameId == kAladdin || chain.gameId == kCowboy)
+        waitForEntry(); // which goes by itself
+    else
+        tapEntry();
+    int bigWins = 0;
+    const SeriesPace pace = playSeries(chain, timeLeft, bigWins);
+    summary = waitForSummary(timeLeft());
+    waitUntilIdle(timeLeft());
+    const double played = now() - tapped;
+    std::cout << wait.row << " (" << wait.wait << "): before the hurry " << pace.playedBefore << " free spins in "
+              << pace.hurriedAt << " s of play, " << pace.beforeEach() << " s each, " << bigWins
+              << " big wins; after it " << pace.playedAfter() << " in " << pace.shown - pace.hurriedAt << " s, "
+              << pace.afterEach() << " s each (" << pace.sceneAfterEach() << " s of the scene's); at rest " << played
+              << " s after the tap" << std::endl;
+    if (wait.wait == "big win") {
+        EXPECT_GE(bigWins, pace.playedBefore - 1) << "not every free spin won big";
+    }
+    EXPECT_GE(pace.playedAfter(), 2) << "the series hardly went on after its hurry began";
+    EXPECT_LT(pace.sceneAfterEach(), 2 * pace.beforeEach()) << "a wait kept to the frames drawn";
+    EXPECT_LE(played, kLongestChain);
+    EXPECT_TRUE(summary.starts_with('$')) << summary;
+    expectSeriesReportsWhatItPlayed(chain);
+    expectCoinsSettled();
+}
+
+const HurriedWait kHurriedWaits[] = {
+    {"elf_series", "big win"},
+    {"candy_series_reSpinning", "re-spins"},
+    {"aladdin_series", "hot re-spins"},
+    {"jurassic_series", "eggs"},
+    {"elf_series_held", "held reels"},
+    {"viking_series", "held reels"},
+    {"fruit_series", "held reels"},
+    {"fruit_series_rare", "held reels"},
+    {"arthur_series", "held reels"},
+    {"cowboy_series", "cascade"},
+    {"red_hat_series_cascading", "cascade"},
+    {"zombie_series_pickBonus", "pick bonus"},
+};
+
+INSTANTIATE_TEST_SUITE_P(, HurriedWaits, testing::ValuesIn(kHurriedWaits),
+                         [](const testing::TestParamInfo<HurriedWait>& info) { return info.param.row; });
 
 /// The longest series that `slotsim rtp` finds on a machine's own strips, played again in the game from the draws
 /// that it wrote, and timed from the tap to rest. The game plays the series that slotsim played: as many free spins,
