@@ -438,6 +438,15 @@ const ChainCase kChainCases[] = {
         Ending::kAtItsBound,
         kSeriesBound,
         "held"},
+    // A line or two of 8s on every free spin, which cascade a step or so; the last reels' scatters renew the series
+    // now and then.
+    ChainCase{kRedHat,
+              RedHat::kRules,
+              {"8 8 8 8 8 8 0", "8 8 8 8 8 8 0", "8 8 8 8 8 8 0", "SCATTER SCATTER 1", "SCATTER 1 2"},
+              {"8 0 1", "8 2 3", "8 4 5", "SCATTER SCATTER 1 2 3", "SCATTER 5 6 7 0 1"},
+              Ending::kEitherWay,
+              kSeriesBound,
+              "cascades"},
     ChainCase{kMiner,
               Miner::kRules,
               {"WOMAN", "WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN",
@@ -590,7 +599,7 @@ const HurriedWait kHurriedWaits[] = {
     {"fruit_series_rare", "held reels"},
     {"arthur_series", "held reels"},
     {"cowboy_series", "cascade"},
-    {"red_hat_series_cascading", "cascade"},
+    {"red_hat_series_cascades", "cascade"},
     {"zombie_series_pickBonus", "pick bonus"},
 };
 
