@@ -694,7 +694,8 @@ TEST_F(SlotsimSeries, OwnStripsLongestSeriesComesToRestUncut)
 /// The worst strips beyond the table's rows: on every machine whose series renews itself, a spin on the base strips of
 /// its first series row above starts a series on free-spin strips built at random from the machine's own names, its
 /// scatters, bonuses and wilds sprinkled in thickly or thinly, and one name now and then in nearly every window. Every
-/// series comes to rest within the bound. Long, so it plays only when asked:
+/// series comes to rest within the bound. A set takes seconds to play, however long its series: unasked, each machine
+/// plays a few sets of one seed; a search plays as many as it is told:
 ///
 ///     VELLAMORA_STRIP_SETS=40 VELLAMORA_SEED=7 journeys_tests --gtest_filter='*StripSearch*'
 ///
@@ -715,10 +716,16 @@ protected:
         return true;
     }
 
+    /// Without a search asked for, a few sets of a seed that stays.
     static int setsToPlay()
     {
         const char* sets = std::getenv("VELLAMORA_STRIP_SETS");
-        return sets ? std::atoi(sets) : 0;
+        return sets ? std::atoi(sets) : 3;
+    }
+    static unsigned long seed()
+    {
+        const char* seed = std::getenv("VELLAMORA_STRIP_SETS") ? std::getenv("VELLAMORA_SEED") : nullptr;
+        return seed ? std::strtoul(seed, nullptr, 10) : 27;
     }
 
     /// What starts or renews something on the machine: a wild, a scatter or bonus of its rules, or a name that the
@@ -775,11 +782,8 @@ protected:
 TEST_P(StripSearch, EverySeriesRestsWithinTheBound)
 {
     const int sets = setsToPlay();
-    if (sets == 0)
-        GTEST_SKIP() << "VELLAMORA_STRIP_SETS says how many sets of strips each machine plays";
     const ChainCase& chain = GetParam();
-    const char* seed = std::getenv("VELLAMORA_SEED");
-    std::mt19937 bits(static_cast<std::uint32_t>((seed ? std::strtoul(seed, nullptr, 10) : 1) * 1000 + chain.gameId));
+    std::mt19937 bits(static_cast<std::uint32_t>(seed() * 1000 + chain.gameId));
     double worst = 0;
     std::string worstStrips;
     bool tournamentEnded = false;
