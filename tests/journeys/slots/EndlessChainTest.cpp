@@ -14,8 +14,8 @@
 #include "slots/Elf/Rules.h"
 #include "slots/FRUIT/Rules.h"
 #include "slots/FreeSpinDialog.h"
-#include "slots/Popups.h"
 #include "slots/Miner/Rules.h"
+#include "slots/Popups.h"
 #include "slots/RedHat/Rules.h"
 #include "slots/TheJurassic/Rules.h"
 #include "slots/UFO/Rules.h"
@@ -243,8 +243,9 @@ protected:
         const int seriesEnded = timesLogged("series has played");
         const int hurried = timesLogged("free-spin series has been shown for");
         for (int grave = 0; timesLogged("series has played") == seriesEnded && timeLeft() > 0; play(0.25f)) {
+            // Once hurried, it picks by itself, and a dialog may go between a look and a tap.
             if (timesLogged("free-spin series has been shown for") == hurried)
-                pickAsSlotsimDoes(grave); // once hurried, it picks by itself, and a dialog may go between a look and a tap
+                pickAsSlotsimDoes(grave);
         }
     }
 
@@ -540,9 +541,8 @@ protected:
         if (hurried.size() == 1 && ended.size() == 1) {
             const char* hurry = std::strstr(hurried.front().c_str(), "shown for");
             const char* end = std::strstr(ended.front().c_str(), "has played");
-            EXPECT_EQ(std::sscanf(hurry, "shown for %lf s, and hurries on after %d", &pace.hurriedAt,
-                                  &pace.playedBefore),
-                      2)
+            EXPECT_EQ(
+                std::sscanf(hurry, "shown for %lf s, and hurries on after %d", &pace.hurriedAt, &pace.playedBefore), 2)
                 << hurry;
             EXPECT_EQ(std::sscanf(end, "has played %d free spins in %lf", &pace.played, &pace.shown), 2) << end;
         }
@@ -588,20 +588,22 @@ TEST_P(HurriedWaits, GoFasterOnceTheSeriesHurries)
     expectCoinsSettled();
 }
 
+// clang-format off
 const HurriedWait kHurriedWaits[] = {
-    {"elf_series", "big win"},
+    {"elf_series",              "big win"},
     {"candy_series_reSpinning", "re-spins"},
-    {"aladdin_series", "hot re-spins"},
-    {"jurassic_series", "eggs"},
-    {"elf_series_held", "held reels"},
-    {"viking_series", "held reels"},
-    {"fruit_series", "held reels"},
-    {"fruit_series_rare", "held reels"},
-    {"arthur_series", "held reels"},
-    {"cowboy_series", "cascade"},
+    {"aladdin_series",          "hot re-spins"},
+    {"jurassic_series",         "eggs"},
+    {"elf_series_held",         "held reels"},
+    {"viking_series",           "held reels"},
+    {"fruit_series",            "held reels"},
+    {"fruit_series_rare",       "held reels"},
+    {"arthur_series",           "held reels"},
+    {"cowboy_series",           "cascade"},
     {"red_hat_series_cascades", "cascade"},
     {"zombie_series_pickBonus", "pick bonus"},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(, HurriedWaits, testing::ValuesIn(kHurriedWaits),
                          [](const testing::TestParamInfo<HurriedWait>& info) { return info.param.row; });
