@@ -320,6 +320,13 @@ TEST_P(ChainsOnOddStrips, EndAndArePaid)
     }
     expectSeriesReportsWhatItPlayed(chain);
     expectCoinsSettled();
+    if (chain.gameId == kRedHat) { // every cell of the window shows its symbol, on the page in view
+        const std::vector<std::string> pictures = picturesIn(ofType<SlotMachine>());
+        EXPECT_GE(
+            std::ranges::count_if(pictures, [](const std::string& each) { return each.starts_with("red_hat_item_"); }),
+            kReelCount * 3)
+            << testing::PrintToString(pictures);
+    }
     screenshot("chain-at-rest-" + nameOf(chain));
 }
 
