@@ -32,7 +32,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
+#include <set>
 
 #include <unistd.h>
 
@@ -455,6 +457,39 @@ const ChainCase kChainCases[] = {
               Ending::kEitherWay,
               kSeriesBound,
               "cascades"},
+    // A sticky reel re-spins every free spin once, and no line ever wins; three scatters renew the series now and then.
+    ChainCase{kCandy,
+              Candy::kRules,
+              kScatterOnThreeReels,
+              {"SCATTER 1 2", "SCATTER 6 7 0 1 2", "SCATTER 3 4 5 6 7", "STICKY", "1"},
+              Ending::kAtItsBound,
+              kSeriesBound,
+              "reSpinNoLine"},
+    // A wild on the fourth reel of every free spin breaks the egg of seven free spins that the last one laid.
+    ChainCase{kJurassic,
+              TheJurassic::kRules,
+              {"1 2 3", "4 5 6", "1 2 3", "WILD", "7 8 9"},
+              {"1 2 3", "4 5 6", "1 2 3", "WILD 4 5", "7 8 9"},
+              Ending::kAtItsBound,
+              kSeriesBound,
+              "oneEgg"},
+    // Every free spin wins a line of FARM or more, whose cascade goes on a step or a few; four steps renew the series.
+    ChainCase{kCowboy,
+              cowboy::kRules,
+              kCowboyEndless,
+              {"FARM TRUCK", "FARM TRUCK SHACK", "FARM FARM TRUCK SHACK", "MILK", "CHICKEN"},
+              Ending::kEitherWay,
+              kSeriesBound,
+              "cascadeEach"},
+    // A reel of ZEUS makes every free spin hot, and no line wins; three BONUS renew the series now and then.
+    ChainCase{kAladdin,
+              aladdin::kRules,
+              {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"},
+              {"ZEUS", "BONUS HARP HARP HARP", "BONUS VASE VASE VASE VASE VASE",
+               "BONUS SCROLL SCROLL SCROLL SCROLL SCROLL", "VASE"},
+              Ending::kEitherWay,
+              kSeriesBound,
+              "hotNoLine"},
     ChainCase{kMiner,
               Miner::kRules,
               {"WOMAN", "WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN",
@@ -491,6 +526,7 @@ TEST_F(ChainPlay, ZombieSeriesWhosePlayerStopsTappingComesToRest)
 struct HurriedWait {
     std::string row; ///< the name of the row whose strips force it
     std::string wait;
+    std::string cue; ///< a part of the name of a sound that the wait plays each time
 };
 
 void PrintTo(const HurriedWait& wait, std::ostream* out)
@@ -498,36 +534,45 @@ void PrintTo(const HurriedWait& wait, std::ostream* out)
     *out << wait.row << " (" << wait.wait << ")";
 }
 
+/// A frame of the hurry that runs this many of the scene's steps or more hurries on far enough for a wait that kept to
+/// the frames drawn to stand out: it would take this many times its own length of the scene's seconds.
+constexpr int kFastSteps = 16;
+
 /// How a series went before and after it began to hurry on: the play time and free spins that the machine logged, and
-/// the scene's own seconds after the hurry began, which its faster steps add up to.
+/// the scene's own seconds once the hurry had gone fast, which its faster steps add up to.
 struct SeriesPace {
     double hurriedAt = 0; ///< seconds of play from the series' start
     int playedBefore = 0; ///< free spins begun by then
     double shown = 0;
     int played = 0;
-    double sceneAfter = 0;
+    int playedWhenFast = -1; ///< free spins begun by the first frame of `kFastSteps`
+    double sceneWhenFast = 0;
 
     int playedAfter() const { return played - playedBefore; }
+    int playedFast() const { return playedWhenFast < 0 ? 0 : played - playedWhenFast; }
     double beforeEach() const { return hurriedAt / std::max(playedBefore, 1); }
     double afterEach() const { return (shown - hurriedAt) / std::max(playedAfter(), 1); }
-    double sceneAfterEach() const { return sceneAfter / std::max(playedAfter(), 1); }
+    double sceneFastEach() const { return sceneWhenFast / std::max(playedFast(), 1); }
 };
 
 /// Each wait of a series goes faster once the series hurries on, whatever keeps it: the scene's actions, its timers,
-/// a sound, a request. A free spin after the hurry takes about as many of the scene's seconds as one before it: a wait
-/// that kept to the clock of the frames drawn would take as many of those, and far more of the scene's. After the tap
-/// that starts the series (and its entry's, where that waits for one) the player taps no more, but Zombie's, who picks
-/// in its pick bonuses as slotsim's player does until the hurry picks by itself.
+/// a sound, a request. A free spin once the hurry has gone fast takes about as many of the scene's seconds as one
+/// before it: a wait that kept to the clock of the frames drawn would take as many of those, and many times more of the
+/// scene's. At two steps a frame, where the hurry begins, such a wait could not be told from the spread between free
+/// spins, so the rows' series go on for dozens of free spins at the faster pace. Each free spin before the hurry is
+/// heard to have the wait. After the tap that starts the series (and its entry's, where that waits for one) the player
+/// taps no more, but Zombie's, who picks in its pick bonuses as slotsim's player does until the hurry picks by itself.
 class HurriedWaits : public ChainPlay, public testing::WithParamInterface<HurriedWait> {
 protected:
     /// Plays the series to its summary, counting the big wins shown before the hurry (each stays for seconds, which a
-    /// look every quarter of a second sees) and the scene's seconds after it, frame by frame.
+    /// look every quarter of a second sees) and the scene's seconds once it goes fast, frame by frame.
     SeriesPace playSeries(const ChainCase& chain, const std::function<float()>& timeLeft, int& bigWins)
     {
         const engine::Director& director = engine::Director::get();
         SeriesPace pace;
         bool bigWinShown = false;
         int grave = 0;
+        sounds().clear();
         while (timesLogged("free-spin series has played") == 0 && timeLeft() > 0) {
             if (timesLogged("free-spin series has been shown for") == 0) {
                 if (chain.gameId == kZombie)
@@ -536,8 +581,15 @@ protected:
                 const bool shown = shows(ofType<BigWinPopup>());
                 bigWins += shown && !bigWinShown;
                 bigWinShown = shown;
+                const int freeSpin = find<SlotMachine>()->freeSpinsPlayed();
+                for (const std::string& sound : sounds())
+                    soundsBySpin[freeSpin].insert(sound);
+                sounds().clear();
             } else {
-                pace.sceneAfter += director.stepsPerFrame() * director.frameInterval();
+                if (pace.playedWhenFast < 0 && director.stepsPerFrame() >= kFastSteps)
+                    pace.playedWhenFast = find<SlotMachine>()->freeSpinsPlayed();
+                if (pace.playedWhenFast >= 0)
+                    pace.sceneWhenFast += director.stepsPerFrame() * director.frameInterval();
                 playFrames(1);
             }
         }
@@ -555,6 +607,9 @@ protected:
         }
         return pace;
     }
+
+    /// The sounds played before the hurry, by the free spin under way when a look heard them.
+    std::map<int, std::set<std::string>> soundsBySpin;
 };
 
 TEST_P(HurriedWaits, GoFasterOnceTheSeriesHurries)
@@ -582,33 +637,42 @@ TEST_P(HurriedWaits, GoFasterOnceTheSeriesHurries)
     std::cout << wait.row << " (" << wait.wait << "): before the hurry " << pace.playedBefore << " free spins in "
               << pace.hurriedAt << " s of play, " << pace.beforeEach() << " s each, " << bigWins
               << " big wins; after it " << pace.playedAfter() << " in " << pace.shown - pace.hurriedAt << " s, "
-              << pace.afterEach() << " s each (" << pace.sceneAfterEach() << " s of the scene's); at rest " << played
-              << " s after the tap" << std::endl;
+              << pace.afterEach() << " s each; at " << kFastSteps << " steps a frame or more " << pace.playedFast()
+              << ", " << pace.sceneFastEach() << " s of the scene's each; at rest " << played << " s after the tap"
+              << std::endl;
+    // Every free spin before the hurry, but the one that it found under way, had the wait.
+    for (int freeSpin = 1; freeSpin < pace.playedBefore; ++freeSpin) {
+        EXPECT_TRUE(std::ranges::any_of(
+            soundsBySpin[freeSpin],
+            [&wait](const std::string& sound) { return sound.find(wait.cue) != std::string::npos; }))
+            << "free spin " << freeSpin << " did without the wait: " << testing::PrintToString(soundsBySpin[freeSpin]);
+    }
     if (wait.wait == "big win") {
         EXPECT_GE(bigWins, pace.playedBefore - 1) << "not every free spin won big";
     }
-    EXPECT_GE(pace.playedAfter(), 2) << "the series hardly went on after its hurry began";
-    EXPECT_LT(pace.sceneAfterEach(), 2 * pace.beforeEach()) << "a wait kept to the frames drawn";
+    EXPECT_GE(pace.playedFast(), 8) << "the series hardly went on once its hurry went fast";
+    EXPECT_LT(pace.sceneFastEach(), 2 * pace.beforeEach()) << "a wait kept to the frames drawn";
     EXPECT_LE(played, kLongestChain);
     EXPECT_TRUE(summary.starts_with('$')) << summary;
     expectSeriesReportsWhatItPlayed(chain);
     expectCoinsSettled();
 }
 
+/// Each row's series goes on for dozens of free spins once its hurry has gone fast. Viking holds its reels as the
+/// other themed machines do, by their shared stop delays, which FRUIT, Elf and Arthur time here: its own rows' series
+/// end too soon after the hurry to tell.
 // clang-format off
 const HurriedWait kHurriedWaits[] = {
-    {"elf_series",              "big win"},
-    {"candy_series_reSpinning", "re-spins"},
-    {"aladdin_series",          "hot re-spins"},
-    {"jurassic_series",         "eggs"},
-    {"elf_series_held",         "held reels"},
-    {"viking_series",           "held reels"},
-    {"fruit_series",            "held reels"},
-    {"fruit_series_rare",       "held reels"},
-    {"arthur_series",           "held reels"},
-    {"cowboy_series",           "cascade"},
-    {"red_hat_series_cascades", "cascade"},
-    {"zombie_series_pickBonus", "pick bonus"},
+    {"elf_series",                "big win",      "big-win-voice"},
+    {"candy_series_reSpinNoLine", "re-spins",     "candy_sticky"},
+    {"aladdin_series_hotNoLine",  "hot re-spins", "special_feature_trigger"},
+    {"jurassic_series_oneEgg",    "eggs",         "break_egg"},
+    {"elf_series_held",           "held reels",   "reel_special_stop"},
+    {"fruit_series_rare",         "held reels",   "reel_special_stop"},
+    {"arthur_series",             "held reels",   "reel_special_stop"},
+    {"cowboy_series_cascadeEach", "cascade",      "collecting"},
+    {"red_hat_series_cascades",   "cascade",      "big_wind"},
+    {"zombie_series_pickBonus",   "pick bonus",   "bonus_game_over"},
 };
 // clang-format on
 
