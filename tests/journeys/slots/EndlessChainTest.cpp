@@ -322,9 +322,9 @@ TEST_P(ChainsOnOddStrips, EndAndArePaid)
     }
     expectSeriesReportsWhatItPlayed(chain);
     expectCoinsSettled();
-    if (chain.gameId == kRedHat) { // every cell of the window shows its symbol, on the page in view
+    if (chain.gameId == kRedHat) { // every cell of the window shows its symbol, on the page in view, and nothing more
         const std::vector<std::string> pictures = picturesIn(ofType<SlotMachine>());
-        EXPECT_GE(
+        EXPECT_EQ(
             std::ranges::count_if(pictures, [](const std::string& each) { return each.starts_with("red_hat_item_"); }),
             kReelCount * 3)
             << testing::PrintToString(pictures);
