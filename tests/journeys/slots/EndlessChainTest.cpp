@@ -236,20 +236,29 @@ protected:
     /// The player starts each bonus and picks its graves from the left as soon as they show, as slotsim's player does.
     void pickBonusesUntilTheSeriesEnds(const std::function<float()>& timeLeft)
     {
-        const float left = engine::windowCenter().x - 280;
         const int seriesEnded = timesLogged("series has played");
         const int hurried = timesLogged("free-spin series has been shown for");
-        for (int grave = 0; timesLogged("series has played") == seriesEnded && timeLeft() > 0; play(0.25f)) {
+        for (; timesLogged("series has played") == seriesEnded && timeLeft() > 0; play(0.25f)) {
             if (timesLogged("free-spin series has been shown for") > hurried) {
                 continue; // it picks by itself, and a dialog may go between a look and a tap
             } else if (FreeSpinDialog* start = bonusStartInPlace()) {
                 tap(start->panel());
-                grave = 0;
-            } else if (shows("rip.png")) {
-                tapAt({left + 140 * (grave % 5), 420 - 160 * (grave / 5)});
-                grave = (grave + 1) % 10;
+            } else if (engine::Node* stone = firstStandingGravestone()) {
+                tap(stone); // taken once the fog has gone
             }
         }
+    }
+
+    /// The first gravestone in reading order that no pick has opened, nor the hand shown through.
+    engine::Node* firstStandingGravestone() const
+    {
+        engine::Node* first = nullptr;
+        for (engine::Node* stone : findAll("rip.png")) {
+            if (stone->opacity() == 255 &&
+                (!first || std::pair(-stone->y(), stone->x()) < std::pair(-first->y(), first->x())))
+                first = stone;
+        }
+        return first;
     }
 
     FreeSpinDialog* bonusStartInPlace()
@@ -467,18 +476,28 @@ TEST_F(ChainPlay, ZombieSeriesWhosePlayerStopsTappingComesToRest)
 /// source, so the game draws as slotsim did; a rule that the two read differently shows here.
 class SlotsimSeries : public ChainPlay, public testing::WithParamInterface<int> {
 protected:
-    /// Runs slotsim over that many paid spins of the machine and answers the spin that began its longest series.
-    static Json::Value longestSeries(int gameId, long paidSpins)
+    /// Runs slotsim over that many paid spins of the machine and answers the spin that began its longest series. With
+    /// `strips`, slotsim plays the strips that the server serves now in place of its own.
+    Json::Value longestSeries(int gameId, long paidSpins, bool strips = false)
     {
-        const fs::path file = fs::temp_directory_path() / ("slotsim-series-" + std::to_string(::getpid()) + ".json");
-        const std::string command = (fs::path(VELLAMORA_BUILD_DIR) / "bin" / "slotsim").string() + " rtp --game " +
-                                    std::to_string(gameId) + " --spins " + std::to_string(paidSpins) +
-                                    " --longest-series " + file.string() + " > /dev/null";
+        const std::string stem = fs::temp_directory_path() / ("slotsim-series-" + std::to_string(::getpid()));
+        const fs::path file = stem + ".json";
+        const fs::path stripsFile = stem + "-strips.json";
+        std::string command = (fs::path(VELLAMORA_BUILD_DIR) / "bin" / "slotsim").string() + " rtp --game " +
+                              std::to_string(gameId) + " --spins " + std::to_string(paidSpins) + " --longest-series " +
+                              file.string();
+        if (strips) {
+            std::ofstream(stripsFile) << Json::writeString(Json::StreamWriterBuilder(),
+                                                           server.service<server::Machines>()->configuration(gameId));
+            command += " --strips " + stripsFile.string();
+        }
+        command += " > /dev/null";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         Json::Value spin;
         std::ifstream in(file);
         EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &spin, nullptr)) << file;
         fs::remove(file);
+        fs::remove(stripsFile);
         return spin;
     }
 
@@ -528,6 +547,19 @@ INSTANTIATE_TEST_SUITE_P(, SlotsimSeries,
                          testing::Values(kAladdin, kCowboy, kMiner, kEismeer, kElf, kArthur, kViking, kUfo, kZombie,
                                          kRedHat, kCandy, kFruit, kEgypt),
                          [](const testing::TestParamInfo<int>& info) { return machineWithId(info.param).name; });
+
+/// Zombie's own free-spin strips show no BONUS, so its longest series holds no pick bonus. On these, three free spins
+/// in seven or so start one: the gravestones that the game deals must be those that slotsim deals, draw for draw, or
+/// the bonuses pay otherwise and the free spins after them stop elsewhere.
+TEST_F(SlotsimSeries, ZombiePickBonusesWithinASeriesPayAsInSlotsim)
+{
+    server.service<server::Machines>()->setStrips(
+        kZombie, columnsOf(Zombie::kRules.prefix, kScatterOnThreeReels),
+        freeColumnsOf(Zombie::kRules, {"BONUS 1 2 3", "BONUS 1 3 4", "BONUS 1 5 6", "1 2 7", "SCATTER 1 8 0"}));
+    replay(longestSeries(kZombie, 200, true));
+    const auto bonuses = std::ranges::count_if(reports(), [](const Report& report) { return report.totalBet == 0; });
+    EXPECT_GE(bonuses - 1, 2) << "the series' own report and those of its bonuses";
+}
 
 /// The same for the longest series of many spins, from a file that slotsim wrote. Long, so it plays only when asked:
 ///
