@@ -172,7 +172,11 @@ void ThemedMachine::holdQueue(float seconds)
 {
     slotState = SlotState::kQueued;
     addExecuteFunc(ZLCallFunc::create(ZLCallFunc::kPause, seconds, this, &ThemedMachine::nop));
-    ifNoAndExecute();
+    // Elsewhere the queue waits for a report's answer; a series goes on while one of its bonuses' is on its way.
+    if (inFreeSpins && !isInExecuted())
+        popAndExecute();
+    else
+        ifNoAndExecute();
 }
 
 // ---- Free spins ------------------------------------------------------------------------------------------------

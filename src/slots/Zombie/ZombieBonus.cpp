@@ -8,6 +8,8 @@
 #include "slots/Assets.h"
 #include "slots/Zombie/Graveyard.h"
 
+#include <utility>
+
 namespace tollvane::slots::Zombie {
 
 using namespace engine;
@@ -150,9 +152,30 @@ void ZombieMachine::showBonusWon()
     bonusWonDialog_->slideIn(kSummaryStay, [this] { unsetBonusWon(); });
     showBlackBack();
 
-    settleSeries();
+    settleBonus();
     setWon(seriesWon_);
     updateWinShow();
+}
+
+/// Within a series the bonus does not wait for the server: while an earlier bonus's report is on its way, this one's
+/// win goes into the series' and is reported with it.
+void ZombieMachine::settleBonus()
+{
+    if (inFreeSpins && spinSubmitting)
+        seriesWon_ += getWon();
+    else
+        payReported(getWon());
+    setWon(0);
+}
+
+/// One report is on its way at a time: the series' own follows the answer of a bonus's that is still on its way.
+void ZombieMachine::settleSeries()
+{
+    if (spinSubmitting)
+        seriesToSettle_ = getWon();
+    else
+        payReported(getWon());
+    setWon(0);
 }
 
 // ---- The way back ----------------------------------------------------------------------------------------------
@@ -182,13 +205,16 @@ void ZombieMachine::bonusEndFogDown()
 void ZombieMachine::onSpinSubmited()
 {
     MachineOf::onSpinSubmited();
+    if (seriesToSettle_)
+        payReported(*std::exchange(seriesToSettle_, std::nullopt));
     continueAfterBonus();
 }
 
-/// A series must not go on while the bonus's report is pending, or its own total could not be sent.
+/// After a bonus of the base game the machine rests once its report is answered; a series goes on while it is on its
+/// way, however slowly the server answers.
 void ZombieMachine::continueAfterBonus()
 {
-    if (bonusStage_ != BonusStage::kAwaitingAnswer || spinSubmitting)
+    if (bonusStage_ != BonusStage::kAwaitingAnswer || (spinSubmitting && !inFreeSpins))
         return;
     bonusStage_ = BonusStage::kNone;
     popAndExecute();

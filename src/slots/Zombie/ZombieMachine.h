@@ -4,6 +4,8 @@
 #include "slots/MachineLoading.h"
 #include "slots/Zombie/Rules.h"
 
+#include <optional>
+
 namespace tollvane::slots {
 class ChangeBetDialog;
 }
@@ -55,6 +57,8 @@ private:
     void pickIfHurried();
     void onSeriesHurried() override;
     void showBonusWon();
+    void settleBonus();
+    void settleSeries() override;
     void unsetBonusWon();
     void bonusEndFogWhite();
     void bonusEndFogDown();
@@ -65,7 +69,8 @@ private:
     /// What of the bonus waits for the player: the tap on its entry, or the picks.
     bool entryWaits_ = false;
     bool gravesWait_ = false;
-    std::int64_t seriesWon_ = 0; ///< put aside while the win box counts the bonus
+    std::int64_t seriesWon_ = 0;                 ///< put aside while the win box counts the bonus
+    std::optional<std::int64_t> seriesToSettle_; ///< the series' total, until a bonus's report is answered
     FreeSpinDialog* bonusEnterDialog_ = nullptr;
     FreeSpinDialog* bonusWonDialog_ = nullptr;
     ChangeBetDialog* changeBetDialog_ = nullptr;

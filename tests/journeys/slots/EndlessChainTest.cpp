@@ -470,6 +470,33 @@ TEST_F(ChainPlay, ZombieSeriesWhosePlayerStopsTappingComesToRest)
     expectCoinsSettled();
 }
 
+/// Zombie's pick bonuses within a series report to the server as they end. However slowly the server answers, up to the
+/// game's own time-out, the series comes to rest within the bound.
+class SlowServer : public ChainPlay, public testing::WithParamInterface<int> {};
+
+TEST_P(SlowServer, ZombieSeriesOfPickBonusesComesToRest)
+{
+    const ChainCase& chain = *std::ranges::find_if(
+        kChainCases, [](const ChainCase& each) { return nameOf(each) == "zombie_series_pickBonus"; });
+    const auto roundTrip = std::chrono::seconds(GetParam());
+    server.announceRequests([this, roundTrip](const std::string& path) {
+        if (path.find("player/spin") != std::string::npos)
+            server.delayNextAnswer("player/spin", roundTrip);
+    });
+    server.recordRequests();
+    openOn(chain, chain.free);
+    const double played = playChainOut(chain);
+    server.announceRequests(nullptr);
+    std::cout << "answers " << GetParam() << " s late: at rest after " << played << " s of play" << std::endl;
+    EXPECT_LE(played, kLongestChain);
+    EXPECT_TRUE(summary.starts_with('$')) << summary;
+    expectSeriesReportsWhatItPlayed(chain);
+    expectCoinsSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(, SlowServer, testing::Values(2, 3, 15),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "s"; });
+
 /// The longest series that `slotsim rtp` finds on a machine's own strips, played again in the game from the draws
 /// that it wrote, and timed from the tap to rest. The game plays the series that slotsim played: as many free spins,
 /// none of them given up, and the same win. Each draw of a spin is an outcome, and the looks come from the cosmetic
@@ -548,18 +575,37 @@ INSTANTIATE_TEST_SUITE_P(, SlotsimSeries,
                                          kRedHat, kCandy, kFruit, kEgypt),
                          [](const testing::TestParamInfo<int>& info) { return machineWithId(info.param).name; });
 
-/// Zombie's own free-spin strips show no BONUS, so its longest series holds no pick bonus. On these, three free spins
-/// in seven or so start one: the gravestones that the game deals must be those that slotsim deals, draw for draw, or
-/// the bonuses pay otherwise and the free spins after them stop elsewhere.
-TEST_F(SlotsimSeries, ZombiePickBonusesWithinASeriesPayAsInSlotsim)
+/// Zombie's own free-spin strips show no BONUS, so its longest series holds no pick bonus. On these, a free spin in
+/// three or so starts one, and a series runs long enough to hurry on: the gravestones that the game deals must be those
+/// that slotsim deals, draw for draw, or the bonuses pay otherwise and the free spins after them stop elsewhere. With a
+/// slow server a bonus's report is still on its way when the next ends, and the series goes on without waiting: nothing
+/// may be paid twice or left out.
+class ZombieSeriesOfBonuses : public SlotsimSeries {};
+
+TEST_P(ZombieSeriesOfBonuses, PaysAsInSlotsim)
 {
     server.service<server::Machines>()->setStrips(
         kZombie, columnsOf(Zombie::kRules.prefix, kScatterOnThreeReels),
-        freeColumnsOf(Zombie::kRules, {"BONUS 1 2 3", "BONUS 1 3 4", "BONUS 1 5 6", "1 2 7", "SCATTER 1 8 0"}));
-    replay(longestSeries(kZombie, 200, true));
-    const auto bonuses = std::ranges::count_if(reports(), [](const Report& report) { return report.totalBet == 0; });
-    EXPECT_GE(bonuses - 1, 2) << "the series' own report and those of its bonuses";
+        freeColumnsOf(Zombie::kRules, {"BONUS 1 2 3 4", "BONUS 1 3 4", "BONUS SCATTER 5 6 7",
+                                       "SCATTER 1 2 7 8 0 3 4 5 6", "SCATTER 1 8 0 2 3 4 5 6 7"}));
+    const Json::Value spin = longestSeries(kZombie, 200, true);
+    if (const auto roundTrip = std::chrono::seconds(GetParam()); roundTrip.count() > 0) {
+        server.announceRequests([this, roundTrip](const std::string& path) {
+            if (path.find("player/spin") != std::string::npos)
+                server.delayNextAnswer("player/spin", roundTrip);
+        });
+    }
+    replay(spin);
+    server.announceRequests(nullptr);
+    const auto bonusReports =
+        std::ranges::count_if(reports(), [](const Report& report) { return report.totalBet == 0; }) - 1;
+    std::cout << bonusReports << " bonuses reported by themselves" << std::endl;
+    EXPECT_GE(bonusReports, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(, ZombieSeriesOfBonuses, testing::Values(0, 3), [](const testing::TestParamInfo<int>& info) {
+    return info.param == 0 ? std::string("promptServer") : "answersLate" + std::to_string(info.param) + "s";
+});
 
 /// The same for the longest series of many spins, from a file that slotsim wrote. Long, so it plays only when asked:
 ///
