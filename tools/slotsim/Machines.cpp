@@ -45,6 +45,12 @@ struct Seat {
     explicit Seat(const Json::Value& = {}) {}
 
     void note(std::string_view feature) { tally.features[feature] += !inFree; }
+    /// The feature waits for the player's taps.
+    void noteWaiting(std::string_view feature)
+    {
+        note(feature);
+        waitedForThePlayer = true;
+    }
 
     /// Whether a chain that has come `links` links may have one more; counts the chains that their bound ends.
     bool goesOn(const ChainBound& bound, int links)
@@ -85,7 +91,12 @@ struct Seat {
 
     SpinResult result;
     bool inFree = false;
-    bool startedAfresh = false; ///< the paid spin in play, as a new game would start it
+    /// A new game can play the paid spin in play as it is played here: the player carried nothing into the spins that
+    /// led up to it since it last carried nothing, and none of them waited for the player.
+    bool startedAfresh = false;
+    int spinsSinceAfresh = 0;        ///< paid spins before the one in play, since the player last carried nothing
+    bool waitedForThePlayer = false; ///< a series, or a bonus that the player plays
+
     int seriesLinks = 0;
     int freeSpinsWon = 0; ///< and not yet added to the spins to come
     Tally tally;
@@ -232,7 +243,7 @@ struct ZombiePlayer : Seat {
     /// The player picks the gravestones from the left until a hand shows.
     int pickGravestones()
     {
-        note("pick bonus");
+        noteWaiting("pick bonus");
         int total = 0;
         for (const int stone : Zombie::dealGravestones()) {
             if (stone == 0)
@@ -351,7 +362,7 @@ struct JurassicPlayer : Seat {
 template <class Player, class Logic>
 std::int64_t playSeries(Player& player, Logic& logic, int spinsLeft)
 {
-    player.note(kFreeSpins);
+    player.noteWaiting(kFreeSpins);
     player.inFree = true;
     player.seriesLinks = 0;
     std::int64_t win = 0;
@@ -377,6 +388,7 @@ std::int64_t playSeries(Player& player, Logic& logic, int spinsLeft)
     if (player.startedAfresh && player.seriesLinks > player.tally.replayableSeriesLinks) {
         player.tally.replayableSeriesLinks = player.seriesLinks;
         player.tally.longestSeriesDraws = drawsOfThisSpin();
+        player.tally.longestSeriesPaidSpins = player.spinsSinceAfresh + 1;
         player.tally.longestSeriesSpins = length;
         player.tally.longestSeriesWin = win;
     }
@@ -396,8 +408,15 @@ Tally play(const Json::Value& configuration, std::int64_t paidSpins)
     Player player(configuration);
     Tally& tally = player.tally;
     for (; tally.paidSpins < paidSpins; ++tally.paidSpins, ++tally.allSpins) {
-        drawsOfThisSpin().clear();
-        player.startedAfresh = player.carriesNothing();
+        if (player.carriesNothing()) {
+            drawsOfThisSpin().clear();
+            player.startedAfresh = true;
+            player.spinsSinceAfresh = 0;
+        } else {
+            player.startedAfresh = player.startedAfresh && !player.waitedForThePlayer;
+            ++player.spinsSinceAfresh;
+        }
+        player.waitedForThePlayer = false;
         Yield yield = player.spin(*baseLogic);
         player.award(*baseLogic, yield.freeSpins);
         if (const int freeSpins = std::exchange(player.freeSpinsWon, 0); freeSpins > 0)

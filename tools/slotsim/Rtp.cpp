@@ -38,6 +38,7 @@ void writeLongestSeries(const Machine& machine, const Tally& tally, const std::s
     spin["game"] = machine.gameId;
     for (const std::uint32_t draw : tally.longestSeriesDraws)
         spin["draws"].append(draw);
+    spin["paidSpins"] = tally.longestSeriesPaidSpins;
     spin["freeSpins"] = tally.longestSeriesSpins;
     spin["links"] = tally.replayableSeriesLinks;
     spin["win"] = Json::Int64(tally.longestSeriesWin);

@@ -541,6 +541,11 @@ protected:
         server.recordRequests();
         openMachine(gameId);
         queueDraws(draws);
+        // The spins that held wilds or laid eggs with which the series begins.
+        for (int paid = 1; paid < spin["paidSpins"].asInt(); ++paid) {
+            tapSpin();
+            waitUntilIdle();
+        }
         const ChainCase chain{gameId, row->rules, {}, {}, Ending::kByItself};
         std::size_t reportsBefore = 0;
         const double played = playChainOut(chain, reportsBefore);
@@ -563,8 +568,8 @@ protected:
     }
 };
 
-/// The longest series of 100,000 paid spins, on every machine whose series renews itself and begins with one paid
-/// spin of a new game (TheJurassic's begins with an egg that earlier spins laid).
+/// The longest series of 100,000 paid spins, on every machine whose series renews itself, from a new game: with the
+/// paid spins before it that laid the eggs or held the wilds with which it begins, if any.
 TEST_P(SlotsimSeries, PlaysInTheGameAsInSlotsim)
 {
     replay(longestSeries(GetParam(), 100000));
@@ -572,7 +577,7 @@ TEST_P(SlotsimSeries, PlaysInTheGameAsInSlotsim)
 
 INSTANTIATE_TEST_SUITE_P(, SlotsimSeries,
                          testing::Values(kAladdin, kCowboy, kMiner, kEismeer, kElf, kArthur, kViking, kUfo, kZombie,
-                                         kRedHat, kCandy, kFruit, kEgypt),
+                                         kRedHat, kCandy, kJurassic, kFruit, kEgypt),
                          [](const testing::TestParamInfo<int>& info) { return machineWithId(info.param).name; });
 
 /// Zombie's own free-spin strips show no BONUS, so its longest series holds no pick bonus. On these, a free spin in
@@ -619,8 +624,6 @@ TEST_F(SlotsimSeries, OwnStripsLongestSeriesComesToRestUncut)
     Json::Value spin;
     std::ifstream in(file);
     ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &spin, nullptr)) << file;
-    if (spin["game"].asInt() == kJurassic)
-        GTEST_SKIP() << "its series begins with an egg that spins before this one laid, which a new game lacks";
     replay(spin);
 }
 
