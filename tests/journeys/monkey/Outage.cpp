@@ -44,7 +44,8 @@ bool namesWayOut(Node& node)
 {
     const std::string text = lowered(screen::textOf(node).value_or(""));
     const std::string picture = lowered(screen::pictureOf(node));
-    constexpr std::string_view kPictures[] = {"lobby", "home", "close", "ok_btn"};
+    // The race result's and the level-up box's OK are pictures named for what they close.
+    constexpr std::string_view kPictures[] = {"lobby", "home", "close", "ok_btn", "result_ok", "leveup_ok"};
     constexpr std::string_view kTexts[] = {"ok", "lobby", "close", "cancel", "leave"};
     return std::ranges::find(kTexts, text) != std::end(kTexts) ||
            std::ranges::any_of(kPictures, [&](std::string_view part) { return picture.find(part) != picture.npos; });
