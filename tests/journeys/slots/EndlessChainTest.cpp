@@ -261,6 +261,15 @@ protected:
         return first;
     }
 
+    /// The server answers every spin report that late, until the test ends or another listener takes its place.
+    void answerSpinReportsLate(std::chrono::seconds roundTrip)
+    {
+        server.announceRequests([this, roundTrip](const std::string& path) {
+            if (path.find("player/spin") != std::string::npos)
+                server.delayNextAnswer("player/spin", roundTrip);
+        });
+    }
+
     FreeSpinDialog* bonusStartInPlace()
     {
         for (engine::Node* picture : findAll("click_start_bonus.png")) {
@@ -478,11 +487,7 @@ TEST_P(SlowServer, ZombieSeriesOfPickBonusesComesToRest)
 {
     const ChainCase& chain = *std::ranges::find_if(
         kChainCases, [](const ChainCase& each) { return nameOf(each) == "zombie_series_pickBonus"; });
-    const auto roundTrip = std::chrono::seconds(GetParam());
-    server.announceRequests([this, roundTrip](const std::string& path) {
-        if (path.find("player/spin") != std::string::npos)
-            server.delayNextAnswer("player/spin", roundTrip);
-    });
+    answerSpinReportsLate(std::chrono::seconds(GetParam()));
     server.recordRequests();
     openOn(chain, chain.free);
     const double played = playChainOut(chain);
@@ -594,12 +599,8 @@ TEST_P(ZombieSeriesOfBonuses, PaysAsInSlotsim)
         freeColumnsOf(Zombie::kRules, {"BONUS 1 2 3 4", "BONUS 1 3 4", "BONUS SCATTER 5 6 7",
                                        "SCATTER 1 2 7 8 0 3 4 5 6", "SCATTER 1 8 0 2 3 4 5 6 7"}));
     const Json::Value spin = longestSeries(kZombie, 200, true);
-    if (const auto roundTrip = std::chrono::seconds(GetParam()); roundTrip.count() > 0) {
-        server.announceRequests([this, roundTrip](const std::string& path) {
-            if (path.find("player/spin") != std::string::npos)
-                server.delayNextAnswer("player/spin", roundTrip);
-        });
-    }
+    if (GetParam() > 0)
+        answerSpinReportsLate(std::chrono::seconds(GetParam()));
     replay(spin);
     server.announceRequests(nullptr);
     const auto bonusReports =
