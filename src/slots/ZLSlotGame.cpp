@@ -388,10 +388,12 @@ void ZLSlotGame::update(float)
 
 void ZLSlotGame::onSpinSubmitedNext(const HttpResponse& response)
 {
-    if (doOnSpinSubmited(response))
+    if (doOnSpinSubmited(response)) {
         onSpinSubmited();
-    else
+    } else {
+        reportFailed_ = true;
         onSpinSubmitFailed();
+    }
 }
 
 bool ZLSlotGame::doOnSpinSubmited(const HttpResponse& response)

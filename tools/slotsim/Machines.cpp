@@ -96,6 +96,7 @@ struct Seat {
     bool startedAfresh = false;
     int spinsSinceAfresh = 0;        ///< paid spins before the one in play, since the player last carried nothing
     bool waitedForThePlayer = false; ///< a series, or a bonus that the player plays
+    int bonusesThisSpin = 0;         ///< pick bonuses that the paid spin in play and its series started
 
     int seriesLinks = 0;
     int freeSpinsWon = 0; ///< and not yet added to the spins to come
@@ -244,6 +245,7 @@ struct ZombiePlayer : Seat {
     int pickGravestones()
     {
         noteWaiting("pick bonus");
+        ++bonusesThisSpin;
         int total = 0;
         for (const int stone : Zombie::dealGravestones()) {
             if (stone == 0)
@@ -391,6 +393,7 @@ std::int64_t playSeries(Player& player, Logic& logic, int spinsLeft)
         player.tally.longestSeriesPaidSpins = player.spinsSinceAfresh + 1;
         player.tally.longestSeriesSpins = length;
         player.tally.longestSeriesWin = win;
+        player.tally.longestSeriesBonuses = player.bonusesThisSpin;
     }
     return win;
 }
@@ -417,6 +420,7 @@ Tally play(const Json::Value& configuration, std::int64_t paidSpins)
             ++player.spinsSinceAfresh;
         }
         player.waitedForThePlayer = false;
+        player.bonusesThisSpin = 0;
         Yield yield = player.spin(*baseLogic);
         player.award(*baseLogic, yield.freeSpins);
         if (const int freeSpins = std::exchange(player.freeSpinsWon, 0); freeSpins > 0)

@@ -42,6 +42,7 @@ void writeLongestSeries(const Machine& machine, const Tally& tally, const std::s
     spin["freeSpins"] = tally.longestSeriesSpins;
     spin["links"] = tally.replayableSeriesLinks;
     spin["win"] = Json::Int64(tally.longestSeriesWin);
+    spin["bonuses"] = tally.longestSeriesBonuses;
     std::ofstream out(file);
     out << Json::writeString(Json::StreamWriterBuilder(), spin) << '\n';
     if (!out)

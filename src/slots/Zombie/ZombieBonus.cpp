@@ -152,27 +152,23 @@ void ZombieMachine::showBonusWon()
     bonusWonDialog_->slideIn(kSummaryStay, [this] { unsetBonusWon(); });
     showBlackBack();
 
-    settleBonus();
+    reportInTurn();
     setWon(seriesWon_);
     updateWinShow();
 }
 
-/// Within a series the bonus does not wait for the server: while an earlier bonus's report is on its way, this one's
-/// win goes into the series' and is reported with it.
-void ZombieMachine::settleBonus()
-{
-    if (inFreeSpins && spinSubmitting)
-        seriesWon_ += getWon();
-    else
-        payReported(getWon());
-    setWon(0);
-}
-
-/// One report is on its way at a time: the series' own follows the answer of a bonus's that is still on its way.
 void ZombieMachine::settleSeries()
 {
+    reportInTurn();
+}
+
+/// Reports what the win box holds, and empties it. One report is on its way at a time, and each win that shows is
+/// reported by itself, in the order shown, however slowly the server answers: a series does not wait for the server,
+/// and what is reported does not depend on its pace.
+void ZombieMachine::reportInTurn()
+{
     if (spinSubmitting)
-        seriesToSettle_ = getWon();
+        unreported_.push_back(getWon());
     else
         payReported(getWon());
     setWon(0);
@@ -205,16 +201,18 @@ void ZombieMachine::bonusEndFogDown()
 void ZombieMachine::onSpinSubmited()
 {
     MachineOf::onSpinSubmited();
-    if (seriesToSettle_)
-        payReported(*std::exchange(seriesToSettle_, std::nullopt));
+    if (!unreported_.empty()) {
+        payReported(unreported_.front());
+        unreported_.pop_front();
+    }
     continueAfterBonus();
 }
 
-/// After a bonus of the base game the machine rests once its report is answered; a series goes on while it is on its
-/// way, however slowly the server answers.
+/// After a bonus of the base game the machine rests once its report is answered; a series goes on while a report is on
+/// its way, however slowly the server answers, but stops at one that failed.
 void ZombieMachine::continueAfterBonus()
 {
-    if (bonusStage_ != BonusStage::kAwaitingAnswer || (spinSubmitting && !inFreeSpins))
+    if (bonusStage_ != BonusStage::kAwaitingAnswer || (spinSubmitting && (!inFreeSpins || reportFailed())))
         return;
     bonusStage_ = BonusStage::kNone;
     popAndExecute();

@@ -4,7 +4,7 @@
 #include "slots/MachineLoading.h"
 #include "slots/Zombie/Rules.h"
 
-#include <optional>
+#include <deque>
 
 namespace tollvane::slots {
 class ChangeBetDialog;
@@ -57,8 +57,8 @@ private:
     void pickIfHurried();
     void onSeriesHurried() override;
     void showBonusWon();
-    void settleBonus();
     void settleSeries() override;
+    void reportInTurn();
     void unsetBonusWon();
     void bonusEndFogWhite();
     void bonusEndFogDown();
@@ -69,8 +69,8 @@ private:
     /// What of the bonus waits for the player: the tap on its entry, or the picks.
     bool entryWaits_ = false;
     bool gravesWait_ = false;
-    std::int64_t seriesWon_ = 0;                 ///< put aside while the win box counts the bonus
-    std::optional<std::int64_t> seriesToSettle_; ///< the series' total, until a bonus's report is answered
+    std::int64_t seriesWon_ = 0;          ///< put aside while the win box counts the bonus
+    std::deque<std::int64_t> unreported_; ///< wins shown, oldest first, whose reports wait for the one on its way
     FreeSpinDialog* bonusEnterDialog_ = nullptr;
     FreeSpinDialog* bonusWonDialog_ = nullptr;
     ChangeBetDialog* changeBetDialog_ = nullptr;

@@ -589,7 +589,8 @@ INSTANTIATE_TEST_SUITE_P(, SlotsimSeries,
 /// three or so starts one, and a series runs long enough to hurry on: the gravestones that the game deals must be those
 /// that slotsim deals, draw for draw, or the bonuses pay otherwise and the free spins after them stop elsewhere. With a
 /// slow server a bonus's report is still on its way when the next ends, and the series goes on without waiting: nothing
-/// may be paid twice or left out.
+/// may be paid twice or left out, and what is reported is the same whatever the server's pace, each bonus by itself,
+/// as the player's books and tournaments count reports.
 class ZombieSeriesOfBonuses : public SlotsimSeries {};
 
 TEST_P(ZombieSeriesOfBonuses, PaysAsInSlotsim)
@@ -607,6 +608,7 @@ TEST_P(ZombieSeriesOfBonuses, PaysAsInSlotsim)
         std::ranges::count_if(reports(), [](const Report& report) { return report.totalBet == 0; }) - 1;
     std::cout << bonusReports << " bonuses reported by themselves" << std::endl;
     EXPECT_GE(bonusReports, 2);
+    EXPECT_EQ(bonusReports, spin["bonuses"].asInt());
 }
 
 INSTANTIATE_TEST_SUITE_P(, ZombieSeriesOfBonuses, testing::Values(0, 3), [](const testing::TestParamInfo<int>& info) {

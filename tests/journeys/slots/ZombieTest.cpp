@@ -189,6 +189,31 @@ TEST_F(ZombieNight, SeriesWaitsForEachBonusAndKeepsItsOwnTotal)
     expectCoinsSettled();
 }
 
+/// A series goes on while a bonus's report is on its way, but not past one that the server refused: the error box
+/// stands over a series that waits for it, as any machine waits behind a refused report.
+TEST_F(ZombieNight, SeriesStopsAtABonusReportThatTheServerRefused)
+{
+    openZombie();
+    land(kScatters);
+    tapSpin();
+    tapEntry();
+    land(kNearMiss);
+    waitForFreeSpinsLeft(8);
+    land(kBonus);
+    enterGraveyard();
+    land(kNearMiss);
+    server.refuseNextRequest("player/spin");
+    pick(1);
+    pick(9);
+    waitForText("Invalid Spin data. Please retry later!");
+    screenshot("zombie_bonus_report_refused");
+    play(60);
+    waitForFreeSpinsLeft(8);
+    EXPECT_TRUE(machine().isInFree());
+    EXPECT_TRUE(machine().isBusy());
+    EXPECT_THAT(reports(), SizeIs(2));
+}
+
 TEST_F(ZombieNight, EachModeHoldsItsOwnWilds)
 {
     openZombie();
