@@ -172,12 +172,7 @@ void ThemedMachine::holdQueue(float seconds)
 {
     slotState = SlotState::kQueued;
     addExecuteFunc(ZLCallFunc::create(ZLCallFunc::kPause, seconds, this, &ThemedMachine::nop));
-    // Elsewhere the queue waits for a report's answer; a series goes on while one of its bonuses' is on its way, but
-    // not past one that has failed.
-    if (inFreeSpins && !isInExecuted() && !reportFailed())
-        popAndExecute();
-    else
-        ifNoAndExecute();
+    ifNoAndExecute();
 }
 
 // ---- Free spins ------------------------------------------------------------------------------------------------

@@ -388,12 +388,10 @@ void ZLSlotGame::update(float)
 
 void ZLSlotGame::onSpinSubmitedNext(const HttpResponse& response)
 {
-    if (doOnSpinSubmited(response)) {
+    if (doOnSpinSubmited(response))
         onSpinSubmited();
-    } else {
-        reportFailed_ = true;
+    else
         onSpinSubmitFailed();
-    }
 }
 
 bool ZLSlotGame::doOnSpinSubmited(const HttpResponse& response)

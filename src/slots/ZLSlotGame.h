@@ -140,8 +140,6 @@ protected:
     virtual void onSpinSubmited() {}
     /// The error box is already showing.
     virtual void onSpinSubmitFailed() {}
-    /// The pending report was refused, or its connection broke: it stays pending, and nothing that waits on it goes on.
-    bool reportFailed() const { return reportFailed_; }
 
     // ---- Presentation ----------------------------------------------------------------------------------------------
 
@@ -223,7 +221,6 @@ private:
     std::vector<int> denominations_;
     int denominationIndex_ = 0;
     int submitTime_ = 0;
-    bool reportFailed_ = false;
 
     PresentationQueue* queue_ = nullptr;
     engine::Sprite* veil_ = nullptr;

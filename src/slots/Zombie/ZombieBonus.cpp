@@ -152,23 +152,18 @@ void ZombieMachine::showBonusWon()
     bonusWonDialog_->slideIn(kSummaryStay, [this] { unsetBonusWon(); });
     showBlackBack();
 
-    reportInTurn();
+    settleBonus();
     setWon(seriesWon_);
     updateWinShow();
 }
 
-void ZombieMachine::settleSeries()
+/// A bonus of the base game is reported by itself. One within a series is part of it: its win goes into the series'
+/// and is reported with it at the series' end, as what the free spins win is, so that a series sends nothing to the
+/// server until it ends and never waits for an answer, and what it reports does not depend on the server's pace.
+void ZombieMachine::settleBonus()
 {
-    reportInTurn();
-}
-
-/// Reports what the win box holds, and empties it. One report is on its way at a time, and each win that shows is
-/// reported by itself, in the order shown, however slowly the server answers: a series does not wait for the server,
-/// and what is reported does not depend on its pace.
-void ZombieMachine::reportInTurn()
-{
-    if (spinSubmitting)
-        unreported_.push_back(getWon());
+    if (inFreeSpins)
+        seriesWon_ += getWon();
     else
         payReported(getWon());
     setWon(0);
@@ -201,18 +196,13 @@ void ZombieMachine::bonusEndFogDown()
 void ZombieMachine::onSpinSubmited()
 {
     MachineOf::onSpinSubmited();
-    if (!unreported_.empty()) {
-        payReported(unreported_.front());
-        unreported_.pop_front();
-    }
     continueAfterBonus();
 }
 
-/// After a bonus of the base game the machine rests once its report is answered; a series goes on while a report is on
-/// its way, however slowly the server answers, but stops at one that failed.
+/// After a bonus of the base game the machine rests once its report is answered; within a series nothing waits.
 void ZombieMachine::continueAfterBonus()
 {
-    if (bonusStage_ != BonusStage::kAwaitingAnswer || (spinSubmitting && (!inFreeSpins || reportFailed())))
+    if (bonusStage_ != BonusStage::kAwaitingAnswer || spinSubmitting)
         return;
     bonusStage_ = BonusStage::kNone;
     popAndExecute();

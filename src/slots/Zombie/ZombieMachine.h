@@ -4,8 +4,6 @@
 #include "slots/MachineLoading.h"
 #include "slots/Zombie/Rules.h"
 
-#include <deque>
-
 namespace tollvane::slots {
 class ChangeBetDialog;
 }
@@ -57,8 +55,7 @@ private:
     void pickIfHurried();
     void onSeriesHurried() override;
     void showBonusWon();
-    void settleSeries() override;
-    void reportInTurn();
+    void settleBonus();
     void unsetBonusWon();
     void bonusEndFogWhite();
     void bonusEndFogDown();
@@ -69,8 +66,7 @@ private:
     /// What of the bonus waits for the player: the tap on its entry, or the picks.
     bool entryWaits_ = false;
     bool gravesWait_ = false;
-    std::int64_t seriesWon_ = 0;          ///< put aside while the win box counts the bonus
-    std::deque<std::int64_t> unreported_; ///< wins shown, oldest first, whose reports wait for the one on its way
+    std::int64_t seriesWon_ = 0; ///< put aside while the win box counts the bonus
     FreeSpinDialog* bonusEnterDialog_ = nullptr;
     FreeSpinDialog* bonusWonDialog_ = nullptr;
     ChangeBetDialog* changeBetDialog_ = nullptr;

@@ -479,8 +479,8 @@ TEST_F(ChainPlay, ZombieSeriesWhosePlayerStopsTappingComesToRest)
     expectCoinsSettled();
 }
 
-/// Zombie's pick bonuses within a series report to the server as they end. However slowly the server answers, up to the
-/// game's own time-out, the series comes to rest within the bound.
+/// A Zombie series of pick bonuses waits for no answer of the server until its end. However slowly the server answers,
+/// up to the game's own time-out, the series comes to rest within the bound.
 class SlowServer : public ChainPlay, public testing::WithParamInterface<int> {};
 
 TEST_P(SlowServer, ZombieSeriesOfPickBonusesComesToRest)
@@ -588,9 +588,8 @@ INSTANTIATE_TEST_SUITE_P(, SlotsimSeries,
 /// Zombie's own free-spin strips show no BONUS, so its longest series holds no pick bonus. On these, a free spin in
 /// three or so starts one, and a series runs long enough to hurry on: the gravestones that the game deals must be those
 /// that slotsim deals, draw for draw, or the bonuses pay otherwise and the free spins after them stop elsewhere. With a
-/// slow server a bonus's report is still on its way when the next ends, and the series goes on without waiting: nothing
-/// may be paid twice or left out, and what is reported is the same whatever the server's pace, each bonus by itself,
-/// as the player's books and tournaments count reports.
+/// slow server the series reports the same as with a prompt one: once, at its end, its bonuses with it, for the
+/// player's books and tournaments count reports.
 class ZombieSeriesOfBonuses : public SlotsimSeries {};
 
 TEST_P(ZombieSeriesOfBonuses, PaysAsInSlotsim)
@@ -606,9 +605,10 @@ TEST_P(ZombieSeriesOfBonuses, PaysAsInSlotsim)
     server.announceRequests(nullptr);
     const auto bonusReports =
         std::ranges::count_if(reports(), [](const Report& report) { return report.totalBet == 0; }) - 1;
-    std::cout << bonusReports << " bonuses reported by themselves" << std::endl;
-    EXPECT_GE(bonusReports, 2);
-    EXPECT_EQ(bonusReports, spin["bonuses"].asInt());
+    std::cout << spin["bonuses"].asInt() << " bonuses in the series, " << bonusReports << " reported by themselves"
+              << std::endl;
+    EXPECT_GE(spin["bonuses"].asInt(), 2);
+    EXPECT_EQ(bonusReports, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ZombieSeriesOfBonuses, testing::Values(0, 3), [](const testing::TestParamInfo<int>& info) {

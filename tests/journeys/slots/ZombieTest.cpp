@@ -150,7 +150,9 @@ TEST_F(ZombieNight, PicksPayAtTheirSpinsBetAfterALevelUp)
     expectCoinsSettled();
 }
 
-TEST_F(ZombieNight, SeriesWaitsForEachBonusAndKeepsItsOwnTotal)
+/// A bonus within a series is part of it: the win box goes on from the series' total with the bonus's win, and the
+/// series reports it all at its end, however slowly the server answers.
+TEST_F(ZombieNight, SeriesHoldsItsBonusesAndReportsThemWithItsOwnWins)
 {
     openZombie();
     land(kBoth);
@@ -179,39 +181,13 @@ TEST_F(ZombieNight, SeriesWaitsForEachBonusAndKeepsItsOwnTotal)
             server.delayNextAnswer("player/spin", std::chrono::seconds(18));
         pick(9);
         waitFor("zombie_frame_free_spin.png");
-        EXPECT_EQ(shownWin(), seriesWon);
+        EXPECT_EQ(shownWin(), seriesWon + 3 * kStake);
     }
-    EXPECT_EQ(waitForSummary(), "$160");
+    EXPECT_EQ(waitForSummary(), "$400");
     waitUntilIdle();
     expectBoard(kBoth);
-    EXPECT_THAT(reports(), ElementsAre(Report{kStake, 0}, Report{0, 2 * kStake}, Report{0, 3 * kStake},
-                                       Report{0, 3 * kStake}, Report{0, 8 * 2000}));
+    EXPECT_THAT(reports(), ElementsAre(Report{kStake, 0}, Report{0, (2 + 3 + 3) * kStake + 8 * 2000}));
     expectCoinsSettled();
-}
-
-/// A series goes on while a bonus's report is on its way, but not past one that the server refused: the error box
-/// stands over a series that waits for it, as any machine waits behind a refused report.
-TEST_F(ZombieNight, SeriesStopsAtABonusReportThatTheServerRefused)
-{
-    openZombie();
-    land(kScatters);
-    tapSpin();
-    tapEntry();
-    land(kNearMiss);
-    waitForFreeSpinsLeft(8);
-    land(kBonus);
-    enterGraveyard();
-    land(kNearMiss);
-    server.refuseNextRequest("player/spin");
-    pick(1);
-    pick(9);
-    waitForText("Invalid Spin data. Please retry later!");
-    screenshot("zombie_bonus_report_refused");
-    play(60);
-    waitForFreeSpinsLeft(8);
-    EXPECT_TRUE(machine().isInFree());
-    EXPECT_TRUE(machine().isBusy());
-    EXPECT_THAT(reports(), SizeIs(2));
 }
 
 TEST_F(ZombieNight, EachModeHoldsItsOwnWilds)
