@@ -94,9 +94,10 @@ struct Seat {
     /// A new game can play the paid spin in play as it is played here: the player carried nothing into the spins that
     /// led up to it since it last carried nothing, and none of them waited for the player.
     bool startedAfresh = false;
-    int spinsSinceAfresh = 0;        ///< paid spins before the one in play, since the player last carried nothing
-    bool waitedForThePlayer = false; ///< a series, or a bonus that the player plays
-    int bonusesThisSpin = 0;         ///< pick bonuses that the paid spin in play and its series started
+    int spinsSinceAfresh = 0;            ///< paid spins before the one in play, since the player last carried nothing
+    bool waitedForThePlayer = false;     ///< a series, or a bonus that the player plays
+    int bonusesThisSpin = 0;             ///< pick bonuses that the paid spin in play and its series started
+    std::int64_t paidWinSinceAfresh = 0; ///< what those paid spins and the one in play won, leaving out series
 
     int seriesLinks = 0;
     int freeSpinsWon = 0; ///< and not yet added to the spins to come
@@ -394,6 +395,7 @@ std::int64_t playSeries(Player& player, Logic& logic, int spinsLeft)
         player.tally.longestSeriesSpins = length;
         player.tally.longestSeriesWin = win;
         player.tally.longestSeriesBonuses = player.bonusesThisSpin;
+        player.tally.longestSeriesPaidWin = player.paidWinSinceAfresh;
     }
     return win;
 }
@@ -415,6 +417,7 @@ Tally play(const Json::Value& configuration, std::int64_t paidSpins)
             drawsOfThisSpin().clear();
             player.startedAfresh = true;
             player.spinsSinceAfresh = 0;
+            player.paidWinSinceAfresh = 0;
         } else {
             player.startedAfresh = player.startedAfresh && !player.waitedForThePlayer;
             ++player.spinsSinceAfresh;
@@ -423,6 +426,7 @@ Tally play(const Json::Value& configuration, std::int64_t paidSpins)
         player.bonusesThisSpin = 0;
         Yield yield = player.spin(*baseLogic);
         player.award(*baseLogic, yield.freeSpins);
+        player.paidWinSinceAfresh += yield.win;
         if (const int freeSpins = std::exchange(player.freeSpinsWon, 0); freeSpins > 0)
             yield.win += playSeries(player, yield.keepsBaseStrips ? *baseLogic : *freeLogic, freeSpins);
         tally.wagered += baseLogic->rules.linesBet * kBet;

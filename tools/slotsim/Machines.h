@@ -31,6 +31,7 @@ struct Tally {
     int longestSeriesSpins = 0;
     std::int64_t longestSeriesWin = 0;
     int longestSeriesBonuses = 0;                      ///< pick bonuses that its paid spin and the series started
+    std::int64_t longestSeriesPaidWin = 0;             ///< what the paid spins of its draws won, leaving out the series
     int longestCascade = 0;                            ///< Winning evaluations of one spin.
     int longestReSpins = 0;                            ///< Re-spins that followed one spin.
     std::int64_t boundsMet = 0;                        ///< Chains that their bound ended.

@@ -43,6 +43,7 @@ void writeLongestSeries(const Machine& machine, const Tally& tally, const std::s
     spin["links"] = tally.replayableSeriesLinks;
     spin["win"] = Json::Int64(tally.longestSeriesWin);
     spin["bonuses"] = tally.longestSeriesBonuses;
+    spin["paidWin"] = Json::Int64(tally.longestSeriesPaidWin);
     std::ofstream out(file);
     out << Json::writeString(Json::StreamWriterBuilder(), spin) << '\n';
     if (!out)

@@ -567,6 +567,11 @@ protected:
         for (std::size_t report = reportsBefore; report < sent.size(); ++report)
             paid += sent[report].creditWon;
         EXPECT_EQ(paid, 100 * win) << testing::PrintToString(sent);
+        // What the paid spins won themselves, those before the series' own included, as slotsim played them.
+        std::int64_t paidSpinsWon = 0;
+        for (std::size_t report = 0; report < reportsBefore; ++report)
+            paidSpinsWon += sent[report].creditWon;
+        EXPECT_EQ(paidSpinsWon, 100 * spin["paidWin"].asInt64()) << testing::PrintToString(sent);
         EXPECT_EQ(timesLogged(kSeriesBound), 0);
         EXPECT_LE(played, kLongestChain);
         expectCoinsSettled();
