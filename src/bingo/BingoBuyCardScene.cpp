@@ -9,7 +9,6 @@
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "lobby/ZLPayDialog.h"
-#include "net/RequestKey.h"
 
 using namespace engine;
 
@@ -76,11 +75,9 @@ void BingoBuyCardScene::onCardSelectAction(int count, int price)
         ZLPayGemsDialog::openOn(this);
         return;
     }
-    const auto [unsettled, isNew] = bingoData().unsettledPurchases.try_emplace(dataCenter().social_api, count);
-    if (isNew)
-        unsettled->second.key = requestKey::make();
-    chosenCount_ = unsettled->second.count;
-    actBuyCard(chosenCount_, unsettled->second.key);
+    const auto unsettled = bingoData().unsettledPurchase(dataCenter().social_api, count);
+    chosenCount_ = unsettled.count;
+    actBuyCard(chosenCount_, unsettled.key);
     setWaiting(true);
 }
 
@@ -97,7 +94,7 @@ void BingoBuyCardScene::setWaiting(bool waiting)
 void BingoBuyCardScene::onBuyCard(const std::string& answer)
 {
     setWaiting(false);
-    bingoData().unsettledPurchases.erase(dataCenter().social_api);
+    bingoData().settlePurchase(dataCenter().social_api);
     const auto* seat = parsedInTheme<EgyptSelectCardsParser>(answer);
     if (seat->refused)
         return;

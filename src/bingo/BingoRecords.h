@@ -97,12 +97,22 @@ struct SocialBingoDataCenter : Singleton<SocialBingoDataCenter> {
     int powerupCount = 0;
 
     /// A purchase of cards that no answer has settled yet. Whatever the player taps next in that room's shop sends it
-    /// again, with its key, so that it is charged once and its cards are the ones that the room shows.
+    /// again, with its key, so that it is charged once and its cards are the ones that the room shows. It is on disk
+    /// before its request goes out, so a game closed while it is on its way sends it again once started.
     struct Purchase {
         int count = 0;
         std::string key;
+        std::string playerId; ///< who made it: another player signed in on this device buys afresh
     };
-    std::map<std::string, Purchase> unsettledPurchases; ///< by the room's server root
+    /// The player's unsettled purchase in the room with this server root, or else a new one of `count` cards, kept.
+    Purchase unsettledPurchase(const std::string& room, int count);
+    void settlePurchase(const std::string& room);
+
+private:
+    void keepPurchases() const;
+
+    std::map<std::string, Purchase> unsettledPurchases_ = readPurchases(); ///< by the room's server root
+    static std::map<std::string, Purchase> readPurchases();
 };
 
 inline SocialBingoDataCenter& bingoData()

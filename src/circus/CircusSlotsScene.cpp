@@ -248,6 +248,8 @@ void CircusSlotsScene::playSpinSound()
 
 void CircusSlotsScene::dealAPIFinished(SocialSlotsRequest* request)
 {
+    if (request == outcomeRequest_)
+        onOutcomeKnown();
     if (request != spinRequest)
         return;
     const CircusAPI* answer = std::exchange(spinRequest, nullptr);
@@ -259,14 +261,31 @@ void CircusSlotsScene::dealAPIFinished(SocialSlotsRequest* request)
     wheels[0]->stop(results.front().matrix[0], kFirstStopDelay);
 }
 
+// Whether the failed spin was served, and what it won, only the server knows: its account, which the history's answer
+// carries, is what the lobby shows next. Without that answer the coins stay as they were shown.
 void CircusSlotsScene::dealAPIFailed(SocialSlotsRequest* request)
 {
+    if (request == outcomeRequest_)
+        onOutcomeKnown();
     if (request != spinRequest)
         return;
     spinRequest = nullptr;
     if (paytable_)
         paytable_->dismiss();
-    ZLWaitingDialog::showNetErrorOn(this, kBoxZ)->setOkFunc([this] { back2Lobby(); });
+    outcomeRequest_ = CircusAPI::createGetHistoryAPI(this);
+    sendRequest(outcomeRequest_);
+    ZLWaitingDialog::showNetErrorOn(this, kBoxZ)->setOkFunc([this] {
+        leavingOnceSettled_ = true;
+        if (!outcomeRequest_)
+            back2Lobby();
+    });
+}
+
+void CircusSlotsScene::onOutcomeKnown()
+{
+    outcomeRequest_ = nullptr;
+    if (leavingOnceSettled_)
+        back2Lobby();
 }
 
 int CircusSlotsScene::scattersUpTo(int lastReel) const

@@ -44,6 +44,7 @@ private:
     void dealAPIFinished(SocialSlotsRequest* request) override;
     void dealAPIFailed(SocialSlotsRequest* request) override;
     void back2Lobby();
+    void onOutcomeKnown();
 
     // The board
     void layOutBoard();
@@ -114,6 +115,9 @@ private:
     Mode mode = Mode::Normal;
     bool busy_ = false; ///< from the start of a spin until its lines show
     CircusAPI* spinRequest = nullptr;
+    /// Asked once a spin has failed, whose outcome only the server knows; its answer carries the server's coins.
+    CircusAPI* outcomeRequest_ = nullptr;
+    bool leavingOnceSettled_ = false; ///< the player has closed the error box before the server answered
     std::vector<SlotsResult> results;
     std::vector<SlotsResult> history;
     bool winFree = false;

@@ -66,6 +66,8 @@ void DataCenter::saveData() const
     record["cureentPage"] = cureentPage;
     if (!submitSpinData.empty())
         record["lastSpinData"] = submitSpinData;
+    for (const std::string& receipt : iosReceipts)
+        record["iosReceipts"].append(receipt);
 
     engine::settings::setString(kSettingsKey, sealText(compactJson(record), PlatformAPI::getUUID()));
     engine::settings::flush();
@@ -90,6 +92,7 @@ void DataCenter::loadData()
     record["notify"].readInto(notify);
     if (record["lastSpinData"].isString())
         submitSpinData = record["lastSpinData"];
+    iosReceipts = record["iosReceipts"].map([](const JsonReader& receipt) { return receipt.asString(); });
     record["rateShowed"].readInto(rateShowed);
     record["launchNum"].readInto(launchNum);
     cureentPage = record["cureentPage"].asInt(1);

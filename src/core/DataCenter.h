@@ -98,7 +98,8 @@ public:
     Columns normal_columns;
     Columns free_spin_columns;
     FreeSpinGame free_spin_game;
-    std::string submitSpinData; ///< the body of the spin request that no "ok" has answered yet
+    std::string submitSpinData;           ///< the body of the spin request that no "ok" has answered yet
+    std::vector<std::string> iosReceipts; ///< the iOS store's receipts that no answer has settled yet, oldest first
 
     // Server roots
     std::string tour_api;   ///< tournaments and leaderboards, without a final "/"

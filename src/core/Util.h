@@ -149,8 +149,12 @@ public:
                                                         int freeSpin);
     /// Sends the pending spin again. Without one the handler is never called.
     static void respin(engine::HttpHandler handler);
+    /// Keeps an iOS receipt and has the server check it until an answer settles it (`IosReceipts`).
     static void verifyIosPay(const std::string& receipt);
-    /// The URLs through which the Java part has a purchase verified.
+    /// One check of an iOS receipt; the request's tag is the receipt.
+    static void sendIosReceipt(const std::string& receipt, engine::HttpHandler handler);
+    /// The URLs through which the Java part has a purchase verified. `getPayUrl` answers "" until a player has signed
+    /// in, and the store then keeps its receipt for later.
     static std::string getPayUrl(const std::string& data, const std::string& signature);
     static std::string getAmazonPayUrl(const std::string& data, const std::string& userId);
 

@@ -4,6 +4,7 @@
 
 #include "core/Crypto.h"
 #include "core/DataCenter.h"
+#include "core/IosReceipts.h"
 #include "core/ZL.h"
 
 using engine::HttpHandler;
@@ -147,14 +148,22 @@ void Util::respin(HttpHandler handler)
 
 void Util::verifyIosPay(const std::string& receipt)
 {
+    IosReceipts::getInstance()->check(receipt);
+}
+
+void Util::sendIosReceipt(const std::string& receipt, HttpHandler handler)
+{
     const std::string path = signedPath("pay/verifyIosPay", {{"data", corvelSaveData(receipt)}});
     sendToGameServer({.url = withToken(path + (ZL::getPayType() == 1 ? "&t=pellor" : "")),
                       .tag = receipt,
-                      .handler = {getInstance(), &Util::updateForVerifyIosPay}});
+                      .handler = std::move(handler)});
 }
 
 std::string Util::getPayUrl(const std::string& data, const std::string& signature)
 {
+    // Before the sign-in there is no token that the server would take: the store keeps the receipt until there is.
+    if (dataCenter().token.empty())
+        return "";
     return ZL::url_prefix() + withToken(signedPath("pay/verifyGooglePay", {{"data", data}, {"signature", signature}}));
 }
 

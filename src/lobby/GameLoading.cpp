@@ -1,6 +1,7 @@
 #include "lobby/GameLoading.h"
 
 #include "core/DataCenter.h"
+#include "core/IosReceipts.h"
 #include "core/PlatformAPI.h"
 #include "core/Util.h"
 #include "engine/Configuration.h"
@@ -178,6 +179,7 @@ void GameLoading::onSignedIn(const JsonReader& answer)
     DataCenter& player = dataCenter();
     readPlayer(answer, player);
     player.saveData();
+    IosReceipts::getInstance()->checkKept();
 
     const bool outdated = player.must_last_ver > Util::APP_VERSION;
     if (outdated || player.available_ver > Util::APP_VERSION)

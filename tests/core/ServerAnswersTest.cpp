@@ -1,4 +1,5 @@
 #include "core/DataCenter.h"
+#include "core/IosReceipts.h"
 #include "core/Util.h"
 #include "support/LibraryTest.h"
 
@@ -92,15 +93,47 @@ TEST_F(ServerAnswersTest, ListsAreReplacedAndAFailureEmptiesThem)
     EXPECT_THAT(dataCenter().pays, IsEmpty());
 }
 
-TEST_F(ServerAnswersTest, AnIosReceiptWithoutGemsKeepsThem)
+TEST_F(ServerAnswersTest, AnIosReceiptIsKeptAndCheckedAgainUntilAnAnswerSettlesIt)
 {
-    server().answer("pay/verifyIosPay", R"({"status":"fail","newCredits":1})");
+    dataCenter().token = "t";
+    server().answer("pay/verifyIosPay", R"({"status":"fail","msg":"invalid receipt","newCredits":1})");
     Util::verifyIosPay("forged");
     settle();
     EXPECT_EQ(dataCenter().getCoin(), 0);
+    EXPECT_THAT(dataCenter().iosReceipts, IsEmpty());
 
+    for (const auto& [body, status] :
+         {std::pair("<html>Bad Gateway</html>", 502), std::pair(R"({"status":"fail","msg":"invalid token"})", 200)}) {
+        SCOPED_TRACE(body);
+        server().answer("pay/verifyIosPay", body, status);
+        if (dataCenter().iosReceipts.empty())
+            Util::verifyIosPay("receipt");
+        else
+            runFrames(150); // past the wait before the next check
+        settle();
+        EXPECT_THAT(dataCenter().iosReceipts, ElementsAre("receipt"));
+    }
+    server().answer("pay/verifyIosPay", ok(R"("newCredits":900,"newTickets":2)"));
+    runFrames(150);
+    settle();
+    EXPECT_EQ(std::tuple(dataCenter().getCoin(), dataCenter().getGem(), dataCenter().tickets), std::tuple(900, 10, 2));
+    EXPECT_THAT(dataCenter().iosReceipts, IsEmpty());
+    EXPECT_EQ(server().targets().size(), 4u);
+}
+
+TEST_F(ServerAnswersTest, AnIosReceiptHandedInBeforeTheSignInIsCheckedAfterTheNextOne)
+{
     server().answer("pay/verifyIosPay", ok(R"("newCredits":900,"newTickets":2)"));
     Util::verifyIosPay("receipt");
     settle();
-    EXPECT_EQ(std::tuple(dataCenter().getCoin(), dataCenter().getGem(), dataCenter().tickets), std::tuple(900, 10, 2));
+    EXPECT_THAT(server().targets(), IsEmpty());
+
+    restart();
+    dataCenter().loadData();
+    EXPECT_THAT(dataCenter().iosReceipts, ElementsAre("receipt"));
+    dataCenter().token = "t";
+    IosReceipts::getInstance()->checkKept();
+    settle();
+    EXPECT_EQ(dataCenter().getCoin(), 900);
+    EXPECT_THAT(dataCenter().iosReceipts, IsEmpty());
 }

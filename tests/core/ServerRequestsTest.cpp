@@ -48,6 +48,9 @@ TEST_F(ServerRequestsTest, EachRequestSignsItsOwnList)
     EXPECT_EQ(Util::getAmazonPayUrl("d", "u"),
               server().url() + "pay/verifyAmazonPay2?playerId=42&data=d&userId=u&key=19d6ef5d58001f010fbde18af7da8164" +
                   token);
+    // Before the sign-in no check could pass: the store keeps the receipt until one can.
+    dataCenter().token.clear();
+    EXPECT_EQ(Util::getPayUrl("d+", "s/"), "");
 }
 
 TEST_F(ServerRequestsTest, ASpinSignsTheLifetimeCountAndIsPendingUntilItsOk)

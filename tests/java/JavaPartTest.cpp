@@ -19,6 +19,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 
+#include <functional>
 #include <thread>
 
 using namespace engine;
@@ -114,6 +115,7 @@ TEST_F(JavaPart, ReachesEveryNativeEntry)
     setConfiguration({.gameServer = "https://game/", .gameKey = std::string(32, 'k'), .storeKey = "c3RvcmU="});
     DataCenter& record = dataCenter();
     record.playerId = "77";
+    record.token = "t";
 
     EXPECT_EQ(java.call<std::string>(kC, "k"), "c3RvcmU=");
     EXPECT_EQ(java.call<std::string>(kC, "uid"), "77");
@@ -230,6 +232,15 @@ protected:
         dataCenter().setCoin(0);
     }
 
+    /// Plays frames until `done`, for at most ten seconds.
+    void playUntil(const std::function<bool()>& done)
+    {
+        for (int frame = 0; frame < 2000 && !done(); ++frame) {
+            java.call<bool>("engine/Surface", "frame");
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
     server::Server server{{.dataFolder = folder / "server", .keysFolder = kBuildFolder / "journey-keys"}};
     Configuration settings;
 };
@@ -246,7 +257,7 @@ TEST_F(PretendStore, SellsOnlyWhatTheStoreKeyAndTheTrustedServerVouchFor)
     EXPECT_THAT(buy("coins001"), HasSubstr("not the store's"));
     EXPECT_THAT(server.requests("verifyGooglePay"), IsEmpty());
 
-    server.replaceNextAnswer("verifyGooglePay", R"({"status":"fail","newCredits":5})");
+    server.replaceNextAnswer("verifyGooglePay", R"({"status":"fail","msg":"invalid receipt","newCredits":5})");
     EXPECT_THAT(buy("coins001"), HasSubstr("refused the purchase"));
 
     Configuration distrusting = settings;
@@ -277,6 +288,25 @@ TEST_F(PretendStore, ChecksAReceiptAgainWhileNoAnswerComesAndIsPaidOnce)
         EXPECT_EQ(server.coins() - before, 10'000'00);
     }
     EXPECT_GE(server.requests("verifyGooglePay").size(), 4u);
+}
+
+TEST_F(PretendStore, KeepsAReceiptOnDiskUntilTheNextStartHasSignedInAndItIsPaid)
+{
+    const std::int64_t before = server.coins();
+    const std::string token = std::exchange(dataCenter().token, "");
+    const fs::path kept = folder / "receipts";
+    PlatformAPI::buyItem(kProducts + "coins001", dataCenter().playerId);
+    playUntil([&] { return fs::exists(kept) && fs::file_size(kept) > 0; });
+    ASSERT_TRUE(fs::exists(kept)) << "no check could go out before the sign-in";
+    EXPECT_EQ(fs::status(kept).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    EXPECT_EQ(server.coins(), before);
+
+    startApp();
+    dataCenter().token = token;
+    playUntil([&] { return dataCenter().getCoin() != 0; });
+    EXPECT_EQ(server.coins() - before, 10'000'00);
+    EXPECT_EQ(dataCenter().getCoin(), server.coins());
+    EXPECT_EQ(fs::file_size(kept), 0u);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include <json/json.h>
 
+#include <algorithm>
+#include <fstream>
 #include <thread>
 
 using engine::JavaMethod;
@@ -20,9 +22,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// How long the store waits for the game server's answer to a receipt's check, and then before it checks again.
+/// How long the store waits for the game server's answer to a receipt's check. After a check that settled nothing the
+/// wait before the next doubles from the first to the longest; a game not yet signed in is asked again at its own pace.
 constexpr auto kCheckTimeout = std::chrono::seconds(20);
-constexpr auto kCheckAgainAfter = std::chrono::seconds(1);
+constexpr auto kFirstWait = std::chrono::milliseconds(1'000);
+constexpr auto kLongestWait = std::chrono::milliseconds(32'000);
+constexpr auto kSignInWait = std::chrono::seconds(1);
+constexpr const char* kKeptReceipts = "receipts";
 
 constexpr const char* kAddressBook =
     R"([{"address":"ada@example.com"},{"address":"ben@example.com"},{"address":"cleo@example.org"}])";
@@ -101,6 +107,9 @@ void FakeJava::moveTo(const fs::path& folder, int deviceNumber)
 void FakeJava::install()
 {
     pending_.clear();
+    readKept();
+    nextCheck_ = {};
+    failures_ = 0;
     engine::Java::install(std::make_unique<Bridge>(*this));
     engine::onShutdown([this] { stopChecks(); });
 }
@@ -140,18 +149,34 @@ void FakeJava::completePurchase()
             engine::logLine("the purchase failed: %s", refusal.what());
             return;
         }
-        checkReceipt(receipt);
+        keep(receipt);
     });
 }
 
-void FakeJava::checkReceipt(const server::Shop::Receipt& receipt)
+void FakeJava::keep(const server::Shop::Receipt& receipt)
 {
-    const JavaString url(Java_com_tollvane_util_C_u(nullptr, nullptr, JavaString(receipt.data).get(),
-                                                    JavaString(receipt.signature).get()));
-    Check& check = *checks_.emplace_back(std::make_unique<Check>());
+    kept_.push_back(receipt);
+    saveKept();
+    checkNext();
+}
+
+void FakeJava::checkNext()
+{
+    if (check_ || kept_.empty() || engine::now() < nextCheck_)
+        return;
+    const server::Shop::Receipt& receipt = kept_.front();
+    const std::string url = JavaString(Java_com_tollvane_util_C_u(nullptr, nullptr, JavaString(receipt.data).get(),
+                                                                  JavaString(receipt.signature).get()))
+                                .utf8();
+    if (url.empty()) {
+        nextCheck_ = engine::now() + kSignInWait;
+        return;
+    }
+    check_ = std::make_unique<Check>();
+    Check& check = *check_;
     check.receipt = receipt;
     check.giveUpAt = engine::now() + kCheckTimeout;
-    check.thread = std::jthread([&check, url = url.utf8(), inFlight = engine::TransferInFlight()] {
+    check.thread = std::jthread([&check, url, inFlight = engine::TransferInFlight()] {
         engine::HttpTransfer::Options options{.url = url, .httpsOnly = true};
         options.onBody = [&check](std::string_view chunk) {
             check.body += chunk;
@@ -164,41 +189,62 @@ void FakeJava::checkReceipt(const server::Shop::Receipt& receipt)
 
 void FakeJava::followChecks()
 {
-    std::vector<std::unique_ptr<Check>> ended;
-    for (auto check = checks_.begin(); check != checks_.end();) {
-        if ((*check)->ended) {
-            ended.push_back(std::move(*check));
-            check = checks_.erase(check);
-            continue;
-        }
-        if (engine::now() >= (*check)->giveUpAt)
-            (*check)->transfer.expire();
-        ++check;
+    if (check_ && !check_->ended) {
+        if (engine::now() >= check_->giveUpAt)
+            check_->transfer.expire();
+        return;
     }
-    for (const auto& check : ended) {
-        if (check->result.curlCode != 0 || check->result.httpCode != 200) {
-            checkAgain(check->receipt, engine::now() + kCheckAgainAfter);
-        } else if (Json::Value root;
-                   Json::Reader().parse(check->body, root) && root.isObject() && root["status"] == "ok") {
-            Java_com_tollvane_util_C_p2(nullptr, nullptr, JavaString(check->body).get());
-        }
+    if (check_)
+        settle(*std::unique_ptr<Check>(std::move(check_)));
+    checkNext();
+}
+
+void FakeJava::settle(const Check& check)
+{
+    Json::Value answer;
+    const bool answered = check.result.curlCode == 0 && check.result.httpCode == 200 &&
+                          Json::Reader().parse(check.body, answer) && answer.isObject();
+    const bool paid = answered && answer["status"] == "ok";
+    if (paid || (answered && answer["msg"] == "invalid receipt")) {
+        std::erase_if(kept_, [&](const auto& receipt) { return receipt.data == check.receipt.data; });
+        saveKept();
+        failures_ = 0;
+        if (paid)
+            Java_com_tollvane_util_C_p2(nullptr, nullptr, JavaString(check.body).get());
+        else
+            engine::logLine("the game server refused the purchase");
+        return;
     }
+    std::rotate(kept_.begin(), kept_.begin() + 1, kept_.end());
+    nextCheck_ = engine::now() +
+                 std::min<std::chrono::milliseconds>(kFirstWait * (1 << std::min(failures_++, 16)), kLongestWait);
 }
 
 void FakeJava::stopChecks()
 {
-    for (const auto& check : checks_)
-        check->transfer.abort();
-    checks_.clear();
+    if (check_)
+        check_->transfer.abort();
+    check_.reset();
 }
 
-void FakeJava::checkAgain(const server::Shop::Receipt& receipt, engine::TimePoint due)
+void FakeJava::readKept()
 {
-    pending_.push_back([this, receipt, due] {
-        if (engine::now() < due)
-            return checkAgain(receipt, due);
-        checkReceipt(receipt);
-    });
+    kept_.clear();
+    std::ifstream file(folder_ / kKeptReceipts);
+    for (std::string data, signature; file >> data >> signature;)
+        kept_.push_back({data, signature});
+}
+
+void FakeJava::saveKept() const
+{
+    const fs::path draft = folder_ / (std::string(kKeptReceipts) + ".draft");
+    {
+        std::ofstream file(draft, std::ios::trunc);
+        fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
+        for (const auto& receipt : kept_)
+            file << receipt.data << ' ' << receipt.signature << '\n';
+    }
+    fs::rename(draft, folder_ / kKeptReceipts);
 }
 
 void FakeJava::pickPicture()

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <list>
 #include <map>
 #include <memory>
 #include <set>
@@ -59,19 +58,27 @@ private:
     struct Check;
 
     void onCall(const std::string& method, const std::string& argument);
-    /// Has the server check the receipt on a thread of its own, as the store does, so that the frames go on while the
-    /// server is slow or silent. `followChecks` hands an "ok" to the game; while no answer comes the same receipt is
-    /// checked again a second later.
-    void checkReceipt(const server::Shop::Receipt& receipt);
-    void checkAgain(const server::Shop::Receipt& receipt, engine::TimePoint due);
-    /// Gives up on a check whose time is out, by the game's clock, and hands on what the ended ones brought.
+    /// Keeps the receipt on disk until an answer settles it, paid or refused as invalid, as the store does; the server
+    /// answers a receipt it has paid already with the player's totals. The kept receipts are checked one at a time,
+    /// oldest first, on a thread of their own so that the frames go on while the server is slow or silent; one that
+    /// brings no answer goes to the back and waits longer each time, up to a bound. A game that starts with receipts
+    /// kept checks them once the player has signed in.
+    void keep(const server::Shop::Receipt& receipt);
+    void checkNext();
+    /// Gives up on a check whose time is out, by the game's clock, and settles what an ended one brought.
     void followChecks();
-    /// Ends the checks under way unheard, as the store's threads end with the game.
+    void settle(const Check& check);
+    /// Ends a check under way unheard, as the store's threads end with the game; its receipt stays kept.
     void stopChecks();
+    void readKept();
+    void saveKept() const;
 
     std::vector<std::pair<std::string, std::string>> calls_;
     std::vector<std::function<void()>> pending_;
-    std::list<std::unique_ptr<Check>> checks_;
+    std::vector<server::Shop::Receipt> kept_;
+    std::unique_ptr<Check> check_;
+    engine::TimePoint nextCheck_{};
+    int failures_ = 0;
     std::string order_;
     std::filesystem::path folder_;
     server::Server* server_ = nullptr;

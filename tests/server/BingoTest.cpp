@@ -300,6 +300,18 @@ TEST_F(BingoTest, ALateBuyerNeverSeesTheEndOfTheRoundBeforeHisOwn)
     }
 }
 
+TEST_F(BingoTest, APurchaseIsAnsweredAsTheFirstAfterTheServerHasRestarted)
+{
+    const auto gems = server->player()->gems - kGemsPerCard;
+    const Json::Value first = send(me, "selectcards", "&c=1&req=cards-1");
+    ASSERT_EQ(server->player()->gems, gems);
+    restart();
+    EXPECT_EQ(send(me, "selectcards", "&c=1&req=cards-1"), first);
+    EXPECT_EQ(server->player()->gems, gems);
+    send(me, "selectcards", "&c=1&req=cards-2");
+    EXPECT_EQ(server->player()->gems, gems - kGemsPerCard) << "another key is another purchase";
+}
+
 TEST_F(BingoTest, NothingIsHadWithoutATokenASeatOrThePrice)
 {
     EXPECT_EQ(send(me, "status")["msg"]["code"], 3101);

@@ -3,21 +3,23 @@
 #include "server/Player.h"
 #include "server/base/Routes.h"
 
-#include <deque>
 #include <functional>
-#include <map>
 #include <string_view>
-#include <utility>
 
 namespace server {
 
+class Database;
+
 /// The answers given to the requests that move money or stock, by player, by kind of request and by the key that the
 /// game made when the player acted. The game sends that key with the request and with every resend of it, so a repeat,
-/// however late it comes and whatever has happened in between, is answered as the first was and changes nothing.
+/// however late it comes and whatever has happened in between, a restart of the server included, is answered as the
+/// first was and changes nothing. The answers are kept in the players' database, with the money that they moved.
 class Resends {
 public:
     /// The name of the request value that carries the key. A request without one is served each time it comes.
     static constexpr const char* kField = "req";
+
+    explicit Resends(Database& database);
 
     /// Serves `serve` once for each key of this `kind` of request; a repeat gets the first answer. A refusal is not
     /// kept, so a repeat of a refused request is judged afresh.
@@ -27,14 +29,9 @@ public:
 private:
     /// Of each kind, far more than a game has on its way at once. Counted by kind, so that the many daubs of a long
     /// session never push out a purchase of cards that the game may still send again.
-    static constexpr std::size_t kKeptPerKind = 256;
+    static constexpr int kKeptPerKind = 256;
 
-    struct Kept {
-        std::string key;
-        Answer answer;
-    };
-
-    std::map<std::pair<PlayerId, std::string>, std::deque<Kept>, std::less<>> kept_;
+    Database& database_;
 };
 
 } // namespace server

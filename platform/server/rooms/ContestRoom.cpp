@@ -139,7 +139,12 @@ void ContestRoom::closeRound()
             atResult_[seat.player.id] = now() + kSeatKeptAtResult;
     }
     lastPrize_ = std::exchange(jackpot, jackpotSeed());
+    std::map<PlayerId, Money> before;
+    for (const Seat& seat : seats)
+        before[seat.player.id] = seat.player.coins;
     end_ = settle(lastPrize_);
+    for (const Seat& seat : seats)
+        prizesPaid_[seat.player.id] += seat.player.coins - before[seat.player.id];
     running_ = false;
     ++endId_;
     lastEnd_ = now();

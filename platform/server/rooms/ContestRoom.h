@@ -17,6 +17,12 @@ public:
 
     Money jackpot;
     bool opensByItself = true; ///< for tests: false leaves it to `openRound`
+    /// For tests: what the rounds of this room have paid the player in all, apart from the player's own spins.
+    Money prizesPaidTo(PlayerId player) const
+    {
+        const auto paid = prizesPaid_.find(player);
+        return paid == prizesPaid_.end() ? 0 : paid->second;
+    }
 
 protected:
     /// `name` is "fight" or "horse", as in the members "lastfight" and "fightbetrange".
@@ -75,6 +81,7 @@ private:
     Time lastEnd_;
     /// The people whose game has not come back from the last round, with the time until which their seat is kept.
     std::map<PlayerId, Time> atResult_;
+    std::map<PlayerId, Money> prizesPaid_;
 
     // Of the running round, or else of the last.
     Json::Value open_{Json::objectValue};

@@ -130,27 +130,52 @@ TEST_P(ACardPurchase, IsChargedOnceForTheCardsThatTheRoomShows)
     expectTheWalletIsTheServers();
 }
 
-class APurchaseLostEveryTime : public Resends, public testing::WithParamInterface<int> {};
+class APurchaseLostEveryTime : public Resends, public testing::WithParamInterface<int> {
+protected:
+    /// Buys two cards in Egypt's shop; the server charges for them, and their answer and every resend are lost.
+    void buyTwoCardsAndLoseEveryAnswer()
+    {
+        enterShop(kEgyptBingo);
+        before = gems();
+        server.dropNextAnswer("selectcards");
+        for (int resend = 0; resend < 3; ++resend)
+            server.dropNextRequest("selectcards");
+        tap("bingo_egypt_cards_2.png");
+        play(2.5f);
+        ASSERT_EQ(gems(), before - 10) << "the first purchase was served";
+    }
+
+    /// From the bingo lobby, back to Egypt's shop, and the offer of the journey's cards bought there.
+    void comeBackAndBuy()
+    {
+        tap(named("card_*_bingo.png"));
+        waitFor<BingoBuyCardScene>();
+        buyCards(GetParam());
+        EXPECT_EQ(gems(), before - 10) << "for the cards of the first purchase, which the room shows";
+        expectTheRoomShowsTheCardsSold(2);
+        expectTheWalletIsTheServers();
+    }
+
+    int before = 0;
+};
 
 INSTANTIATE_TEST_SUITE_P(ThenBuying, APurchaseLostEveryTime, testing::Values(2, 1),
                          [](const auto& test) { return test.param == 2 ? "TheSame" : "Another"; });
 
 TEST_P(APurchaseLostEveryTime, IsSettledWhenThePlayerComesBackAndBuys)
 {
-    enterShop(kEgyptBingo);
-    const int before = gems();
-    server.dropNextAnswer("selectcards");
-    for (int resend = 0; resend < 3; ++resend)
-        server.dropNextRequest("selectcards");
-    tap("bingo_egypt_cards_2.png");
-    play(2.5f);
+    buyTwoCardsAndLoseEveryAnswer();
     tap("bingo_egypt_homeback_btn.png");
-    tap(named("card_*_bingo.png"));
-    waitFor<BingoBuyCardScene>();
-    buyCards(GetParam());
-    EXPECT_EQ(gems(), before - 10) << "for the cards of the first purchase, which the room shows";
-    expectTheRoomShowsTheCardsSold(2);
-    expectTheWalletIsTheServers();
+    comeBackAndBuy();
+}
+
+TEST_P(APurchaseLostEveryTime, IsSettledWhenTheGameIsStartedAgainAndThePlayerBuys)
+{
+    buyTwoCardsAndLoseEveryAnswer();
+    restart();
+    waitForLobby();
+    tap("bingo_btn.png");
+    comeBackAndBuy();
 }
 
 TEST_F(Resends, APackServedLateAfterItsResendIsPaidOnceThoughItsPowerUpHasBeenUsed)

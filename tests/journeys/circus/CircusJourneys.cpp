@@ -215,6 +215,35 @@ TEST_F(CircusJourney, ASpinWhoseAnswerIsLostIsNotSentAgain)
     EXPECT_TRUE(shows(Util::formatCoins(server.coins())));
 }
 
+TEST_F(CircusJourney, ASpinWhoseAnswerIsLostLeavesTheLobbyShowingTheServersCoins)
+{
+    using namespace std::chrono_literals;
+    struct Loss {
+        const char* what;
+        void (*plan)(server::Server& server);
+    };
+    const Loss losses[] = {
+        {"answer lost on a winning board", [](server::Server& server) { server.dropNextAnswer(kSpinPath); }},
+        {"request lost", [](server::Server& server) { server.dropNextRequest(kSpinPath); }},
+        {"answer lost, and the server slow to tell the coins",
+         [](server::Server& server) {
+             server.dropNextAnswer(kSpinPath);
+             server.delayNextAnswer("circus/app/circus.vlmgethistory", 5s);
+         }},
+    };
+    for (const auto& [what, plan] : losses) {
+        SCOPED_TRACE(what);
+        openMachine(kCircus);
+        plan(server);
+        spinOn(kThreeFives);
+        waitForText("Unable to reach game server");
+        tap("OK");
+        waitForLobby();
+        play(1);
+        expectServersCoins();
+    }
+}
+
 TEST_F(CircusJourney, AnAnswerThatCannotBeShownLeadsBackToTheLobby)
 {
     const std::string board = R"("matrix":[[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3]])";

@@ -182,6 +182,83 @@ TEST_F(Shop, TheGamePlaysOnWhileTheStoreWaitsForASilentServer)
     expectLabelsToMatchTheServer();
 }
 
+/// A way in which a purchase's check is still unsettled for the game when the game ends.
+struct UnsettledCheck {
+    std::string name;
+    std::function<void(server::Server&)> spoil;
+    float secondsBeforeQuitting;
+};
+
+void PrintTo(const UnsettledCheck& check, std::ostream* out)
+{
+    *out << check.name;
+}
+
+class ChecksAcrossARestart : public Shop, public WithParamInterface<UnsettledCheck> {};
+
+TEST_P(ChecksAcrossARestart, PayOnceAndTheNextStartShowsTheServersTotals)
+{
+    startInLobby();
+    const server::Player before = *server.player();
+    openShop("credits_bg.png");
+    GetParam().spoil(server);
+    tap("$9.99");
+    play(GetParam().secondsBeforeQuitting);
+    restart();
+    waitForLobby();
+    play(40);
+    EXPECT_EQ(server.coins(), before.coins + 40'000'00);
+    EXPECT_EQ(server.player()->tickets, before.tickets + 4);
+    expectLabelsToMatchTheServer();
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Shop, ChecksAcrossARestart, Values(
+    UnsettledCheck{"served_only_after_the_restart",
+                   [](server::Server& server) { server.delayNextRequest("verifyGooglePay", 30s); }, 5},
+    UnsettledCheck{"answer_lost_and_the_game_quits_before_the_check_again",
+                   [](server::Server& server) { server.dropNextAnswer("verifyGooglePay"); }, 0.5f},
+    UnsettledCheck{"answer_lost_and_the_game_quits_while_the_check_again_is_held",
+                   [](server::Server& server) {
+                       server.dropNextAnswer("verifyGooglePay");
+                       server.delayNextRequest("verifyGooglePay", 30s); }, 5}),
+    [](const auto& test) { return test.param.name; });
+// clang-format on
+
+TEST_F(Shop, TwoChecksAnsweredInReverseOrderShowTheServersNewestTotals)
+{
+    startInLobby();
+    const server::Player before = *server.player();
+    openShop("credits_bg.png");
+    server.delayNextAnswer("verifyGooglePay", 15s);
+    tap("$9.99");
+    tap("pop_close.png");
+    openShop("gems_bg.png");
+    tap("$24.99");
+    play(40);
+    EXPECT_EQ(server.coins(), before.coins + 40'000'00);
+    EXPECT_EQ(server.player()->gems, before.gems + 450);
+    expectLabelsToMatchTheServer();
+}
+
+TEST_F(Shop, AStoreOfflineForAWhileChecksLessAndLessOftenAndIsPaidOnceBack)
+{
+    startInLobby();
+    const server::Player before = *server.player();
+    openShop("credits_bg.png");
+    server.recordRequests();
+    for (int lost = 0; lost < 8; ++lost)
+        server.dropNextRequest("verifyGooglePay");
+    tap("$9.99");
+    play(60);
+    // Checked again after 1, 2, 4, 8 and 16 s; once a second this would have been eight checks and a purchase paid.
+    EXPECT_EQ(server.requests("verifyGooglePay").size(), 6u);
+    EXPECT_EQ(server.coins(), before.coins);
+    play(120);
+    EXPECT_EQ(server.coins(), before.coins + 40'000'00);
+    expectLabelsToMatchTheServer();
+}
+
 class FirstPurchase : public Shop {
 protected:
     FirstPurchase() : Shop({.firstPurchaseOffer = true}) {}

@@ -13,15 +13,18 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int kMishapPercent = 30;
-/// The bingo requests that move money or stock, and how often each is served late beside the other mishaps: they are
-/// few in a round, the more so the use of a power-up and the pack bought in a round, and each is worth a late serving
-/// that the game's resend overtakes.
+/// The bingo requests that move money or stock, and the store's check of a purchase, and how often each is served late
+/// beside the other mishaps: they are few in a round or a bout, the more so the use of a power-up and the pack bought
+/// in a round, and each is worth a late serving that the game's resend overtakes.
 struct MoneyRequest {
     std::string_view name;
     int latePercent;
 };
-constexpr MoneyRequest kMoneyRequests[] = {
-    {"selectcards", 35}, {"buyandtryusepropsitemingame", 60}, {"usepowerup", 60}, {"buypropsitem", 35}};
+constexpr MoneyRequest kMoneyRequests[] = {{"selectcards", 35},
+                                           {"buyandtryusepropsitemingame", 60},
+                                           {"usepowerup", 60},
+                                           {"buypropsitem", 35},
+                                           {"pay/verifyGooglePay", 35}};
 
 /// Short of and beyond each of the game's time limits.
 constexpr server::Duration kDelays[] = {200ms, 700ms, 2s, 4s, 7s, 12s, 17s, 25s};
@@ -95,6 +98,7 @@ void Gremlin::onRequest(const std::string& path)
     const auto serveLate = [&] {
         const server::Duration delay = chance.oneOf(kLateServings);
         heldBack_ = true;
+        (route.starts_with("/pay/verifyGooglePay") ? heldStoreCheck_ : heldOther_) = true;
         lostAnswers_ = lostAnswers_ || isLearnedAtTheNextAct(route);
         tell("served " + std::to_string(delay.count()) + " ms late");
         server_.delayNextRequest(path, delay);

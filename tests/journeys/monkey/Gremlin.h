@@ -42,12 +42,16 @@ public:
     {
         misled_ = false;
         heldBack_ = false;
+        heldStoreCheck_ = false;
+        heldOther_ = false;
         lostAnswers_ = false;
     }
     /// Whether, in this bout, it has garbled an answer, whose figures may look right to the game.
     bool hasMisled() const { return misled_; }
     /// Whether, in this bout, it has held a request back to serve it late.
     bool hasHeldBack() const { return heldBack_; }
+    /// Whether the requests held back in this bout are store checks of purchases alone.
+    bool hasHeldOnlyStoreChecks() const { return heldStoreCheck_ && !heldOther_; }
     /// Whether, in this bout, the game may have missed the answer to a request that was served: a game that learns
     /// the outcome only when it acts again may show the counters of before until then. An answer that comes late, or a
     /// request served after the game has sent it again, is no lost answer unless it moves money and the game learns its
@@ -64,5 +68,7 @@ private:
     std::atomic<int> mishaps_ = 0;
     std::atomic<bool> misled_ = false;
     std::atomic<bool> heldBack_ = false;
+    std::atomic<bool> heldStoreCheck_ = false;
+    std::atomic<bool> heldOther_ = false;
     std::atomic<bool> lostAnswers_ = false;
 };

@@ -1,6 +1,8 @@
 #include "journeys/monkey/Ledger.h"
 
 #include "server/bingo/Bingo.h"
+#include "server/rooms/Battles.h"
+#include "server/rooms/HorseRaces.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +14,13 @@ namespace {
 /// The roots of the bingo rooms.
 constexpr std::string_view kHalls[] = {"/bingoegypt/", "/bingopira/", "/bingomagic/"};
 /// The requests outside the bingo rooms that move money or stock, each with the value that tells one from another: the
-/// reward centre's plays by the game's key, a machine's report by its signature, which signs the count of spins, and a
-/// purchase by its receipt, which the store makes for one order.
+/// reward centre's plays and the battle's and the race's round spins by the game's key, a machine's report by its
+/// signature, which signs the count of spins, and a purchase by its receipt, which the store makes for one order. The
+/// daily bonus, gifts, invitations, tournament prizes and circus spins carry nothing that tells a resend from a new
+/// tap with the same values, so a late one and the next tap cannot be told from a double charge: they are not followed.
 constexpr std::pair<std::string_view, std::string_view> kKeyedElsewhere[] = {
+    {"/slotswow/fightspin", "req"},
+    {"/slotshorse/horsespin", "req"},
     {"/rewardCenter/wheelSpin", "req"},
     {"/rewardCenter/startHatGame", "req"},
     {"/rewardCenter/chooseHat", "req"},
@@ -35,6 +41,21 @@ std::string_view hallOf(std::string_view path)
 bool isBingoRoom(std::string_view path)
 {
     return !hallOf(path).empty();
+}
+
+/// What the rounds of the battle or race room in which the player sits have paid the player; 0 for other requests.
+/// Serving any request to the room may close its round, which pays prizes that no request of the player's asked for.
+server::Money roundPrizes(server::Server& server, const server::Player& player, std::string_view path)
+{
+    const auto prizesIn = [&player](auto&& rooms) {
+        const auto* room = rooms->template roomOf<server::ContestRoom>(player.id);
+        return room ? room->prizesPaidTo(player.id) : 0;
+    };
+    if (path.starts_with("/slotswow/"))
+        return prizesIn(server.service<server::Battles>());
+    if (path.starts_with("/slotshorse/"))
+        return prizesIn(server.service<server::HorseRaces>());
+    return 0;
 }
 
 /// The name of the value that keys a request that the ledger follows; none for a request that it does not follow.
@@ -130,7 +151,7 @@ Ledger::Ledger(server::Server& server)
           try {
               const server::Player player = *server.player(id);
               auto& bingo = *server.service<server::bingo::Bingo>();
-              Balance balance{.coins = player.coins,
+              Balance balance{.coins = player.coins - roundPrizes(server, player, path),
                               .gems = player.gems,
                               .tickets = player.tickets,
                               .level = player.level,

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-/// The monkey's own record, apart from every answer, of what the game asked the bingo rooms, the reward centre and the
-/// machines and the store for against what the server charged for it: each request with the coins, gems, tickets,
-/// experience, reports booked, power-ups and cards that serving it moved. Requests that carry the same key (the game's
+/// The monkey's own record, apart from every answer, of what the game asked the bingo rooms, the reward centre, the
+/// battle's and the race's rounds, the machines and the store for against what the server charged for it: each request
+/// with the coins, gems, tickets, experience, reports booked, power-ups and cards that serving it moved, less the round
+/// prizes that it happened to settle. Requests that carry the same key (the game's
 /// "req", a report's signed "key") are one request and its resends, by the game's own word, however long apart they
 /// come. A request without a key is grouped by its route and values: one that the game has given up waiting for (held
 /// back or its answer delayed past the game's time-out) is still unanswered to the game, and one sent again with the

@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "journeys/monkey/Books.h"
 #include "journeys/monkey/Gremlin.h"
+#include "journeys/monkey/HeldCheckRestart.h"
 #include "journeys/monkey/Impostor.h"
 #include "journeys/monkey/Ledger.h"
 #include "journeys/monkey/Outage.h"
@@ -150,6 +151,7 @@ protected:
     Impostor impostor{*this};
     Books books{*this};
     PackBooks packBooks{*this};
+    HeldCheckRestart heldCheckRestart{*this, gremlin, books};
     Ledger ledger{server};
     double lastRest = 0;
     double longestTap = 0;
@@ -177,6 +179,7 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
         outage.startBout();
         playBout();
         gremlin.awake = false;
+        heldCheckRestart.mayStrike();
         // What it holds back is served before the books are taken, in this start of the game or the next.
         if (gremlin.hasHeldBack())
             play(std::chrono::duration<float>(Gremlin::kLongestLateServing).count());

@@ -12,10 +12,11 @@ class Gremlin;
 class Outage {
 public:
     /// How long the server says nothing.
-    static constexpr double kLength = 48;
-    /// The rooms give up on a server that has answered nothing for 20 s; a battle round or a race counts from its
-    /// first poll, which may come some seconds after it opens.
-    static constexpr double kLongestWithoutWayOut = 40;
+    static constexpr double kLength = 60;
+    /// The rooms give up on a server that has answered nothing for 20 s, which their once-a-second watchdog sees
+    /// within 22 s; a battle round or a race counts from its first poll, after its introduction: up to 25 s for a
+    /// battle that opens treasures first.
+    static constexpr double kLongestWithoutWayOut = 50;
 
     Outage(Tour& tour, Gremlin& gremlin, std::uint64_t seed) : tour_(tour), gremlin_(gremlin), chance_(seed) {}
 

@@ -12,6 +12,7 @@ public final class App {
     public static void start(String library, String dataFolder) throws IOException {
         device = new Device(Path.of(dataFolder));
         System.load(library);
+        Store.start(device.keptReceipts());
     }
 
     static Device device() {

@@ -41,6 +41,11 @@ final class Device {
         return root.resolve("picked.png");
     }
 
+    /** Where the store keeps the receipts that the game server has not yet settled. */
+    Path keptReceipts() {
+        return root.resolve("receipts");
+    }
+
     /** Deletes what a pack's folder holds. Refuses any folder that does not really lie below the pack folder. */
     void emptyPack(Path folder) throws IOException {
         if (!Files.isDirectory(folder)) {
