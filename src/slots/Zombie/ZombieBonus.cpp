@@ -159,13 +159,16 @@ void ZombieMachine::showBonusWon()
 
 /// A bonus of the base game is reported by itself. One within a series is part of it: its win goes into the series'
 /// and is reported with it at the series' end, as what the free spins win is, so that a series sends nothing to the
-/// server until it ends and never waits for an answer, and what it reports does not depend on the server's pace.
+/// server until it ends and never waits for an answer, and what it reports does not depend on the server's pace. What
+/// the series has shown so far waits on disk meanwhile, so that the next start pays it if the game ends first.
 void ZombieMachine::settleBonus()
 {
-    if (inFreeSpins)
+    if (inFreeSpins) {
         seriesWon_ += getWon();
-    else
+        keepSpin(getGameID(), 0, seriesWon_);
+    } else {
         payReported(getWon());
+    }
     setWon(0);
 }
 

@@ -190,6 +190,28 @@ TEST_F(ZombieNight, SeriesHoldsItsBonusesAndReportsThemWithItsOwnWins)
     expectCoinsSettled();
 }
 
+/// A bonus that has shown its win within a series is paid at the next start, with what the series has won so far, if
+/// the game ends before the series does: it is not reported by itself, but it waits on the device.
+TEST_F(ZombieNight, BonusWithinASeriesIsPaidOnceIfTheGameEndsBeforeTheSeries)
+{
+    openZombie();
+    const std::int64_t before = server.coins();
+    land(kBoth);
+    tapSpin();
+    tapEntry();
+    enterGraveyard();
+    land(kLoss);
+    pick(0);
+    pick(9);
+    EXPECT_EQ(waitForSummary(), "$60.00");
+
+    restart();
+    waitForLobby();
+    EXPECT_EQ(server.coins(), before - kStake + 2 * kStake);
+    EXPECT_EQ(shownCoins(), server.coins());
+    EXPECT_EQ(server.spinsSettled(), 2);
+}
+
 TEST_F(ZombieNight, EachModeHoldsItsOwnWilds)
 {
     openZombie();
