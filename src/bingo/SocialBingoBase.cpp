@@ -119,6 +119,13 @@ void SocialBingoBase::dealAPIFailed(SocialSlotsRequest* request)
         (this->*route->onFailure)();
 }
 
+void SocialBingoBase::cancelEverySending()
+{
+    cancelAllNetworkRequest();
+    resends_.clear();
+    resendTimer_.stop();
+}
+
 void SocialBingoBase::sendAgainLater(BingoBaseAPI* request)
 {
     resends_.emplace_back(request);
