@@ -2,6 +2,7 @@
 
 #include "bingo/BingoRecords.h"
 #include "bingo/BingoRequests.h"
+#include "bingo/BingoStorePurchases.h"
 
 #include <algorithm>
 
@@ -136,8 +137,12 @@ void SocialBingoBase::sendAgainLater(BingoBaseAPI* request)
 void SocialBingoBase::sendAgain()
 {
     for (const engine::Ref<BingoBaseAPI>& again : std::exchange(resends_, {})) {
+        // A request that may have moved money or stock is not given up with the screen's interest in it: the game
+        // goes on with it until its answer tells the balances.
         if (awaitsAnswers())
             sendRequest(again.get());
+        else
+            BingoStorePurchases::getInstance()->goOnWith(*again);
     }
 }
 

@@ -240,6 +240,26 @@ TEST_F(Resends, APackServedLateAfterTheRoundHasEndedIsPaidOnce)
     expectTopBarShowsTheWallet();
 }
 
+TEST_F(Resends, APackWhoseAnswerIsLostAsTheRoundEndsShowsThePowerUpsThatItBrought)
+{
+    enterShop(kEgyptBingo);
+    own({});
+    startRound(1);
+    daub(0, plainNumbers(0, 3));
+    const std::string basket = named("*_prop_shopping_basket.png");
+    waitFor(Target(basket).in(ofType<BingoNumberPowerupView>()));
+    const auto coins = server.coins();
+    server.dropNextAnswer("ingame");
+    server.dropNextRequest("ingame");
+    tapMeter();
+    tap(named("*_bingo_buy_prop_btn_0.png"));
+    skipToTheEnd();
+    waitFor<BingoRoundSummaryDialog>();
+    play(3);
+    EXPECT_EQ(server.coins(), coins - 700 * kCoin);
+    expectTheWalletIsTheServers();
+}
+
 TEST_F(Resends, AUseServedLateAfterItsResendUsesOnePowerUpThoughTheMeterHasFilledAgain)
 {
     startARoundWithTwoPowerupsAndTheMeterFull();
