@@ -36,11 +36,6 @@ void BingoStorePurchases::onBuyCard(const std::string& answer)
     takeTheBalances<EgyptSelectCardsParser>(answer);
 }
 
-void BingoStorePurchases::onDaub(const std::string& answer)
-{
-    takeTheBalances<EgyptDaubParser>(answer);
-}
-
 void BingoStorePurchases::onUsePowerUP(const std::string& answer)
 {
     takeTheBalances<EgyptUsePowerupParser>(answer);

@@ -9,7 +9,7 @@
 /// Sends the store's purchases of power-ups, and settles them whether or not the store that made one still shows: a
 /// purchase whose answer is lost goes again with its key until an answer comes, and the coins and power-ups that the
 /// game shows are then taken from that answer. A purchase of cards whose shop was left before its answer came, and any
-/// request that moves money or stock and that its screen no longer sends again, go on here in the same way. It lasts
+/// purchase or use of power-ups that its screen no longer sends again, go on here in the same way. It lasts
 /// for as long as the game runs.
 class BingoStorePurchases : public Singleton<BingoStorePurchases>, public SocialBingoBase {
 public:
@@ -28,7 +28,6 @@ public:
 private:
     void onBuyItemSuccess(const std::string& answer) override;
     void onBuyCard(const std::string& answer) override;
-    void onDaub(const std::string& answer) override;
     void onUsePowerUP(const std::string& answer) override;
     void onBuyItemInGameSuccess(const std::string& answer) override;
 

@@ -137,11 +137,12 @@ void SocialBingoBase::sendAgainLater(BingoBaseAPI* request)
 void SocialBingoBase::sendAgain()
 {
     for (const engine::Ref<BingoBaseAPI>& again : std::exchange(resends_, {})) {
-        // A request that may have moved money or stock is not given up with the screen's interest in it: the game
-        // goes on with it until its answer tells the balances.
+        // A purchase or a use is not given up with the screen's interest in it: the game goes on with it until its
+        // answer tells the balances. What the daubs and the claim earned comes with the end of their round.
+        const bool comesWithTheRound = dynamic_cast<DaubAPI*>(again.get()) || dynamic_cast<BingoAPI*>(again.get());
         if (awaitsAnswers())
             sendRequest(again.get());
-        else
+        else if (!comesWithTheRound)
             BingoStorePurchases::getInstance()->goOnWith(*again);
     }
 }
