@@ -2,6 +2,7 @@
 
 #include "core/Games.h"
 #include "core/Util.h"
+#include "engine/Director.h"
 #include "journeys/GameList.h"
 #include "lobby/ranking/LastResultCheck.h"
 #include "server/services/Machines.h"
@@ -14,6 +15,7 @@
 #include "slots/FRUIT/Rules.h"
 #include "slots/FreeSpinDialog.h"
 #include "slots/Miner/Rules.h"
+#include "slots/Popups.h"
 #include "slots/RedHat/Rules.h"
 #include "slots/TheJurassic/Rules.h"
 #include "slots/UFO/Rules.h"
@@ -25,10 +27,14 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
+#include <set>
 
 #include <unistd.h>
 
@@ -236,20 +242,43 @@ protected:
     /// The player starts each bonus and picks its graves from the left as soon as they show, as slotsim's player does.
     void pickBonusesUntilTheSeriesEnds(const std::function<float()>& timeLeft)
     {
-        const float left = engine::windowCenter().x - 280;
         const int seriesEnded = timesLogged("series has played");
         const int hurried = timesLogged("free-spin series has been shown for");
-        for (int grave = 0; timesLogged("series has played") == seriesEnded && timeLeft() > 0; play(0.25f)) {
-            if (timesLogged("free-spin series has been shown for") > hurried) {
-                continue; // it picks by itself, and a dialog may go between a look and a tap
-            } else if (FreeSpinDialog* start = bonusStartInPlace()) {
-                tap(start->panel());
-                grave = 0;
-            } else if (shows("rip.png")) {
-                tapAt({left + 140 * (grave % 5), 420 - 160 * (grave / 5)});
-                grave = (grave + 1) % 10;
-            }
+        for (; timesLogged("series has played") == seriesEnded && timeLeft() > 0; play(0.25f)) {
+            // Once hurried, it picks by itself, and a dialog may go between a look and a tap.
+            if (timesLogged("free-spin series has been shown for") == hurried)
+                pickAsSlotsimDoes();
         }
+    }
+
+    /// Starts a bonus that waits, or picks the first grave still standing of one that shows.
+    void pickAsSlotsimDoes()
+    {
+        if (FreeSpinDialog* start = bonusStartInPlace())
+            tap(start->panel());
+        else if (engine::Node* stone = firstStandingGravestone())
+            tap(stone); // taken once the fog has gone
+    }
+
+    /// The first gravestone in reading order that no pick has opened, nor the hand shown through.
+    engine::Node* firstStandingGravestone() const
+    {
+        engine::Node* first = nullptr;
+        for (engine::Node* stone : findAll("rip.png")) {
+            if (stone->opacity() == 255 &&
+                (!first || std::pair(-stone->y(), stone->x()) < std::pair(-first->y(), first->x())))
+                first = stone;
+        }
+        return first;
+    }
+
+    /// The server answers every spin report that late, until the test ends or another listener takes its place.
+    void answerSpinReportsLate(std::chrono::seconds roundTrip)
+    {
+        server.announceRequests([this, roundTrip](const std::string& path) {
+            if (path.find("player/spin") != std::string::npos)
+                server.delayNextAnswer("player/spin", roundTrip);
+        });
     }
 
     FreeSpinDialog* bonusStartInPlace()
@@ -310,6 +339,13 @@ TEST_P(ChainsOnOddStrips, EndAndArePaid)
     }
     expectSeriesReportsWhatItPlayed(chain);
     expectCoinsSettled();
+    if (chain.gameId == kRedHat) { // every cell of the window shows its symbol, on the page in view, and nothing more
+        const std::vector<std::string> pictures = picturesIn(ofType<SlotMachine>());
+        EXPECT_EQ(
+            std::ranges::count_if(pictures, [](const std::string& each) { return each.starts_with("red_hat_item_"); }),
+            kReelCount * 3)
+            << testing::PrintToString(pictures);
+    }
     screenshot("chain-at-rest-" + nameOf(chain));
 }
 
@@ -429,6 +465,48 @@ const ChainCase kChainCases[] = {
         Ending::kAtItsBound,
         kSeriesBound,
         "held"},
+    // A line or two of 8s on every free spin, which cascade a step or so; the last reels' scatters renew the series
+    // now and then.
+    ChainCase{kRedHat,
+              RedHat::kRules,
+              {"8 8 8 8 8 8 0", "8 8 8 8 8 8 0", "8 8 8 8 8 8 0", "SCATTER SCATTER 1", "SCATTER 1 2"},
+              {"8 0 1", "8 2 3", "8 4 5", "SCATTER SCATTER 1 2 3", "SCATTER 5 6 7 0 1"},
+              Ending::kEitherWay,
+              kSeriesBound,
+              "cascades"},
+    // A sticky reel re-spins every free spin once, and no line ever wins; three scatters renew the series now and then.
+    ChainCase{kCandy,
+              Candy::kRules,
+              kScatterOnThreeReels,
+              {"SCATTER 1 2", "SCATTER 6 7 0 1 2", "SCATTER 3 4 5 6 7", "STICKY", "1"},
+              Ending::kAtItsBound,
+              kSeriesBound,
+              "reSpinNoLine"},
+    // A wild on the fourth reel of every free spin breaks the egg of seven free spins that the last one laid.
+    ChainCase{kJurassic,
+              TheJurassic::kRules,
+              {"1 2 3", "4 5 6", "1 2 3", "WILD", "7 8 9"},
+              {"1 2 3", "4 5 6", "1 2 3", "WILD 4 5", "7 8 9"},
+              Ending::kAtItsBound,
+              kSeriesBound,
+              "oneEgg"},
+    // Every free spin wins a line of FARM or more, whose cascade goes on a step or a few; four steps renew the series.
+    ChainCase{kCowboy,
+              cowboy::kRules,
+              kCowboyEndless,
+              {"FARM TRUCK", "FARM TRUCK SHACK", "FARM FARM TRUCK SHACK", "MILK", "CHICKEN"},
+              Ending::kEitherWay,
+              kSeriesBound,
+              "cascadeEach"},
+    // A reel of ZEUS makes every free spin hot, and no line wins; three BONUS renew the series now and then.
+    ChainCase{kAladdin,
+              aladdin::kRules,
+              {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"},
+              {"ZEUS", "BONUS HARP HARP HARP", "BONUS VASE VASE VASE VASE VASE",
+               "BONUS SCROLL SCROLL SCROLL SCROLL SCROLL", "VASE"},
+              Ending::kEitherWay,
+              kSeriesBound,
+              "hotNoLine"},
     ChainCase{kMiner,
               Miner::kRules,
               {"WOMAN", "WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN",
@@ -461,24 +539,213 @@ TEST_F(ChainPlay, ZombieSeriesWhosePlayerStopsTappingComesToRest)
     expectCoinsSettled();
 }
 
+/// A wait that a row of the table above forces on every free spin of a series that goes on long enough to hurry.
+struct HurriedWait {
+    std::string row; ///< the name of the row whose strips force it
+    std::string wait;
+    std::string cue; ///< a part of the name of a sound that the wait plays each time
+};
+
+void PrintTo(const HurriedWait& wait, std::ostream* out)
+{
+    *out << wait.row << " (" << wait.wait << ")";
+}
+
+/// A frame of the hurry that runs this many of the scene's steps or more hurries on far enough for a wait that kept to
+/// the frames drawn to stand out: it would take this many times its own length of the scene's seconds.
+constexpr int kFastSteps = 16;
+
+/// How a series went before and after it began to hurry on: the play time and free spins that the machine logged, and
+/// the scene's own seconds once the hurry had gone fast, which its faster steps add up to.
+struct SeriesPace {
+    double hurriedAt = 0; ///< seconds of play from the series' start
+    int playedBefore = 0; ///< free spins begun by then
+    double shown = 0;
+    int played = 0;
+    int playedWhenFast = -1; ///< free spins begun by the first frame of `kFastSteps`
+    double sceneWhenFast = 0;
+
+    int playedAfter() const { return played - playedBefore; }
+    int playedFast() const { return playedWhenFast < 0 ? 0 : played - playedWhenFast; }
+    double beforeEach() const { return hurriedAt / std::max(playedBefore, 1); }
+    double afterEach() const { return (shown - hurriedAt) / std::max(playedAfter(), 1); }
+    double sceneFastEach() const { return sceneWhenFast / std::max(playedFast(), 1); }
+};
+
+/// Each wait of a series goes faster once the series hurries on, whatever keeps it: the scene's actions, its timers,
+/// a sound, a request. A free spin once the hurry has gone fast takes about as many of the scene's seconds as one
+/// before it: a wait that kept to the clock of the frames drawn would take as many of those, and many times more of the
+/// scene's. At two steps a frame, where the hurry begins, such a wait could not be told from the spread between free
+/// spins, so the rows' series go on for dozens of free spins at the faster pace. Each free spin before the hurry is
+/// heard to have the wait. After the tap that starts the series (and its entry's, where that waits for one) the player
+/// taps no more, but Zombie's, who picks in its pick bonuses as slotsim's player does until the hurry picks by itself.
+class HurriedWaits : public ChainPlay, public testing::WithParamInterface<HurriedWait> {
+protected:
+    /// Plays the series to its summary, counting the big wins shown before the hurry (each stays for seconds, which a
+    /// look every quarter of a second sees) and the scene's seconds once it goes fast, frame by frame.
+    SeriesPace playSeries(const ChainCase& chain, const std::function<float()>& timeLeft, int& bigWins)
+    {
+        const engine::Director& director = engine::Director::get();
+        SeriesPace pace;
+        bool bigWinShown = false;
+        sounds().clear();
+        while (timesLogged("free-spin series has played") == 0 && timeLeft() > 0) {
+            if (timesLogged("free-spin series has been shown for") == 0) {
+                if (chain.gameId == kZombie)
+                    pickAsSlotsimDoes();
+                play(0.25f);
+                const bool shown = shows(ofType<BigWinPopup>());
+                bigWins += shown && !bigWinShown;
+                bigWinShown = shown;
+                const int freeSpin = find<SlotMachine>()->freeSpinsPlayed();
+                for (const std::string& sound : sounds())
+                    soundsBySpin[freeSpin].insert(sound);
+                sounds().clear();
+            } else {
+                if (pace.playedWhenFast < 0 && director.stepsPerFrame() >= kFastSteps)
+                    pace.playedWhenFast = find<SlotMachine>()->freeSpinsPlayed();
+                if (pace.playedWhenFast >= 0)
+                    pace.sceneWhenFast += director.stepsPerFrame() * director.frameInterval();
+                playFrames(1);
+            }
+        }
+        const std::vector<std::string> hurried = linesLogged("free-spin series has been shown for");
+        const std::vector<std::string> ended = linesLogged("free-spin series has played");
+        EXPECT_EQ(hurried.size(), 1u) << "the series never hurried";
+        EXPECT_EQ(ended.size(), 1u);
+        if (hurried.size() == 1 && ended.size() == 1) {
+            const char* hurry = std::strstr(hurried.front().c_str(), "shown for");
+            const char* end = std::strstr(ended.front().c_str(), "has played");
+            EXPECT_EQ(
+                std::sscanf(hurry, "shown for %lf s, and hurries on after %d", &pace.hurriedAt, &pace.playedBefore), 2)
+                << hurry;
+            EXPECT_EQ(std::sscanf(end, "has played %d free spins in %lf", &pace.played, &pace.shown), 2) << end;
+        }
+        return pace;
+    }
+
+    /// The sounds played before the hurry, by the free spin under way when a look heard them.
+    std::map<int, std::set<std::string>> soundsBySpin;
+};
+
+TEST_P(HurriedWaits, GoFasterOnceTheSeriesHurries)
+{
+    const HurriedWait& wait = GetParam();
+    const ChainCase& chain =
+        *std::ranges::find_if(kChainCases, [&wait](const ChainCase& each) { return nameOf(each) == wait.row; });
+    server.recordRequests();
+    openOn(chain, chain.free);
+    const double tapped = now();
+    const auto timeLeft = [tapped, this] { return static_cast<float>(kLongestChain - (now() - tapped)); };
+    if (chain.gameId == kMiner)
+        queueDraws(std::vector<std::uint32_t>(8, 1)); // the last reel's scatter out of sight: the panel is held
+    tapSpin();
+    waitFor<FreeSpinDialog>(timeLeft());
+    if (chain.gameId == kAladdin || chain.gameId == kCowboy)
+        waitForEntry(); // which goes by itself
+    else
+        tapEntry();
+    int bigWins = 0;
+    const SeriesPace pace = playSeries(chain, timeLeft, bigWins);
+    summary = waitForSummary(timeLeft());
+    waitUntilIdle(timeLeft());
+    const double played = now() - tapped;
+    std::cout << wait.row << " (" << wait.wait << "): before the hurry " << pace.playedBefore << " free spins in "
+              << pace.hurriedAt << " s of play, " << pace.beforeEach() << " s each, " << bigWins
+              << " big wins; after it " << pace.playedAfter() << " in " << pace.shown - pace.hurriedAt << " s, "
+              << pace.afterEach() << " s each; at " << kFastSteps << " steps a frame or more " << pace.playedFast()
+              << ", " << pace.sceneFastEach() << " s of the scene's each; at rest " << played << " s after the tap"
+              << std::endl;
+    // Every free spin before the hurry, but the one that it found under way, had the wait.
+    for (int freeSpin = 1; freeSpin < pace.playedBefore; ++freeSpin) {
+        EXPECT_TRUE(std::ranges::any_of(
+            soundsBySpin[freeSpin],
+            [&wait](const std::string& sound) { return sound.find(wait.cue) != std::string::npos; }))
+            << "free spin " << freeSpin << " did without the wait: " << testing::PrintToString(soundsBySpin[freeSpin]);
+    }
+    if (wait.wait == "big win") {
+        EXPECT_GE(bigWins, pace.playedBefore - 1) << "not every free spin won big";
+    }
+    EXPECT_GE(pace.playedFast(), 8) << "the series hardly went on once its hurry went fast";
+    EXPECT_LT(pace.sceneFastEach(), 2 * pace.beforeEach()) << "a wait kept to the frames drawn";
+    EXPECT_LE(played, kLongestChain);
+    EXPECT_TRUE(summary.starts_with('$')) << summary;
+    expectSeriesReportsWhatItPlayed(chain);
+    expectCoinsSettled();
+}
+
+/// A Zombie series of pick bonuses waits for no answer of the server until its end. However slowly the server answers,
+/// up to the game's own time-out, the series comes to rest within the bound.
+class SlowServer : public ChainPlay, public testing::WithParamInterface<int> {};
+
+TEST_P(SlowServer, ZombieSeriesOfPickBonusesComesToRest)
+{
+    const ChainCase& chain = *std::ranges::find_if(
+        kChainCases, [](const ChainCase& each) { return nameOf(each) == "zombie_series_pickBonus"; });
+    answerSpinReportsLate(std::chrono::seconds(GetParam()));
+    server.recordRequests();
+    openOn(chain, chain.free);
+    const double played = playChainOut(chain);
+    server.announceRequests(nullptr);
+    std::cout << "answers " << GetParam() << " s late: at rest after " << played << " s of play" << std::endl;
+    EXPECT_LE(played, kLongestChain);
+    EXPECT_TRUE(summary.starts_with('$')) << summary;
+    expectSeriesReportsWhatItPlayed(chain);
+    expectCoinsSettled();
+}
+
+/// Each row's series goes on for dozens of free spins once its hurry has gone fast. Viking holds its reels as the
+/// other themed machines do, by their shared stop delays, which FRUIT, Elf and Arthur time here: its own rows' series
+/// end too soon after the hurry to tell.
+// clang-format off
+const HurriedWait kHurriedWaits[] = {
+    {"elf_series",                "big win",      "big-win-voice"},
+    {"candy_series_reSpinNoLine", "re-spins",     "candy_sticky"},
+    {"aladdin_series_hotNoLine",  "hot re-spins", "special_feature_trigger"},
+    {"jurassic_series_oneEgg",    "eggs",         "break_egg"},
+    {"elf_series_held",           "held reels",   "reel_special_stop"},
+    {"fruit_series_rare",         "held reels",   "reel_special_stop"},
+    {"arthur_series",             "held reels",   "reel_special_stop"},
+    {"cowboy_series_cascadeEach", "cascade",      "collecting"},
+    {"red_hat_series_cascades",   "cascade",      "big_wind"},
+    {"zombie_series_pickBonus",   "pick bonus",   "bonus_game_over"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(, HurriedWaits, testing::ValuesIn(kHurriedWaits),
+                         [](const testing::TestParamInfo<HurriedWait>& info) { return info.param.row; });
+
+INSTANTIATE_TEST_SUITE_P(, SlowServer, testing::Values(2, 3, 15),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "s"; });
+
 /// The longest series that `slotsim rtp` finds on a machine's own strips, played again in the game from the draws
 /// that it wrote, and timed from the tap to rest. The game plays the series that slotsim played: as many free spins,
 /// none of them given up, and the same win. Each draw of a spin is an outcome, and the looks come from the cosmetic
 /// source, so the game draws as slotsim did; a rule that the two read differently shows here.
 class SlotsimSeries : public ChainPlay, public testing::WithParamInterface<int> {
 protected:
-    /// Runs slotsim over that many paid spins of the machine and answers the spin that began its longest series.
-    static Json::Value longestSeries(int gameId, long paidSpins)
+    /// Runs slotsim over that many paid spins of the machine and answers the spin that began its longest series. With
+    /// `strips`, slotsim plays the strips that the server serves now in place of its own.
+    Json::Value longestSeries(int gameId, long paidSpins, bool strips = false)
     {
-        const fs::path file = fs::temp_directory_path() / ("slotsim-series-" + std::to_string(::getpid()) + ".json");
-        const std::string command = (fs::path(VELLAMORA_BUILD_DIR) / "bin" / "slotsim").string() + " rtp --game " +
-                                    std::to_string(gameId) + " --spins " + std::to_string(paidSpins) +
-                                    " --longest-series " + file.string() + " > /dev/null";
+        const std::string stem = fs::temp_directory_path() / ("slotsim-series-" + std::to_string(::getpid()));
+        const fs::path file = stem + ".json";
+        const fs::path stripsFile = stem + "-strips.json";
+        std::string command = (fs::path(VELLAMORA_BUILD_DIR) / "bin" / "slotsim").string() + " rtp --game " +
+                              std::to_string(gameId) + " --spins " + std::to_string(paidSpins) + " --longest-series " +
+                              file.string();
+        if (strips) {
+            std::ofstream(stripsFile) << Json::writeString(Json::StreamWriterBuilder(),
+                                                           server.service<server::Machines>()->configuration(gameId));
+            command += " --strips " + stripsFile.string();
+        }
+        command += " > /dev/null";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         Json::Value spin;
         std::ifstream in(file);
         EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &spin, nullptr)) << file;
         fs::remove(file);
+        fs::remove(stripsFile);
         return spin;
     }
 
@@ -495,6 +762,11 @@ protected:
         server.recordRequests();
         openMachine(gameId);
         queueDraws(draws);
+        // The spins that held wilds or laid eggs with which the series begins.
+        for (int paid = 1; paid < spin["paidSpins"].asInt(); ++paid) {
+            tapSpin();
+            waitUntilIdle();
+        }
         const ChainCase chain{gameId, row->rules, {}, {}, Ending::kByItself};
         std::size_t reportsBefore = 0;
         const double played = playChainOut(chain, reportsBefore);
@@ -511,14 +783,19 @@ protected:
         for (std::size_t report = reportsBefore; report < sent.size(); ++report)
             paid += sent[report].creditWon;
         EXPECT_EQ(paid, 100 * win) << testing::PrintToString(sent);
+        // What the paid spins won themselves, those before the series' own included, as slotsim played them.
+        std::int64_t paidSpinsWon = 0;
+        for (std::size_t report = 0; report < reportsBefore; ++report)
+            paidSpinsWon += sent[report].creditWon;
+        EXPECT_EQ(paidSpinsWon, 100 * spin["paidWin"].asInt64()) << testing::PrintToString(sent);
         EXPECT_EQ(timesLogged(kSeriesBound), 0);
         EXPECT_LE(played, kLongestChain);
         expectCoinsSettled();
     }
 };
 
-/// The longest series of 100,000 paid spins, on every machine whose series renews itself and begins with one paid
-/// spin of a new game (TheJurassic's begins with an egg that earlier spins laid).
+/// The longest series of 100,000 paid spins, on every machine whose series renews itself, from a new game: with the
+/// paid spins before it that laid the eggs or held the wilds with which it begins, if any.
 TEST_P(SlotsimSeries, PlaysInTheGameAsInSlotsim)
 {
     replay(longestSeries(GetParam(), 100000));
@@ -526,8 +803,38 @@ TEST_P(SlotsimSeries, PlaysInTheGameAsInSlotsim)
 
 INSTANTIATE_TEST_SUITE_P(, SlotsimSeries,
                          testing::Values(kAladdin, kCowboy, kMiner, kEismeer, kElf, kArthur, kViking, kUfo, kZombie,
-                                         kRedHat, kCandy, kFruit, kEgypt),
+                                         kRedHat, kCandy, kJurassic, kFruit, kEgypt),
                          [](const testing::TestParamInfo<int>& info) { return machineWithId(info.param).name; });
+
+/// Zombie's own free-spin strips show no BONUS, so its longest series holds no pick bonus. On these, a free spin in
+/// three or so starts one, and a series runs long enough to hurry on: the gravestones that the game deals must be those
+/// that slotsim deals, draw for draw, or the bonuses pay otherwise and the free spins after them stop elsewhere. With a
+/// slow server the series reports the same as with a prompt one: once, at its end, its bonuses with it, for the
+/// player's books and tournaments count reports.
+class ZombieSeriesOfBonuses : public SlotsimSeries {};
+
+TEST_P(ZombieSeriesOfBonuses, PaysAsInSlotsim)
+{
+    server.service<server::Machines>()->setStrips(
+        kZombie, columnsOf(Zombie::kRules.prefix, kScatterOnThreeReels),
+        freeColumnsOf(Zombie::kRules, {"BONUS 1 2 3 4", "BONUS 1 3 4", "BONUS SCATTER 5 6 7",
+                                       "SCATTER 1 2 7 8 0 3 4 5 6", "SCATTER 1 8 0 2 3 4 5 6 7"}));
+    const Json::Value spin = longestSeries(kZombie, 200, true);
+    if (GetParam() > 0)
+        answerSpinReportsLate(std::chrono::seconds(GetParam()));
+    replay(spin);
+    server.announceRequests(nullptr);
+    const auto bonusReports =
+        std::ranges::count_if(reports(), [](const Report& report) { return report.totalBet == 0; }) - 1;
+    std::cout << spin["bonuses"].asInt() << " bonuses in the series, " << bonusReports << " reported by themselves"
+              << std::endl;
+    EXPECT_GE(spin["bonuses"].asInt(), 2);
+    EXPECT_EQ(bonusReports, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ZombieSeriesOfBonuses, testing::Values(0, 3), [](const testing::TestParamInfo<int>& info) {
+    return info.param == 0 ? std::string("promptServer") : "answersLate" + std::to_string(info.param) + "s";
+});
 
 /// The same for the longest series of many spins, from a file that slotsim wrote. Long, so it plays only when asked:
 ///
@@ -541,15 +848,14 @@ TEST_F(SlotsimSeries, OwnStripsLongestSeriesComesToRestUncut)
     Json::Value spin;
     std::ifstream in(file);
     ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &spin, nullptr)) << file;
-    if (spin["game"].asInt() == kJurassic)
-        GTEST_SKIP() << "its series begins with an egg that spins before this one laid, which a new game lacks";
     replay(spin);
 }
 
 /// The worst strips beyond the table's rows: on every machine whose series renews itself, a spin on the base strips of
 /// its first series row above starts a series on free-spin strips built at random from the machine's own names, its
 /// scatters, bonuses and wilds sprinkled in thickly or thinly, and one name now and then in nearly every window. Every
-/// series comes to rest within the bound. Long, so it plays only when asked:
+/// series comes to rest within the bound. A set takes seconds to play, however long its series: unasked, each machine
+/// plays a few sets of one seed; a search plays as many as it is told:
 ///
 ///     VELLAMORA_STRIP_SETS=40 VELLAMORA_SEED=7 journeys_tests --gtest_filter='*StripSearch*'
 ///
@@ -570,10 +876,16 @@ protected:
         return true;
     }
 
+    /// Without a search asked for, a few sets of a seed that stays.
     static int setsToPlay()
     {
         const char* sets = std::getenv("VELLAMORA_STRIP_SETS");
-        return sets ? std::atoi(sets) : 0;
+        return sets ? std::atoi(sets) : 3;
+    }
+    static unsigned long seed()
+    {
+        const char* seed = std::getenv("VELLAMORA_STRIP_SETS") ? std::getenv("VELLAMORA_SEED") : nullptr;
+        return seed ? std::strtoul(seed, nullptr, 10) : 27;
     }
 
     /// What starts or renews something on the machine: a wild, a scatter or bonus of its rules, or a name that the
@@ -630,11 +942,8 @@ protected:
 TEST_P(StripSearch, EverySeriesRestsWithinTheBound)
 {
     const int sets = setsToPlay();
-    if (sets == 0)
-        GTEST_SKIP() << "VELLAMORA_STRIP_SETS says how many sets of strips each machine plays";
     const ChainCase& chain = GetParam();
-    const char* seed = std::getenv("VELLAMORA_SEED");
-    std::mt19937 bits(static_cast<std::uint32_t>((seed ? std::strtoul(seed, nullptr, 10) : 1) * 1000 + chain.gameId));
+    std::mt19937 bits(static_cast<std::uint32_t>(seed() * 1000 + chain.gameId));
     double worst = 0;
     std::string worstStrips;
     bool tournamentEnded = false;
