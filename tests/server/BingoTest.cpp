@@ -229,7 +229,10 @@ TEST_F(BingoTest, ARepeatedRequestIsAnsweredAsTheFirstWhateverHappenedInBetween)
     const Json::Value pack = send(me, "buyandtryusepropsitemingame", "&i=single&req=pack");
     const auto coins = server->coins();
     setStock({});
-    EXPECT_EQ(send(me, "buyandtryusepropsitemingame", "&i=single&req=pack"), pack) << "though its power-up is used";
+    Json::Value packNow = pack;
+    packNow["user"]["gamestat"]["powups"]["totalcnt"] = 0;
+    EXPECT_EQ(send(me, "buyandtryusepropsitemingame", "&i=single&req=pack"), packNow)
+        << "though its power-up is used, and with the count of now";
     EXPECT_EQ(server->coins(), coins);
 
     EXPECT_EQ(claim(), 1);
