@@ -6,6 +6,18 @@
 #include <map>
 #include <vector>
 
+/// A request that moves money or stock, as it is kept on disk until an answer settles it: the player's token is not
+/// kept, and a resend carries that of the sign-in that makes it.
+struct KeptBingoRequest {
+    std::string name;
+    APIType queue = APIType::Other;
+    std::string url;
+    std::map<std::string, std::string> fields; ///< without the player's id and token
+    std::string playerId;
+
+    std::string key() const;
+};
+
 /// A request to the bingo server at `DataCenter::social_api`. Any answer that is JSON finishes it, a refusal too: the
 /// receiver's parser tells them apart.
 class BingoBaseAPI : public SocialSlotsRequest {
@@ -16,6 +28,10 @@ public:
     BingoBaseAPI* copyFor(ZLHTTPRequestDelegate* receiver) const { return copy_(receiver); }
     /// Whether it moves money or stock, and so carries a key (`requestKey`): its resends can do no harm.
     bool isKeyed() const { return keyed_; }
+    /// What asks the very same again after a restart of the game.
+    KeptBingoRequest kept() const;
+    /// The kept request, sent by the player signed in now.
+    static BingoBaseAPI* fromKept(ZLHTTPRequestDelegate* receiver, const KeptBingoRequest& kept);
 
     std::string answerText;
 
@@ -53,6 +69,7 @@ private:
     void prepare(Delegate* delegate, const Call& call);
 
     std::function<BingoBaseAPI*(Delegate* receiver)> copy_;
+    Call call_;
     bool keyed_ = false;
 };
 

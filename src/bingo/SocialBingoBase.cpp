@@ -95,6 +95,8 @@ void SocialBingoBase::actSyncAccount()
 
 void SocialBingoBase::dealAPIFinished(SocialSlotsRequest* request)
 {
+    if (const auto* answered = static_cast<BingoBaseAPI*>(request); answered->isKeyed())
+        onSettled(*answered);
     if (const auto* daub = dynamic_cast<DaubAPI*>(request))
         confirm(*daub);
 

@@ -41,6 +41,9 @@ protected:
     /// not reach it.
     void cancelEverySending();
 
+    /// An answer has settled a request that moves money or stock, before its handler hears of it.
+    virtual void onSettled(const BingoBaseAPI& /*request*/) {}
+
     /// Whether an answer still matters to the screen, so that a request whose answer was lost is worth sending again.
     virtual bool awaitsAnswers() const { return true; }
 
