@@ -76,10 +76,11 @@ void BingoBuyCardScene::onCardSelectAction(int count, int price)
         ZLPayGemsDialog::openOn(this);
         return;
     }
+    const bool sentBefore = bingoData().hasUnsettledPurchase(dataCenter().social_api);
     const auto unsettled = bingoData().unsettledPurchase(dataCenter().social_api, count);
     chosenCount_ = unsettled.count;
     purchaseOnItsWay_ = unsettled.key;
-    actBuyCard(chosenCount_, unsettled.key);
+    actBuyCard(chosenCount_, unsettled.key, sentBefore);
     setWaiting(true);
 }
 
@@ -93,14 +94,21 @@ void BingoBuyCardScene::setWaiting(bool waiting)
         loadingPanel_->stop();
 }
 
+void BingoBuyCardScene::onSettled(const BingoBaseAPI& request)
+{
+    if (dynamic_cast<const SelectCardAPI*>(&request))
+        bingoData().settlePurchase(dataCenter().social_api);
+}
+
 void BingoBuyCardScene::onBuyCard(const std::string& answer)
 {
     setWaiting(false);
     purchaseOnItsWay_.clear();
-    bingoData().settlePurchase(dataCenter().social_api);
     const auto* seat = parsedInTheme<EgyptSelectCardsParser>(answer);
     if (seat->refused)
         return;
+    // The copies of the purchase that are still on their way would open the room again.
+    cancelEverySending();
     seat->totals.apply();
     bingoData().itemsOnSale = seat->itemsOnSale;
     bingoData().roomId = seat->roomId;

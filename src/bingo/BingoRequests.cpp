@@ -80,7 +80,7 @@ BingoBaseAPI* BingoBaseAPI::fromKept(Delegate* receiver, const KeptBingoRequest&
 {
     Fields fields = kept.fields;
     fields.insert({{"u", userId()}, {"s", dataCenter().token}});
-    return KeptAPI::build<KeptAPI>(receiver, {kept.name, kept.queue, kept.url, std::move(fields)});
+    return KeptAPI::build<KeptAPI>(receiver, {kept.name, kept.queue, kept.url, std::move(fields)})->asResend();
 }
 
 void BingoBaseAPI::prepare(Delegate* delegate, const Call& call)

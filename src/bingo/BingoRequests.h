@@ -28,6 +28,13 @@ public:
     BingoBaseAPI* copyFor(ZLHTTPRequestDelegate* receiver) const { return copy_(receiver); }
     /// Whether it moves money or stock, and so carries a key (`requestKey`): its resends can do no harm.
     bool isKeyed() const { return keyed_; }
+    /// Whether it carries the key of a copy sent before, which may still be served though this one is refused.
+    bool followsAnEarlierCopy() const { return followsAnEarlierCopy_; }
+    BingoBaseAPI* asResend()
+    {
+        followsAnEarlierCopy_ = true;
+        return this;
+    }
     /// What asks the very same again after a restart of the game.
     KeptBingoRequest kept() const;
     /// The kept request, sent by the player signed in now.
@@ -52,7 +59,9 @@ protected:
     {
         API* request = engine::make<API>(own...);
         request->prepare(delegate, call);
-        request->copy_ = [=](Delegate* receiver) { return build<API>(receiver ? receiver : delegate, call, own...); };
+        request->copy_ = [=](Delegate* receiver) {
+            return build<API>(receiver ? receiver : delegate, call, own...)->asResend();
+        };
         return request;
     }
 
@@ -71,6 +80,7 @@ private:
     std::function<BingoBaseAPI*(Delegate* receiver)> copy_;
     Call call_;
     bool keyed_ = false;
+    bool followsAnEarlierCopy_ = false;
 };
 
 /// Asks for the state of the round and for the events after the one given.

@@ -40,7 +40,7 @@ void BingoStorePurchases::buy(const std::string& itemId)
 
 void BingoStorePurchases::goOnWithCards(int count, const std::string& key)
 {
-    carryOn(SelectCardAPI::create(this, count, key));
+    carryOn(SelectCardAPI::create(this, count, key)->asResend());
 }
 
 void BingoStorePurchases::goOnWith(const BingoBaseAPI& request)

@@ -3,6 +3,7 @@
 #include "bingo/BingoRecords.h"
 #include "bingo/BingoRequests.h"
 #include "bingo/BingoStorePurchases.h"
+#include "net/JsonReader.h"
 
 #include <algorithm>
 
@@ -47,9 +48,12 @@ void SocialBingoBase::getStatus()
     sendRequest(BingoStatusAPI::create(this, bingoData().lastEventId));
 }
 
-void SocialBingoBase::actBuyCard(int count, const std::string& key)
+void SocialBingoBase::actBuyCard(int count, const std::string& key, bool sentBefore)
 {
-    sendRequest(SelectCardAPI::create(this, count, key));
+    SelectCardAPI* request = SelectCardAPI::create(this, count, key);
+    if (sentBefore)
+        request->asResend();
+    sendRequest(request);
 }
 
 void SocialBingoBase::actDaub(int cardId, int number, bool duringCountDown)
@@ -93,9 +97,14 @@ void SocialBingoBase::actSyncAccount()
     sendRequest(BingoSyncAccountAPI::create(this));
 }
 
+bool SocialBingoBase::settles(const BingoBaseAPI& answered)
+{
+    return answered.isKeyed() && !(answered.followsAnEarlierCopy() && !JsonReader::parse(answered.answerText).ok());
+}
+
 void SocialBingoBase::dealAPIFinished(SocialSlotsRequest* request)
 {
-    if (const auto* answered = static_cast<BingoBaseAPI*>(request); answered->isKeyed())
+    if (const auto* answered = static_cast<BingoBaseAPI*>(request); settles(*answered))
         onSettled(*answered);
     if (const auto* daub = dynamic_cast<DaubAPI*>(request))
         confirm(*daub);
