@@ -229,7 +229,9 @@ TEST_F(BingoTest, ARepeatedRequestIsAnsweredAsTheFirstWhateverHappenedInBetween)
     const Json::Value pack = send(me, "buyandtryusepropsitemingame", "&i=single&req=pack");
     const auto coins = server->coins();
     setStock({});
-    EXPECT_EQ(send(me, "buyandtryusepropsitemingame", "&i=single&req=pack"), pack) << "though its power-up is used";
+    const Json::Value again = send(me, "buyandtryusepropsitemingame", "&i=single&req=pack");
+    EXPECT_EQ(again["powup"], pack["powup"]) << "though its power-up is used";
+    EXPECT_EQ(again["user"]["gamestat"]["powups"]["totalcnt"], 0) << "the stock of now";
     EXPECT_EQ(server->coins(), coins);
 
     EXPECT_EQ(claim(), 1);

@@ -1,6 +1,7 @@
 #include "server/base/Resends.h"
 
 #include "server/base/Database.h"
+#include "server/base/Json.h"
 
 namespace server {
 
@@ -11,7 +12,7 @@ Resends::Resends(Database& database) : database_(database)
 }
 
 Answer Resends::once(const Player& player, std::string_view kind, const Request& request,
-                     const std::function<Answer()>& serve)
+                     const std::function<Answer()>& serve, const Totals& totals)
 {
     if (!request.has(kField))
         return serve();
@@ -24,6 +25,10 @@ Answer Resends::once(const Player& player, std::string_view kind, const Request&
         const Database::Row& row = first.front();
         Answer answer(row.integer(0), row.text(1), row.text(2));
         answer.location = row.text(3);
+        if (Json::Value body = parseJson(answer.body); totals && body.isObject()) {
+            totals(body);
+            answer.body = toText(body);
+        }
         return answer;
     }
 

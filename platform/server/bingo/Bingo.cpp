@@ -109,8 +109,44 @@ void Bingo::route(Hall& hall, const char* name, Json::Value (Bingo::*handler)(co
     Service::route(path, [this, &hall, handler, path](const Request& request) {
         Player& player = tokenHolder(request, "u", "s");
         catchUp(hall);
-        return once(player, path, request, [&] { return Answer((this->*handler)({request, player, hall})); });
+        return once(
+            player, path, request,
+            [&] {
+                return Answer((this->*handler)({request, player, hall}));
+            },
+            [&](Json::Value& answer) { writeTotals(answer, player); });
     });
+}
+
+void Bingo::writeTotals(Json::Value& answer, const Player& player)
+{
+    const Stock stock = stockOf(player);
+    const std::pair<const char*, std::int64_t> totals[] = {{"actchip", player.coins},       {"actgems", player.gems},
+                                                           {"lvl", player.level},           {"exp", player.experience},
+                                                           {"powuptotalcnt", total(stock)}, {"totalcnt", total(stock)}};
+    std::vector<Json::Value*> objects{&answer};
+    while (!objects.empty()) {
+        Json::Value& value = *objects.back();
+        objects.pop_back();
+        if (value.isArray()) {
+            for (Json::Value& element : value)
+                objects.push_back(&element);
+        }
+        if (!value.isObject())
+            continue;
+        for (const auto& [name, figure] : totals) {
+            if (value.isMember(name))
+                value[name] = figure;
+        }
+        if (value.isMember("powups") && value["powups"].isObject()) {
+            for (int kind = 0; kind < kOwnedKinds; ++kind) {
+                if (value["powups"].isMember(kKeywords[kind]))
+                    value["powups"][kKeywords[kind]] = stock[kind];
+            }
+        }
+        for (Json::Value& member : value)
+            objects.push_back(&member);
+    }
 }
 
 Seat& Bingo::Visit::seat() const

@@ -41,6 +41,17 @@ Json::Value payOut(Player& player, Money prize)
     return object({{"win", prize}, {"new_credits", player.coins}, {"new_tickets", player.tickets}});
 }
 
+/// A repeat's answer shows the coins and tickets of now.
+Resends::Totals totalsOf(const Player& player)
+{
+    return [&player](Json::Value& answer) {
+        if (answer.isMember("new_credits"))
+            answer["new_credits"] = player.coins;
+        if (answer.isMember("new_tickets"))
+            answer["new_tickets"] = player.tickets;
+    };
+}
+
 } // namespace
 
 Rewards::Rewards(Casino& casino) : Service(casino, "rewards")
@@ -69,12 +80,15 @@ Answer Rewards::wheelValues(const Request& request)
 Answer Rewards::spinWheel(const Request& request)
 {
     Player& player = tokenHolder(request);
-    return once(player, "wheel", request, [&]() -> Answer {
-        charge(player, kWheel);
-        const int segment = dice.below(kWheelSegments);
-        const Money prize = kWheelValues[segment % std::size(kWheelValues)] * kCoin;
-        return merged(payOut(player, prize), object({{"idx", segment}}));
-    });
+    return once(
+        player, "wheel", request,
+        [&]() -> Answer {
+            charge(player, kWheel);
+            const int segment = dice.below(kWheelSegments);
+            const Money prize = kWheelValues[segment % std::size(kWheelValues)] * kCoin;
+            return merged(payOut(player, prize), object({{"idx", segment}}));
+        },
+        totalsOf(player));
 }
 
 /// A deal stays open until one of its prizes is claimed; asked for while one is open, the server shows that one again
@@ -82,41 +96,50 @@ Answer Rewards::spinWheel(const Request& request)
 Answer Rewards::dealHats(const Request& request)
 {
     Player& player = tokenHolder(request);
-    return once(player, "hat deal", request, [&]() -> Answer {
-        Json::Value prizes = loadNote(player, kHatsNote);
-        if (!prizes.isArray() || prizes.empty()) {
-            charge(player, kHat);
-            prizes = arrayOf(drawPrizes(kHat.tickets));
-            storeNote(player, kHatsNote, prizes);
-        }
-        return object({{"hats", prizes}, {"new_tickets", player.tickets}});
-    });
+    return once(
+        player, "hat deal", request,
+        [&]() -> Answer {
+            Json::Value prizes = loadNote(player, kHatsNote);
+            if (!prizes.isArray() || prizes.empty()) {
+                charge(player, kHat);
+                prizes = arrayOf(drawPrizes(kHat.tickets));
+                storeNote(player, kHatsNote, prizes);
+            }
+            return object({{"hats", prizes}, {"new_tickets", player.tickets}});
+        },
+        totalsOf(player));
 }
 
 Answer Rewards::claimHat(const Request& request)
 {
     Player& player = tokenHolder(request);
-    return once(player, "hat claim", request, [&]() -> Answer {
-        const Money claim = request.amount("hat");
-        const Json::Value deal = loadNote(player, kHatsNote);
-        const auto isClaimed = [claim](const Json::Value& prize) { return prize.asInt64() == claim; };
-        if (std::none_of(deal.begin(), deal.end(), isClaimed))
-            throw Refusal("no such hat");
-        storeNote(player, kHatsNote, Json::arrayValue);
-        return payOut(player, claim);
-    });
+    return once(
+        player, "hat claim", request,
+        [&]() -> Answer {
+            const Money claim = request.amount("hat");
+            const Json::Value deal = loadNote(player, kHatsNote);
+            const auto isClaimed = [claim](const Json::Value& prize) { return prize.asInt64() == claim; };
+            if (std::none_of(deal.begin(), deal.end(), isClaimed))
+                throw Refusal("no such hat");
+            storeNote(player, kHatsNote, Json::arrayValue);
+            return payOut(player, claim);
+        },
+        totalsOf(player));
 }
 
 Answer Rewards::openChest(const Request& request)
 {
     Player& player = tokenHolder(request);
-    return once(player, "chest", request, [&]() -> Answer {
-        const int chest = request.integer("chosen", 1, std::size(kPrizeRanges));
-        charge(player, kTreasure);
-        const std::vector<Money> prizes = drawPrizes(kTreasure.tickets);
-        const Json::Value shown = object({{"chosen", chest}, {"candidate", arrayOf(prizes)}});
-        return merged(payOut(player, prizes[chest - 1]), shown);
-    });
+    return once(
+        player, "chest", request,
+        [&]() -> Answer {
+            const int chest = request.integer("chosen", 1, std::size(kPrizeRanges));
+            charge(player, kTreasure);
+            const std::vector<Money> prizes = drawPrizes(kTreasure.tickets);
+            const Json::Value shown = object({{"chosen", chest}, {"candidate", arrayOf(prizes)}});
+            return merged(payOut(player, prizes[chest - 1]), shown);
+        },
+        totalsOf(player));
 }
 
 std::vector<Money> Rewards::drawPrizes(int tickets)
