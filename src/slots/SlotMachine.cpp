@@ -425,8 +425,8 @@ void SlotMachine::paceSeries()
     const int steps = stepsPerFrameAfter(playedSince(seriesBegan_));
     Director::get().setStepsPerFrame(steps);
     if (steps > 1 && !std::exchange(seriesHurried_, true)) {
-        logLine("game %d: the free-spin series has been shown for %.0f s, and hurries on", getGameID(),
-                playedSince(seriesBegan_));
+        logLine("game %d: the free-spin series has been shown for %.0f s, and hurries on after %d free spins",
+                getGameID(), playedSince(seriesBegan_), freeSpinsPlayed_);
         onSeriesHurried();
     }
 }
@@ -441,7 +441,8 @@ void SlotMachine::endHurry()
 void SlotMachine::prepareFreeWon()
 {
     endHurry();
-    logLine("game %d: the free-spin series has played %d free spins", getGameID(), freeSpinsPlayed_);
+    logLine("game %d: the free-spin series has played %d free spins in %.0f s", getGameID(), freeSpinsPlayed_,
+            playedSince(seriesBegan_));
     if (!freeWonDialog)
         freeWonDialog = addPopup(FreeSpinDialog::create(setup.summaryDialog));
     freeWonDialog->setNumber("$" + Util::smartFormatCoins(getWon()));

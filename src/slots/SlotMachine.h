@@ -38,6 +38,8 @@ public:
     int getGameID() const override { return setup.gameId; }
     int getLineCount() const override { return logic->getLineCount(); }
     bool isInFree() const { return inFreeSpins; }
+    /// The free spins that the series running has begun.
+    int freeSpinsPlayed() const { return freeSpinsPlayed_; }
 
     const SpinResult* getLastRsult() const override { return &lastResult; }
     const Reel& stripOf(int column) const override { return logic->reels[column]; }
@@ -246,7 +248,7 @@ private:
     int seriesLinks_ = 0; ///< shown by the series running, as `seriesLinksOf` counts
     bool seriesBoundMet_ = false;
     unsigned long seriesBegan_ = 0; ///< the frame drawn when the player entered the series
-    int freeSpinsPlayed_ = 0;       ///< by the series, for the log
+    int freeSpinsPlayed_ = 0;       ///< by the series
     bool seriesHurried_ = false;
 };
 

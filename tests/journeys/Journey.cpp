@@ -401,6 +401,13 @@ int Journey::timesLogged(const std::string& part) const
     return countContaining(rig_->log(), part);
 }
 
+std::vector<std::string> Journey::linesLogged(const std::string& part) const
+{
+    std::vector<std::string> lines = rig_->log();
+    std::erase_if(lines, [&part](const std::string& line) { return line.find(part) == std::string::npos; });
+    return lines;
+}
+
 void Journey::allowFault(const std::string& part)
 {
     rig_->allowedFaults.push_back(part);

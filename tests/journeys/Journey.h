@@ -168,6 +168,8 @@ public:
     std::vector<std::string>& sounds();
     /// How many of the game's log lines contain `part`.
     int timesLogged(const std::string& part) const;
+    /// The game's log lines that contain `part`, oldest first.
+    std::vector<std::string> linesLogged(const std::string& part) const;
     /// Accepts the missing files and script errors whose log line contains `part`.
     void allowFault(const std::string& part);
 

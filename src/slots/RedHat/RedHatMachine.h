@@ -44,7 +44,13 @@ private:
     void unsetEnterFree() override;
     void onSeriesBegun() override;
     void freePreSpin();
-    void onSeriesEnded() override { turnPage(); }
+    /// Back on the base page, whose winners were covered by copies on the win layer that the free spins share: the
+    /// copies are gone, so the cells show again.
+    void onSeriesEnded() override
+    {
+        turnPage();
+        clearWins();
+    }
     void turnPage();
 
     Page normal_;

@@ -2,6 +2,7 @@
 
 #include "core/Games.h"
 #include "core/Util.h"
+#include "engine/Director.h"
 #include "journeys/GameList.h"
 #include "lobby/ranking/LastResultCheck.h"
 #include "server/services/Machines.h"
@@ -14,6 +15,7 @@
 #include "slots/FRUIT/Rules.h"
 #include "slots/FreeSpinDialog.h"
 #include "slots/Miner/Rules.h"
+#include "slots/Popups.h"
 #include "slots/RedHat/Rules.h"
 #include "slots/TheJurassic/Rules.h"
 #include "slots/UFO/Rules.h"
@@ -25,10 +27,14 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
+#include <set>
 
 #include <unistd.h>
 
@@ -236,19 +242,25 @@ protected:
     /// The player starts each bonus and picks its graves from the left as soon as they show, as slotsim's player does.
     void pickBonusesUntilTheSeriesEnds(const std::function<float()>& timeLeft)
     {
-        const float left = engine::windowCenter().x - 280;
         const int seriesEnded = timesLogged("series has played");
         const int hurried = timesLogged("free-spin series has been shown for");
         for (int grave = 0; timesLogged("series has played") == seriesEnded && timeLeft() > 0; play(0.25f)) {
-            if (timesLogged("free-spin series has been shown for") > hurried) {
-                continue; // it picks by itself, and a dialog may go between a look and a tap
-            } else if (FreeSpinDialog* start = bonusStartInPlace()) {
-                tap(start->panel());
-                grave = 0;
-            } else if (shows("rip.png")) {
-                tapAt({left + 140 * (grave % 5), 420 - 160 * (grave / 5)});
-                grave = (grave + 1) % 10;
-            }
+            // Once hurried, it picks by itself, and a dialog may go between a look and a tap.
+            if (timesLogged("free-spin series has been shown for") == hurried)
+                pickAsSlotsimDoes(grave);
+        }
+    }
+
+    /// Starts a bonus that waits, or picks the next grave of one that shows.
+    void pickAsSlotsimDoes(int& grave)
+    {
+        const float left = engine::windowCenter().x - 280;
+        if (FreeSpinDialog* start = bonusStartInPlace()) {
+            tap(start->panel());
+            grave = 0;
+        } else if (shows("rip.png")) {
+            tapAt({left + 140 * (grave % 5), 420 - 160 * (grave / 5)});
+            grave = (grave + 1) % 10;
         }
     }
 
@@ -310,6 +322,13 @@ TEST_P(ChainsOnOddStrips, EndAndArePaid)
     }
     expectSeriesReportsWhatItPlayed(chain);
     expectCoinsSettled();
+    if (chain.gameId == kRedHat) { // every cell of the window shows its symbol, on the page in view, and nothing more
+        const std::vector<std::string> pictures = picturesIn(ofType<SlotMachine>());
+        EXPECT_EQ(
+            std::ranges::count_if(pictures, [](const std::string& each) { return each.starts_with("red_hat_item_"); }),
+            kReelCount * 3)
+            << testing::PrintToString(pictures);
+    }
     screenshot("chain-at-rest-" + nameOf(chain));
 }
 
@@ -429,6 +448,48 @@ const ChainCase kChainCases[] = {
         Ending::kAtItsBound,
         kSeriesBound,
         "held"},
+    // A line or two of 8s on every free spin, which cascade a step or so; the last reels' scatters renew the series
+    // now and then.
+    ChainCase{kRedHat,
+              RedHat::kRules,
+              {"8 8 8 8 8 8 0", "8 8 8 8 8 8 0", "8 8 8 8 8 8 0", "SCATTER SCATTER 1", "SCATTER 1 2"},
+              {"8 0 1", "8 2 3", "8 4 5", "SCATTER SCATTER 1 2 3", "SCATTER 5 6 7 0 1"},
+              Ending::kEitherWay,
+              kSeriesBound,
+              "cascades"},
+    // A sticky reel re-spins every free spin once, and no line ever wins; three scatters renew the series now and then.
+    ChainCase{kCandy,
+              Candy::kRules,
+              kScatterOnThreeReels,
+              {"SCATTER 1 2", "SCATTER 6 7 0 1 2", "SCATTER 3 4 5 6 7", "STICKY", "1"},
+              Ending::kAtItsBound,
+              kSeriesBound,
+              "reSpinNoLine"},
+    // A wild on the fourth reel of every free spin breaks the egg of seven free spins that the last one laid.
+    ChainCase{kJurassic,
+              TheJurassic::kRules,
+              {"1 2 3", "4 5 6", "1 2 3", "WILD", "7 8 9"},
+              {"1 2 3", "4 5 6", "1 2 3", "WILD 4 5", "7 8 9"},
+              Ending::kAtItsBound,
+              kSeriesBound,
+              "oneEgg"},
+    // Every free spin wins a line of FARM or more, whose cascade goes on a step or a few; four steps renew the series.
+    ChainCase{kCowboy,
+              cowboy::kRules,
+              kCowboyEndless,
+              {"FARM TRUCK", "FARM TRUCK SHACK", "FARM FARM TRUCK SHACK", "MILK", "CHICKEN"},
+              Ending::kEitherWay,
+              kSeriesBound,
+              "cascadeEach"},
+    // A reel of ZEUS makes every free spin hot, and no line wins; three BONUS renew the series now and then.
+    ChainCase{kAladdin,
+              aladdin::kRules,
+              {"BONUS BONUS BONUS HARP", "VASE", "HARP", "VASE", "HARP"},
+              {"ZEUS", "BONUS HARP HARP HARP", "BONUS VASE VASE VASE VASE VASE",
+               "BONUS SCROLL SCROLL SCROLL SCROLL SCROLL", "VASE"},
+              Ending::kEitherWay,
+              kSeriesBound,
+              "hotNoLine"},
     ChainCase{kMiner,
               Miner::kRules,
               {"WOMAN", "WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN", "GOLD_SHELL WOMAN WOMAN WOMAN",
@@ -460,6 +521,163 @@ TEST_F(ChainPlay, ZombieSeriesWhosePlayerStopsTappingComesToRest)
     expectSeriesReportsWhatItPlayed(chain);
     expectCoinsSettled();
 }
+
+/// A wait that a row of the table above forces on every free spin of a series that goes on long enough to hurry.
+struct HurriedWait {
+    std::string row; ///< the name of the row whose strips force it
+    std::string wait;
+    std::string cue; ///< a part of the name of a sound that the wait plays each time
+};
+
+void PrintTo(const HurriedWait& wait, std::ostream* out)
+{
+    *out << wait.row << " (" << wait.wait << ")";
+}
+
+/// A frame of the hurry that runs this many of the scene's steps or more hurries on far enough for a wait that kept to
+/// the frames drawn to stand out: it would take this many times its own length of the scene's seconds.
+constexpr int kFastSteps = 16;
+
+/// How a series went before and after it began to hurry on: the play time and free spins that the machine logged, and
+/// the scene's own seconds once the hurry had gone fast, which its faster steps add up to.
+struct SeriesPace {
+    double hurriedAt = 0; ///< seconds of play from the series' start
+    int playedBefore = 0; ///< free spins begun by then
+    double shown = 0;
+    int played = 0;
+    int playedWhenFast = -1; ///< free spins begun by the first frame of `kFastSteps`
+    double sceneWhenFast = 0;
+
+    int playedAfter() const { return played - playedBefore; }
+    int playedFast() const { return playedWhenFast < 0 ? 0 : played - playedWhenFast; }
+    double beforeEach() const { return hurriedAt / std::max(playedBefore, 1); }
+    double afterEach() const { return (shown - hurriedAt) / std::max(playedAfter(), 1); }
+    double sceneFastEach() const { return sceneWhenFast / std::max(playedFast(), 1); }
+};
+
+/// Each wait of a series goes faster once the series hurries on, whatever keeps it: the scene's actions, its timers,
+/// a sound, a request. A free spin once the hurry has gone fast takes about as many of the scene's seconds as one
+/// before it: a wait that kept to the clock of the frames drawn would take as many of those, and many times more of the
+/// scene's. At two steps a frame, where the hurry begins, such a wait could not be told from the spread between free
+/// spins, so the rows' series go on for dozens of free spins at the faster pace. Each free spin before the hurry is
+/// heard to have the wait. After the tap that starts the series (and its entry's, where that waits for one) the player
+/// taps no more, but Zombie's, who picks in its pick bonuses as slotsim's player does until the hurry picks by itself.
+class HurriedWaits : public ChainPlay, public testing::WithParamInterface<HurriedWait> {
+protected:
+    /// Plays the series to its summary, counting the big wins shown before the hurry (each stays for seconds, which a
+    /// look every quarter of a second sees) and the scene's seconds once it goes fast, frame by frame.
+    SeriesPace playSeries(const ChainCase& chain, const std::function<float()>& timeLeft, int& bigWins)
+    {
+        const engine::Director& director = engine::Director::get();
+        SeriesPace pace;
+        bool bigWinShown = false;
+        int grave = 0;
+        sounds().clear();
+        while (timesLogged("free-spin series has played") == 0 && timeLeft() > 0) {
+            if (timesLogged("free-spin series has been shown for") == 0) {
+                if (chain.gameId == kZombie)
+                    pickAsSlotsimDoes(grave);
+                play(0.25f);
+                const bool shown = shows(ofType<BigWinPopup>());
+                bigWins += shown && !bigWinShown;
+                bigWinShown = shown;
+                const int freeSpin = find<SlotMachine>()->freeSpinsPlayed();
+                for (const std::string& sound : sounds())
+                    soundsBySpin[freeSpin].insert(sound);
+                sounds().clear();
+            } else {
+                if (pace.playedWhenFast < 0 && director.stepsPerFrame() >= kFastSteps)
+                    pace.playedWhenFast = find<SlotMachine>()->freeSpinsPlayed();
+                if (pace.playedWhenFast >= 0)
+                    pace.sceneWhenFast += director.stepsPerFrame() * director.frameInterval();
+                playFrames(1);
+            }
+        }
+        const std::vector<std::string> hurried = linesLogged("free-spin series has been shown for");
+        const std::vector<std::string> ended = linesLogged("free-spin series has played");
+        EXPECT_EQ(hurried.size(), 1u) << "the series never hurried";
+        EXPECT_EQ(ended.size(), 1u);
+        if (hurried.size() == 1 && ended.size() == 1) {
+            const char* hurry = std::strstr(hurried.front().c_str(), "shown for");
+            const char* end = std::strstr(ended.front().c_str(), "has played");
+            EXPECT_EQ(
+                std::sscanf(hurry, "shown for %lf s, and hurries on after %d", &pace.hurriedAt, &pace.playedBefore), 2)
+                << hurry;
+            EXPECT_EQ(std::sscanf(end, "has played %d free spins in %lf", &pace.played, &pace.shown), 2) << end;
+        }
+        return pace;
+    }
+
+    /// The sounds played before the hurry, by the free spin under way when a look heard them.
+    std::map<int, std::set<std::string>> soundsBySpin;
+};
+
+TEST_P(HurriedWaits, GoFasterOnceTheSeriesHurries)
+{
+    const HurriedWait& wait = GetParam();
+    const ChainCase& chain =
+        *std::ranges::find_if(kChainCases, [&wait](const ChainCase& each) { return nameOf(each) == wait.row; });
+    server.recordRequests();
+    openOn(chain, chain.free);
+    const double tapped = now();
+    const auto timeLeft = [tapped, this] { return static_cast<float>(kLongestChain - (now() - tapped)); };
+    if (chain.gameId == kMiner)
+        queueDraws(std::vector<std::uint32_t>(8, 1)); // the last reel's scatter out of sight: the panel is held
+    tapSpin();
+    waitFor<FreeSpinDialog>(timeLeft());
+    if (chain.gameId == kAladdin || chain.gameId == kCowboy)
+        waitForEntry(); // which goes by itself
+    else
+        tapEntry();
+    int bigWins = 0;
+    const SeriesPace pace = playSeries(chain, timeLeft, bigWins);
+    summary = waitForSummary(timeLeft());
+    waitUntilIdle(timeLeft());
+    const double played = now() - tapped;
+    std::cout << wait.row << " (" << wait.wait << "): before the hurry " << pace.playedBefore << " free spins in "
+              << pace.hurriedAt << " s of play, " << pace.beforeEach() << " s each, " << bigWins
+              << " big wins; after it " << pace.playedAfter() << " in " << pace.shown - pace.hurriedAt << " s, "
+              << pace.afterEach() << " s each; at " << kFastSteps << " steps a frame or more " << pace.playedFast()
+              << ", " << pace.sceneFastEach() << " s of the scene's each; at rest " << played << " s after the tap"
+              << std::endl;
+    // Every free spin before the hurry, but the one that it found under way, had the wait.
+    for (int freeSpin = 1; freeSpin < pace.playedBefore; ++freeSpin) {
+        EXPECT_TRUE(std::ranges::any_of(
+            soundsBySpin[freeSpin],
+            [&wait](const std::string& sound) { return sound.find(wait.cue) != std::string::npos; }))
+            << "free spin " << freeSpin << " did without the wait: " << testing::PrintToString(soundsBySpin[freeSpin]);
+    }
+    if (wait.wait == "big win") {
+        EXPECT_GE(bigWins, pace.playedBefore - 1) << "not every free spin won big";
+    }
+    EXPECT_GE(pace.playedFast(), 8) << "the series hardly went on once its hurry went fast";
+    EXPECT_LT(pace.sceneFastEach(), 2 * pace.beforeEach()) << "a wait kept to the frames drawn";
+    EXPECT_LE(played, kLongestChain);
+    EXPECT_TRUE(summary.starts_with('$')) << summary;
+    expectSeriesReportsWhatItPlayed(chain);
+    expectCoinsSettled();
+}
+
+/// Each row's series goes on for dozens of free spins once its hurry has gone fast. Viking holds its reels as the
+/// other themed machines do, by their shared stop delays, which FRUIT, Elf and Arthur time here: its own rows' series
+/// end too soon after the hurry to tell.
+// clang-format off
+const HurriedWait kHurriedWaits[] = {
+    {"elf_series",                "big win",      "big-win-voice"},
+    {"candy_series_reSpinNoLine", "re-spins",     "candy_sticky"},
+    {"aladdin_series_hotNoLine",  "hot re-spins", "special_feature_trigger"},
+    {"jurassic_series_oneEgg",    "eggs",         "break_egg"},
+    {"elf_series_held",           "held reels",   "reel_special_stop"},
+    {"fruit_series_rare",         "held reels",   "reel_special_stop"},
+    {"arthur_series",             "held reels",   "reel_special_stop"},
+    {"cowboy_series_cascadeEach", "cascade",      "collecting"},
+    {"red_hat_series_cascades",   "cascade",      "big_wind"},
+    {"zombie_series_pickBonus",   "pick bonus",   "bonus_game_over"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(, HurriedWaits, testing::ValuesIn(kHurriedWaits),
+                         [](const testing::TestParamInfo<HurriedWait>& info) { return info.param.row; });
 
 /// The longest series that `slotsim rtp` finds on a machine's own strips, played again in the game from the draws
 /// that it wrote, and timed from the tap to rest. The game plays the series that slotsim played: as many free spins,
@@ -549,7 +767,8 @@ TEST_F(SlotsimSeries, OwnStripsLongestSeriesComesToRestUncut)
 /// The worst strips beyond the table's rows: on every machine whose series renews itself, a spin on the base strips of
 /// its first series row above starts a series on free-spin strips built at random from the machine's own names, its
 /// scatters, bonuses and wilds sprinkled in thickly or thinly, and one name now and then in nearly every window. Every
-/// series comes to rest within the bound. Long, so it plays only when asked:
+/// series comes to rest within the bound. A set takes seconds to play, however long its series: unasked, each machine
+/// plays a few sets of one seed; a search plays as many as it is told:
 ///
 ///     VELLAMORA_STRIP_SETS=40 VELLAMORA_SEED=7 journeys_tests --gtest_filter='*StripSearch*'
 ///
@@ -570,10 +789,16 @@ protected:
         return true;
     }
 
+    /// Without a search asked for, a few sets of a seed that stays.
     static int setsToPlay()
     {
         const char* sets = std::getenv("VELLAMORA_STRIP_SETS");
-        return sets ? std::atoi(sets) : 0;
+        return sets ? std::atoi(sets) : 3;
+    }
+    static unsigned long seed()
+    {
+        const char* seed = std::getenv("VELLAMORA_STRIP_SETS") ? std::getenv("VELLAMORA_SEED") : nullptr;
+        return seed ? std::strtoul(seed, nullptr, 10) : 27;
     }
 
     /// What starts or renews something on the machine: a wild, a scatter or bonus of its rules, or a name that the
@@ -630,11 +855,8 @@ protected:
 TEST_P(StripSearch, EverySeriesRestsWithinTheBound)
 {
     const int sets = setsToPlay();
-    if (sets == 0)
-        GTEST_SKIP() << "VELLAMORA_STRIP_SETS says how many sets of strips each machine plays";
     const ChainCase& chain = GetParam();
-    const char* seed = std::getenv("VELLAMORA_SEED");
-    std::mt19937 bits(static_cast<std::uint32_t>((seed ? std::strtoul(seed, nullptr, 10) : 1) * 1000 + chain.gameId));
+    std::mt19937 bits(static_cast<std::uint32_t>(seed() * 1000 + chain.gameId));
     double worst = 0;
     std::string worstStrips;
     bool tournamentEnded = false;
