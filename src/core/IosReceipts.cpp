@@ -20,6 +20,9 @@ void IosReceipts::check(const std::string& receipt)
     DataCenter& player = dataCenter();
     player.iosReceipts.push_back(receipt);
     player.saveData();
+    // The player has just paid: a wait that earlier checks left ends now, and the kept receipts go at once.
+    wait_.stop();
+    failures_ = 0;
     checkNext();
 }
 

@@ -11,8 +11,8 @@
 /// receipt is kept in the player record from before its first check until an answer settles it, paid or refused as
 /// invalid; the server answers a receipt that it has paid already with the player's totals and pays nothing twice.
 /// The kept receipts are checked one at a time, oldest first; one whose check brings no answer goes to the back, and
-/// the next check waits longer each time, up to a bound. Nothing is checked before the sign-in, which checks again
-/// what an earlier run left kept. It lasts for as long as the game runs.
+/// the next check waits longer each time, up to a bound, until the player hands in a new receipt. Nothing is checked
+/// before the sign-in, which checks again what an earlier run left kept. It lasts for as long as the game runs.
 class IosReceipts : public engine::Object, public Singleton<IosReceipts> {
 public:
     void check(const std::string& receipt);

@@ -453,10 +453,15 @@ void SlotMachine::prepareFreeWon()
 
 void SlotMachine::settleSeries()
 {
-    submitSpin(getGameID(), 0, getWon());
-    dataCenter().addCoin(getWon());
-    animinCoin(true);
+    payReported(getWon());
     setWon(0);
+}
+
+void SlotMachine::payReported(std::int64_t won)
+{
+    submitSpin(getGameID(), 0, won);
+    dataCenter().addCoin(won);
+    animinCoin(true);
 }
 
 void SlotMachine::enterFreeSpin()

@@ -207,6 +207,8 @@ protected:
     void prepareFreeWon();
     /// Reports the series' total with a total bet of 0, and pays it.
     virtual void settleSeries();
+    /// Reports a win with a total bet of 0, and pays it.
+    void payReported(std::int64_t won);
 
     /// Begins a series, unless one runs: empties the win box, keeps the result, and calls `onSeriesBegun`. From here
     /// until its summary, `paceSeries` keeps it within the play time that a player waits for one tap.

@@ -121,6 +121,26 @@ TEST_F(ServerAnswersTest, AnIosReceiptIsKeptAndCheckedAgainUntilAnAnswerSettlesI
     EXPECT_EQ(server().targets().size(), 4u);
 }
 
+TEST_F(ServerAnswersTest, AnIosReceiptHandedInWhileAnEarlierOneWaitsToBeCheckedAgainIsCheckedAtOnce)
+{
+    dataCenter().token = "t";
+    server().answer("pay/verifyIosPay", "<html>Bad Gateway</html>", 502);
+    Util::verifyIosPay("first");
+    settle();
+    for (int wait = 0; wait < 2; ++wait) {
+        runFrames(150); // past the waits of 1 and 2 s
+        settle();
+    }
+    ASSERT_EQ(server().targets().size(), 3u); // the next would wait 4 s
+
+    server().answer("pay/verifyIosPay", ok(R"("newCredits":900,"newTickets":2)"));
+    Util::verifyIosPay("second");
+    settle();
+    EXPECT_EQ(dataCenter().getCoin(), 900);
+    EXPECT_THAT(dataCenter().iosReceipts, IsEmpty());
+    EXPECT_EQ(server().targets().size(), 5u);
+}
+
 TEST_F(ServerAnswersTest, AnIosReceiptHandedInBeforeTheSignInIsCheckedAfterTheNextOne)
 {
     server().answer("pay/verifyIosPay", ok(R"("newCredits":900,"newTickets":2)"));

@@ -309,4 +309,37 @@ TEST_F(PretendStore, KeepsAReceiptOnDiskUntilTheNextStartHasSignedInAndItIsPaid)
     EXPECT_EQ(fs::file_size(kept), 0u);
 }
 
+TEST_F(PretendStore, PassesOverALineDamagedOnDiskAndStillPaysTheReceiptsAfterIt)
+{
+    const std::int64_t before = server.coins();
+    const auto receipt = server.service<server::Shop>()->sell(server.player()->id, kProducts + "coins001");
+    // A line garbled at the front, and one cut short at the end.
+    files::write((folder / "receipts").string(),
+                 "\xff\xfegarbled\n" + receipt.data + ' ' + receipt.signature + '\n' + receipt.data.substr(0, 12));
+    startApp();
+    playUntil([&] { return dataCenter().getCoin() != 0; });
+    EXPECT_EQ(server.coins() - before, 10'000'00);
+    EXPECT_EQ(dataCenter().getCoin(), server.coins());
+}
+
+TEST_F(PretendStore, ASaleEndsTheWaitOfAReceiptWhoseChecksWentUnanswered)
+{
+    const std::int64_t before = server.coins();
+    server.recordRequests();
+    // The connection sends a request whose connection broke once more by itself, so each check reaches the server
+    // twice.
+    for (int lost = 0; lost < 8; ++lost)
+        server.dropNextRequest("verifyGooglePay");
+    PlatformAPI::buyItem(kProducts + "coins001", dataCenter().playerId);
+    // Checked after 0, 1, 3 and 7 s, all lost: the next check would wait until 15 s.
+    playUntil([&] { return server.requests("verifyGooglePay").size() == 8; });
+    ASSERT_EQ(server.requests("verifyGooglePay").size(), 8u);
+    PlatformAPI::buyItem(kProducts + "coins001", dataCenter().playerId);
+    const auto sold = std::chrono::steady_clock::now();
+    playUntil([&] { return dataCenter().getCoin() == server.coins() && server.coins() - before == 20'000'00; });
+    EXPECT_LT(std::chrono::steady_clock::now() - sold, std::chrono::seconds(4));
+    EXPECT_EQ(server.coins() - before, 20'000'00);
+    EXPECT_EQ(dataCenter().getCoin(), server.coins());
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 using engine::JavaMethod;
@@ -157,6 +158,9 @@ void FakeJava::keep(const server::Shop::Receipt& receipt)
 {
     kept_.push_back(receipt);
     saveKept();
+    // The till has just answered: the server is back, so a wait for it ends now.
+    failures_ = 0;
+    nextCheck_ = {};
     checkNext();
 }
 
@@ -227,12 +231,22 @@ void FakeJava::stopChecks()
     check_.reset();
 }
 
+fs::path FakeJava::keptReceipts() const
+{
+    return folder_ / kKeptReceipts;
+}
+
 void FakeJava::readKept()
 {
     kept_.clear();
+    // A line is a receipt's data and signature; one damaged on disk is passed over, and the lines after it still count.
     std::ifstream file(folder_ / kKeptReceipts);
-    for (std::string data, signature; file >> data >> signature;)
-        kept_.push_back({data, signature});
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream words(line);
+        std::string data, signature, more;
+        if (words >> data >> signature && !(words >> more))
+            kept_.push_back({data, signature});
+    }
 }
 
 void FakeJava::saveKept() const

@@ -37,6 +37,8 @@ public:
     bool storeSellsAtOnce = true;
     /// Buys what "buyItem" last asked for, and has the server verify the receipt.
     void completePurchase();
+    /// The file in which the store keeps the receipts that no answer has settled yet, one to a line.
+    std::filesystem::path keptReceipts() const;
 
     /// Whether the gallery answers at once, with a picture. If not, it waits for `pickPicture` or `cancelPicture`.
     bool galleryPicksAtOnce = true;
@@ -61,8 +63,8 @@ private:
     /// Keeps the receipt on disk until an answer settles it, paid or refused as invalid, as the store does; the server
     /// answers a receipt it has paid already with the player's totals. The kept receipts are checked one at a time,
     /// oldest first, on a thread of their own so that the frames go on while the server is slow or silent; one that
-    /// brings no answer goes to the back and waits longer each time, up to a bound. A game that starts with receipts
-    /// kept checks them once the player has signed in.
+    /// brings no answer goes to the back and waits longer each time, up to a bound, until a new sale shows that the
+    /// server is there. A game that starts with receipts kept checks them once the player has signed in.
     void keep(const server::Shop::Receipt& receipt);
     void checkNext();
     /// Gives up on a check whose time is out, by the game's clock, and settles what an ended one brought.

@@ -45,6 +45,12 @@ struct Seat {
     explicit Seat(const Json::Value& = {}) {}
 
     void note(std::string_view feature) { tally.features[feature] += !inFree; }
+    /// The feature waits for the player's taps.
+    void noteWaiting(std::string_view feature)
+    {
+        note(feature);
+        waitedForThePlayer = true;
+    }
 
     /// Whether a chain that has come `links` links may have one more; counts the chains that their bound ends.
     bool goesOn(const ChainBound& bound, int links)
@@ -85,7 +91,14 @@ struct Seat {
 
     SpinResult result;
     bool inFree = false;
-    bool startedAfresh = false; ///< the paid spin in play, as a new game would start it
+    /// A new game can play the paid spin in play as it is played here: the player carried nothing into the spins that
+    /// led up to it since it last carried nothing, and none of them waited for the player.
+    bool startedAfresh = false;
+    int spinsSinceAfresh = 0;            ///< paid spins before the one in play, since the player last carried nothing
+    bool waitedForThePlayer = false;     ///< a series, or a bonus that the player plays
+    int bonusesThisSpin = 0;             ///< pick bonuses that the paid spin in play and its series started
+    std::int64_t paidWinSinceAfresh = 0; ///< what those paid spins and the one in play won, leaving out series
+
     int seriesLinks = 0;
     int freeSpinsWon = 0; ///< and not yet added to the spins to come
     Tally tally;
@@ -232,7 +245,8 @@ struct ZombiePlayer : Seat {
     /// The player picks the gravestones from the left until a hand shows.
     int pickGravestones()
     {
-        note("pick bonus");
+        noteWaiting("pick bonus");
+        ++bonusesThisSpin;
         int total = 0;
         for (const int stone : Zombie::dealGravestones()) {
             if (stone == 0)
@@ -351,7 +365,7 @@ struct JurassicPlayer : Seat {
 template <class Player, class Logic>
 std::int64_t playSeries(Player& player, Logic& logic, int spinsLeft)
 {
-    player.note(kFreeSpins);
+    player.noteWaiting(kFreeSpins);
     player.inFree = true;
     player.seriesLinks = 0;
     std::int64_t win = 0;
@@ -377,8 +391,11 @@ std::int64_t playSeries(Player& player, Logic& logic, int spinsLeft)
     if (player.startedAfresh && player.seriesLinks > player.tally.replayableSeriesLinks) {
         player.tally.replayableSeriesLinks = player.seriesLinks;
         player.tally.longestSeriesDraws = drawsOfThisSpin();
+        player.tally.longestSeriesPaidSpins = player.spinsSinceAfresh + 1;
         player.tally.longestSeriesSpins = length;
         player.tally.longestSeriesWin = win;
+        player.tally.longestSeriesBonuses = player.bonusesThisSpin;
+        player.tally.longestSeriesPaidWin = player.paidWinSinceAfresh;
     }
     return win;
 }
@@ -396,10 +413,20 @@ Tally play(const Json::Value& configuration, std::int64_t paidSpins)
     Player player(configuration);
     Tally& tally = player.tally;
     for (; tally.paidSpins < paidSpins; ++tally.paidSpins, ++tally.allSpins) {
-        drawsOfThisSpin().clear();
-        player.startedAfresh = player.carriesNothing();
+        if (player.carriesNothing()) {
+            drawsOfThisSpin().clear();
+            player.startedAfresh = true;
+            player.spinsSinceAfresh = 0;
+            player.paidWinSinceAfresh = 0;
+        } else {
+            player.startedAfresh = player.startedAfresh && !player.waitedForThePlayer;
+            ++player.spinsSinceAfresh;
+        }
+        player.waitedForThePlayer = false;
+        player.bonusesThisSpin = 0;
         Yield yield = player.spin(*baseLogic);
         player.award(*baseLogic, yield.freeSpins);
+        player.paidWinSinceAfresh += yield.win;
         if (const int freeSpins = std::exchange(player.freeSpinsWon, 0); freeSpins > 0)
             yield.win += playSeries(player, yield.keepsBaseStrips ? *baseLogic : *freeLogic, freeSpins);
         tally.wagered += baseLogic->rules.linesBet * kBet;

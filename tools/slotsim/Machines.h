@@ -21,13 +21,17 @@ struct Tally {
     std::int64_t freeSpinsWonInSeries = 0; ///< By the free spins themselves.
     int longestSeries = 0;                 ///< Free spins.
     int longestSeriesLinks = 0;            ///< What a series showed, as its bound counts it.
-    /// The draws of the paid spin that began the series of most links among those that a new game can begin (with no
-    /// wilds held nor eggs laid by earlier spins), its series' draws among them, so that the game can play that spin
-    /// again; and what the series counted, played and won.
+    /// The draws of the paid spin that began the series of most links among those that a new game can begin, its
+    /// series' draws among them, so that the game can play that spin again; and what the series counted, played and
+    /// won. When earlier spins held wilds or laid eggs that it plays with, the draws begin with those spins, from the
+    /// last spin that found nothing held nor laid, and none of them started a series or a bonus of the player's.
     std::vector<std::uint32_t> longestSeriesDraws;
+    int longestSeriesPaidSpins = 0; ///< those spins and the one that began the series
     int replayableSeriesLinks = 0;
     int longestSeriesSpins = 0;
     std::int64_t longestSeriesWin = 0;
+    int longestSeriesBonuses = 0;                      ///< pick bonuses that its paid spin and the series started
+    std::int64_t longestSeriesPaidWin = 0;             ///< what the paid spins of its draws won, leaving out the series
     int longestCascade = 0;                            ///< Winning evaluations of one spin.
     int longestReSpins = 0;                            ///< Re-spins that followed one spin.
     std::int64_t boundsMet = 0;                        ///< Chains that their bound ended.
@@ -66,7 +70,8 @@ struct Machine {
 
 std::span<const Machine> machines();
 
-/// The draws of the paid spin in play, as the simulator's random source records them.
+/// The draws of the paid spin in play, as the simulator's random source records them, and of those before it since
+/// the player last carried nothing from one spin to the next.
 std::vector<std::uint32_t>& drawsOfThisSpin();
 
 /// Throws, saying what to do, if no machine with that id decides its spins on the device.

@@ -67,7 +67,10 @@ int main(int argc, char** argv)
     std::string longestSeries;
     rtp->add_option("--longest-series", longestSeries,
                     "A file to write the draws of the paid spin that began the series of most links");
-    rtp->callback([&] { slotsim::printReturnToPlayer(slotsim::machineCalled(game), spins, longestSeries); });
+    std::string strips;
+    rtp->add_option("--strips", strips,
+                    "A file of reel strips to play in place of the local server's, as its reel configuration answers");
+    rtp->callback([&] { slotsim::printReturnToPlayer(slotsim::machineCalled(game), spins, longestSeries, strips); });
 
     try {
         app.parse(argc, argv);

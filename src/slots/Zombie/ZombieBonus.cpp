@@ -8,6 +8,8 @@
 #include "slots/Assets.h"
 #include "slots/Zombie/Graveyard.h"
 
+#include <utility>
+
 namespace tollvane::slots::Zombie {
 
 using namespace engine;
@@ -150,9 +152,24 @@ void ZombieMachine::showBonusWon()
     bonusWonDialog_->slideIn(kSummaryStay, [this] { unsetBonusWon(); });
     showBlackBack();
 
-    settleSeries();
+    settleBonus();
     setWon(seriesWon_);
     updateWinShow();
+}
+
+/// A bonus of the base game is reported by itself. One within a series is part of it: its win goes into the series'
+/// and is reported with it at the series' end, as what the free spins win is, so that a series sends nothing to the
+/// server until it ends and never waits for an answer, and what it reports does not depend on the server's pace. What
+/// the series has shown so far waits on disk meanwhile, so that the next start pays it if the game ends first.
+void ZombieMachine::settleBonus()
+{
+    if (inFreeSpins) {
+        seriesWon_ += getWon();
+        keepSpin(getGameID(), 0, seriesWon_);
+    } else {
+        payReported(getWon());
+    }
+    setWon(0);
 }
 
 // ---- The way back ----------------------------------------------------------------------------------------------
@@ -185,7 +202,7 @@ void ZombieMachine::onSpinSubmited()
     continueAfterBonus();
 }
 
-/// A series must not go on while the bonus's report is pending, or its own total could not be sent.
+/// After a bonus of the base game the machine rests once its report is answered; within a series nothing waits.
 void ZombieMachine::continueAfterBonus()
 {
     if (bonusStage_ != BonusStage::kAwaitingAnswer || spinSubmitting)

@@ -55,6 +55,7 @@ private:
     void pickIfHurried();
     void onSeriesHurried() override;
     void showBonusWon();
+    void settleBonus();
     void unsetBonusWon();
     void bonusEndFogWhite();
     void bonusEndFogDown();

@@ -2,9 +2,12 @@
 
 #include "core/Util.h"
 #include "engine/Director.h"
+#include "engine/Files.h"
 #include "lobby/ZLPayDialog.h"
 
 #include <json/json.h>
+
+#include <algorithm>
 
 using namespace testing;
 
@@ -45,6 +48,22 @@ protected:
         tap(price);
         waitForText("Purchase Success");
         tap("OK");
+    }
+
+    /// From the open coin shop, to the gem shop and a tap on its pack, without waiting for any check.
+    void tapAGemPackToo()
+    {
+        tap("pop_close.png");
+        openShop("gems_bg.png");
+        tap("$24.99");
+    }
+
+    /// The coin pack and the gem pack were each paid once, and the labels show it.
+    void expectBothPacksPaidSince(const server::Player& before)
+    {
+        EXPECT_EQ(server.coins(), before.coins + 40'000'00);
+        EXPECT_EQ(server.player()->gems, before.gems + 450);
+        expectLabelsToMatchTheServer();
     }
 
     void expectLabelsToMatchTheServer()
@@ -221,7 +240,11 @@ INSTANTIATE_TEST_SUITE_P(Shop, ChecksAcrossARestart, Values(
     UnsettledCheck{"answer_lost_and_the_game_quits_while_the_check_again_is_held",
                    [](server::Server& server) {
                        server.dropNextAnswer("verifyGooglePay");
-                       server.delayNextRequest("verifyGooglePay", 30s); }, 5}),
+                       server.delayNextRequest("verifyGooglePay", 30s); }, 5},
+    UnsettledCheck{"served_during_the_next_starts_sign_in",
+                   [](server::Server& server) {
+                       server.delayNextRequest("verifyGooglePay", 12s);
+                       server.delayNextRequest("player/retrive", 10s); }, 5}),
     [](const auto& test) { return test.param.name; });
 // clang-format on
 
@@ -232,13 +255,9 @@ TEST_F(Shop, TwoChecksAnsweredInReverseOrderShowTheServersNewestTotals)
     openShop("credits_bg.png");
     server.delayNextAnswer("verifyGooglePay", 15s);
     tap("$9.99");
-    tap("pop_close.png");
-    openShop("gems_bg.png");
-    tap("$24.99");
+    tapAGemPackToo();
     play(40);
-    EXPECT_EQ(server.coins(), before.coins + 40'000'00);
-    EXPECT_EQ(server.player()->gems, before.gems + 450);
-    expectLabelsToMatchTheServer();
+    expectBothPacksPaidSince(before);
 }
 
 TEST_F(Shop, AStoreOfflineForAWhileChecksLessAndLessOftenAndIsPaidOnceBack)
@@ -258,6 +277,55 @@ TEST_F(Shop, AStoreOfflineForAWhileChecksLessAndLessOftenAndIsPaidOnceBack)
     EXPECT_EQ(server.coins(), before.coins + 40'000'00);
     expectLabelsToMatchTheServer();
 }
+
+TEST_F(Shop, AReceiptsFileDamagedOnDiskLosesNoReceiptThatItStillHolds)
+{
+    startInLobby();
+    const server::Player before = *server.player();
+    openShop("credits_bg.png");
+    // The first check is held, and the second receipt waits behind it.
+    server.delayNextRequest("verifyGooglePay", 60s);
+    tap("$9.99");
+    tapAGemPackToo();
+    play(2);
+    quit();
+    const auto kept = engine::files::read(java.keptReceipts().string()).value();
+    ASSERT_EQ(std::ranges::count(kept, '\n'), 2);
+    // A line garbled at the front, and one cut short at the end.
+    engine::files::write(java.keptReceipts().string(), "\xff\xfegarbled\n" + kept + kept.substr(0, 12));
+    restart();
+    waitForLobby();
+    play(70);
+    expectBothPacksPaidSince(before);
+}
+
+/// Here `spoil` leaves one check of the first receipt unsettled.
+class ASaleWhileAReceiptWaits : public Shop, public WithParamInterface<LostCheck> {};
+
+TEST_P(ASaleWhileAReceiptWaits, HasBothReceiptsCheckedAtOnce)
+{
+    startInLobby();
+    const server::Player before = *server.player();
+    openShop("credits_bg.png");
+    // Checked after 0, 1, 3, 7, 15 and 31 s, none settled: the next check would wait until 63 s, and it fails too.
+    for (int check = 0; check < 7; ++check)
+        GetParam().spoil(server);
+    tap("$9.99");
+    play(35);
+    EXPECT_EQ(server.coins(), before.coins);
+    // The store sells: the server is there again, and the new receipt waits behind no back-off.
+    tapAGemPackToo();
+    play(6);
+    expectBothPacksPaidSince(before);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Shop, ASaleWhileAReceiptWaits, Values(
+    LostCheck{"checks_lost", [](server::Server& server) { server.dropNextRequest("verifyGooglePay"); }},
+    LostCheck{"checks_refused_for_another_reason",
+              [](server::Server& server) { server.refuseNextRequest("verifyGooglePay", "stop"); }}),
+    [](const auto& test) { return test.param.name; });
+// clang-format on
 
 class FirstPurchase : public Shop {
 protected:

@@ -244,24 +244,41 @@ protected:
     {
         const int seriesEnded = timesLogged("series has played");
         const int hurried = timesLogged("free-spin series has been shown for");
-        for (int grave = 0; timesLogged("series has played") == seriesEnded && timeLeft() > 0; play(0.25f)) {
+        for (; timesLogged("series has played") == seriesEnded && timeLeft() > 0; play(0.25f)) {
             // Once hurried, it picks by itself, and a dialog may go between a look and a tap.
             if (timesLogged("free-spin series has been shown for") == hurried)
-                pickAsSlotsimDoes(grave);
+                pickAsSlotsimDoes();
         }
     }
 
-    /// Starts a bonus that waits, or picks the next grave of one that shows.
-    void pickAsSlotsimDoes(int& grave)
+    /// Starts a bonus that waits, or picks the first grave still standing of one that shows.
+    void pickAsSlotsimDoes()
     {
-        const float left = engine::windowCenter().x - 280;
-        if (FreeSpinDialog* start = bonusStartInPlace()) {
+        if (FreeSpinDialog* start = bonusStartInPlace())
             tap(start->panel());
-            grave = 0;
-        } else if (shows("rip.png")) {
-            tapAt({left + 140 * (grave % 5), 420 - 160 * (grave / 5)});
-            grave = (grave + 1) % 10;
+        else if (engine::Node* stone = firstStandingGravestone())
+            tap(stone); // taken once the fog has gone
+    }
+
+    /// The first gravestone in reading order that no pick has opened, nor the hand shown through.
+    engine::Node* firstStandingGravestone() const
+    {
+        engine::Node* first = nullptr;
+        for (engine::Node* stone : findAll("rip.png")) {
+            if (stone->opacity() == 255 &&
+                (!first || std::pair(-stone->y(), stone->x()) < std::pair(-first->y(), first->x())))
+                first = stone;
         }
+        return first;
+    }
+
+    /// The server answers every spin report that late, until the test ends or another listener takes its place.
+    void answerSpinReportsLate(std::chrono::seconds roundTrip)
+    {
+        server.announceRequests([this, roundTrip](const std::string& path) {
+            if (path.find("player/spin") != std::string::npos)
+                server.delayNextAnswer("player/spin", roundTrip);
+        });
     }
 
     FreeSpinDialog* bonusStartInPlace()
@@ -571,12 +588,11 @@ protected:
         const engine::Director& director = engine::Director::get();
         SeriesPace pace;
         bool bigWinShown = false;
-        int grave = 0;
         sounds().clear();
         while (timesLogged("free-spin series has played") == 0 && timeLeft() > 0) {
             if (timesLogged("free-spin series has been shown for") == 0) {
                 if (chain.gameId == kZombie)
-                    pickAsSlotsimDoes(grave);
+                    pickAsSlotsimDoes();
                 play(0.25f);
                 const bool shown = shows(ofType<BigWinPopup>());
                 bigWins += shown && !bigWinShown;
@@ -658,6 +674,26 @@ TEST_P(HurriedWaits, GoFasterOnceTheSeriesHurries)
     expectCoinsSettled();
 }
 
+/// A Zombie series of pick bonuses waits for no answer of the server until its end. However slowly the server answers,
+/// up to the game's own time-out, the series comes to rest within the bound.
+class SlowServer : public ChainPlay, public testing::WithParamInterface<int> {};
+
+TEST_P(SlowServer, ZombieSeriesOfPickBonusesComesToRest)
+{
+    const ChainCase& chain = *std::ranges::find_if(
+        kChainCases, [](const ChainCase& each) { return nameOf(each) == "zombie_series_pickBonus"; });
+    answerSpinReportsLate(std::chrono::seconds(GetParam()));
+    server.recordRequests();
+    openOn(chain, chain.free);
+    const double played = playChainOut(chain);
+    server.announceRequests(nullptr);
+    std::cout << "answers " << GetParam() << " s late: at rest after " << played << " s of play" << std::endl;
+    EXPECT_LE(played, kLongestChain);
+    EXPECT_TRUE(summary.starts_with('$')) << summary;
+    expectSeriesReportsWhatItPlayed(chain);
+    expectCoinsSettled();
+}
+
 /// Each row's series goes on for dozens of free spins once its hurry has gone fast. Viking holds its reels as the
 /// other themed machines do, by their shared stop delays, which FRUIT, Elf and Arthur time here: its own rows' series
 /// end too soon after the hurry to tell.
@@ -679,24 +715,37 @@ const HurriedWait kHurriedWaits[] = {
 INSTANTIATE_TEST_SUITE_P(, HurriedWaits, testing::ValuesIn(kHurriedWaits),
                          [](const testing::TestParamInfo<HurriedWait>& info) { return info.param.row; });
 
+INSTANTIATE_TEST_SUITE_P(, SlowServer, testing::Values(2, 3, 15),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "s"; });
+
 /// The longest series that `slotsim rtp` finds on a machine's own strips, played again in the game from the draws
 /// that it wrote, and timed from the tap to rest. The game plays the series that slotsim played: as many free spins,
 /// none of them given up, and the same win. Each draw of a spin is an outcome, and the looks come from the cosmetic
 /// source, so the game draws as slotsim did; a rule that the two read differently shows here.
 class SlotsimSeries : public ChainPlay, public testing::WithParamInterface<int> {
 protected:
-    /// Runs slotsim over that many paid spins of the machine and answers the spin that began its longest series.
-    static Json::Value longestSeries(int gameId, long paidSpins)
+    /// Runs slotsim over that many paid spins of the machine and answers the spin that began its longest series. With
+    /// `strips`, slotsim plays the strips that the server serves now in place of its own.
+    Json::Value longestSeries(int gameId, long paidSpins, bool strips = false)
     {
-        const fs::path file = fs::temp_directory_path() / ("slotsim-series-" + std::to_string(::getpid()) + ".json");
-        const std::string command = (fs::path(VELLAMORA_BUILD_DIR) / "bin" / "slotsim").string() + " rtp --game " +
-                                    std::to_string(gameId) + " --spins " + std::to_string(paidSpins) +
-                                    " --longest-series " + file.string() + " > /dev/null";
+        const std::string stem = fs::temp_directory_path() / ("slotsim-series-" + std::to_string(::getpid()));
+        const fs::path file = stem + ".json";
+        const fs::path stripsFile = stem + "-strips.json";
+        std::string command = (fs::path(VELLAMORA_BUILD_DIR) / "bin" / "slotsim").string() + " rtp --game " +
+                              std::to_string(gameId) + " --spins " + std::to_string(paidSpins) + " --longest-series " +
+                              file.string();
+        if (strips) {
+            std::ofstream(stripsFile) << Json::writeString(Json::StreamWriterBuilder(),
+                                                           server.service<server::Machines>()->configuration(gameId));
+            command += " --strips " + stripsFile.string();
+        }
+        command += " > /dev/null";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         Json::Value spin;
         std::ifstream in(file);
         EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &spin, nullptr)) << file;
         fs::remove(file);
+        fs::remove(stripsFile);
         return spin;
     }
 
@@ -713,6 +762,11 @@ protected:
         server.recordRequests();
         openMachine(gameId);
         queueDraws(draws);
+        // The spins that held wilds or laid eggs with which the series begins.
+        for (int paid = 1; paid < spin["paidSpins"].asInt(); ++paid) {
+            tapSpin();
+            waitUntilIdle();
+        }
         const ChainCase chain{gameId, row->rules, {}, {}, Ending::kByItself};
         std::size_t reportsBefore = 0;
         const double played = playChainOut(chain, reportsBefore);
@@ -729,14 +783,19 @@ protected:
         for (std::size_t report = reportsBefore; report < sent.size(); ++report)
             paid += sent[report].creditWon;
         EXPECT_EQ(paid, 100 * win) << testing::PrintToString(sent);
+        // What the paid spins won themselves, those before the series' own included, as slotsim played them.
+        std::int64_t paidSpinsWon = 0;
+        for (std::size_t report = 0; report < reportsBefore; ++report)
+            paidSpinsWon += sent[report].creditWon;
+        EXPECT_EQ(paidSpinsWon, 100 * spin["paidWin"].asInt64()) << testing::PrintToString(sent);
         EXPECT_EQ(timesLogged(kSeriesBound), 0);
         EXPECT_LE(played, kLongestChain);
         expectCoinsSettled();
     }
 };
 
-/// The longest series of 100,000 paid spins, on every machine whose series renews itself and begins with one paid
-/// spin of a new game (TheJurassic's begins with an egg that earlier spins laid).
+/// The longest series of 100,000 paid spins, on every machine whose series renews itself, from a new game: with the
+/// paid spins before it that laid the eggs or held the wilds with which it begins, if any.
 TEST_P(SlotsimSeries, PlaysInTheGameAsInSlotsim)
 {
     replay(longestSeries(GetParam(), 100000));
@@ -744,8 +803,38 @@ TEST_P(SlotsimSeries, PlaysInTheGameAsInSlotsim)
 
 INSTANTIATE_TEST_SUITE_P(, SlotsimSeries,
                          testing::Values(kAladdin, kCowboy, kMiner, kEismeer, kElf, kArthur, kViking, kUfo, kZombie,
-                                         kRedHat, kCandy, kFruit, kEgypt),
+                                         kRedHat, kCandy, kJurassic, kFruit, kEgypt),
                          [](const testing::TestParamInfo<int>& info) { return machineWithId(info.param).name; });
+
+/// Zombie's own free-spin strips show no BONUS, so its longest series holds no pick bonus. On these, a free spin in
+/// three or so starts one, and a series runs long enough to hurry on: the gravestones that the game deals must be those
+/// that slotsim deals, draw for draw, or the bonuses pay otherwise and the free spins after them stop elsewhere. With a
+/// slow server the series reports the same as with a prompt one: once, at its end, its bonuses with it, for the
+/// player's books and tournaments count reports.
+class ZombieSeriesOfBonuses : public SlotsimSeries {};
+
+TEST_P(ZombieSeriesOfBonuses, PaysAsInSlotsim)
+{
+    server.service<server::Machines>()->setStrips(
+        kZombie, columnsOf(Zombie::kRules.prefix, kScatterOnThreeReels),
+        freeColumnsOf(Zombie::kRules, {"BONUS 1 2 3 4", "BONUS 1 3 4", "BONUS SCATTER 5 6 7",
+                                       "SCATTER 1 2 7 8 0 3 4 5 6", "SCATTER 1 8 0 2 3 4 5 6 7"}));
+    const Json::Value spin = longestSeries(kZombie, 200, true);
+    if (GetParam() > 0)
+        answerSpinReportsLate(std::chrono::seconds(GetParam()));
+    replay(spin);
+    server.announceRequests(nullptr);
+    const auto bonusReports =
+        std::ranges::count_if(reports(), [](const Report& report) { return report.totalBet == 0; }) - 1;
+    std::cout << spin["bonuses"].asInt() << " bonuses in the series, " << bonusReports << " reported by themselves"
+              << std::endl;
+    EXPECT_GE(spin["bonuses"].asInt(), 2);
+    EXPECT_EQ(bonusReports, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ZombieSeriesOfBonuses, testing::Values(0, 3), [](const testing::TestParamInfo<int>& info) {
+    return info.param == 0 ? std::string("promptServer") : "answersLate" + std::to_string(info.param) + "s";
+});
 
 /// The same for the longest series of many spins, from a file that slotsim wrote. Long, so it plays only when asked:
 ///
@@ -759,8 +848,6 @@ TEST_F(SlotsimSeries, OwnStripsLongestSeriesComesToRestUncut)
     Json::Value spin;
     std::ifstream in(file);
     ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &spin, nullptr)) << file;
-    if (spin["game"].asInt() == kJurassic)
-        GTEST_SKIP() << "its series begins with an egg that spins before this one laid, which a new game lacks";
     replay(spin);
 }
 

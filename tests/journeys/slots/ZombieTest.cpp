@@ -150,7 +150,9 @@ TEST_F(ZombieNight, PicksPayAtTheirSpinsBetAfterALevelUp)
     expectCoinsSettled();
 }
 
-TEST_F(ZombieNight, SeriesWaitsForEachBonusAndKeepsItsOwnTotal)
+/// A bonus within a series is part of it: the win box goes on from the series' total with the bonus's win, and the
+/// series reports it all at its end, however slowly the server answers.
+TEST_F(ZombieNight, SeriesHoldsItsBonusesAndReportsThemWithItsOwnWins)
 {
     openZombie();
     land(kBoth);
@@ -179,14 +181,35 @@ TEST_F(ZombieNight, SeriesWaitsForEachBonusAndKeepsItsOwnTotal)
             server.delayNextAnswer("player/spin", std::chrono::seconds(18));
         pick(9);
         waitFor("zombie_frame_free_spin.png");
-        EXPECT_EQ(shownWin(), seriesWon);
+        EXPECT_EQ(shownWin(), seriesWon + 3 * kStake);
     }
-    EXPECT_EQ(waitForSummary(), "$160");
+    EXPECT_EQ(waitForSummary(), "$400");
     waitUntilIdle();
     expectBoard(kBoth);
-    EXPECT_THAT(reports(), ElementsAre(Report{kStake, 0}, Report{0, 2 * kStake}, Report{0, 3 * kStake},
-                                       Report{0, 3 * kStake}, Report{0, 8 * 2000}));
+    EXPECT_THAT(reports(), ElementsAre(Report{kStake, 0}, Report{0, (2 + 3 + 3) * kStake + 8 * 2000}));
     expectCoinsSettled();
+}
+
+/// A bonus that has shown its win within a series is paid at the next start, with what the series has won so far, if
+/// the game ends before the series does: it is not reported by itself, but it waits on the device.
+TEST_F(ZombieNight, BonusWithinASeriesIsPaidOnceIfTheGameEndsBeforeTheSeries)
+{
+    openZombie();
+    const std::int64_t before = server.coins();
+    land(kBoth);
+    tapSpin();
+    tapEntry();
+    enterGraveyard();
+    land(kLoss);
+    pick(0);
+    pick(9);
+    EXPECT_EQ(waitForSummary(), "$60.00");
+
+    restart();
+    waitForLobby();
+    EXPECT_EQ(server.coins(), before - kStake + 2 * kStake);
+    EXPECT_EQ(shownCoins(), server.coins());
+    EXPECT_EQ(server.spinsSettled(), 2);
 }
 
 TEST_F(ZombieNight, EachModeHoldsItsOwnWilds)

@@ -1,5 +1,6 @@
 package com.tollvane.util;
 
+import static java.nio.charset.StandardCharsets.ISO_8859_1;
 import static java.nio.charset.StandardCharsets.UTF_8;
 
 import engine.Surface;
@@ -28,8 +29,8 @@ import java.util.regex.Pattern;
  * <p>A receipt is kept on disk from the till's answer until the game server's answer settles it, paid or refused as
  * invalid; the server answers a receipt it has paid already with the player's totals and pays nothing twice. The kept
  * receipts are checked one at a time, oldest first, so that the answers reach the game in the order the server gave
- * them; one that brings no answer goes to the back and waits longer each time, up to a bound. A game that starts with
- * receipts kept checks them once the player has signed in.
+ * them; one that brings no answer goes to the back and waits longer each time, up to a bound, until a new sale shows
+ * that the server is there. A game that starts with receipts kept checks them once the player has signed in.
  */
 final class Store {
     private record Receipt(String data, String signature) {}
@@ -51,6 +52,8 @@ final class Store {
     private static List<Receipt> kept = new ArrayList<>();
     private static int start;
     private static boolean busy;
+    private static boolean waiting;
+    private static int waits;
     private static int failures;
 
     private Store() {}
@@ -61,6 +64,7 @@ final class Store {
         keptFile = file;
         kept = readKept(file);
         busy = false;
+        waiting = false;
         failures = 0;
         Surface.post(Store::checkNext);
     }
@@ -73,6 +77,12 @@ final class Store {
         inBackground(() -> readReceipt(https.get(till), storeKey), receipt -> {
             kept.add(receipt);
             saveKept();
+            // The till has just answered: the server is back, so a wait for it ends now.
+            failures = 0;
+            if (waiting) {
+                waiting = false;
+                busy = false;
+            }
             checkNext();
         });
     }
@@ -125,14 +135,17 @@ final class Store {
         after(Math.min(FIRST_WAIT_MILLISECONDS << Math.min(failures++, 16), LONGEST_WAIT_MILLISECONDS));
     }
 
-    /** Ends the wait of `busy` after the time given, and goes on with the next check. */
+    /** Ends the wait of `busy` after the time given, unless it was ended earlier, and goes on with the next check. */
     private static void after(long milliseconds) {
         int run = start;
+        int wait = ++waits;
+        waiting = true;
         inBackground(() -> {
             Thread.sleep(milliseconds);
-            return run;
+            return wait;
         }, waited -> {
-            if (waited == start) {
+            if (run == start && waited == waits && waiting) {
+                waiting = false;
                 busy = false;
                 checkNext();
             }
@@ -143,7 +156,8 @@ final class Store {
         List<Receipt> receipts = new ArrayList<>();
         try {
             if (Files.exists(file)) {
-                for (String line : Files.readAllLines(file, UTF_8)) {
+                // Receipts are ASCII; a line damaged on disk is passed over, and the lines after it still count.
+                for (String line : Files.readAllLines(file, ISO_8859_1)) {
                     String[] parts = line.split(" ");
                     if (parts.length == 2) {
                         receipts.add(new Receipt(parts[0], parts[1]));
