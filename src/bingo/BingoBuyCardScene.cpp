@@ -1,6 +1,7 @@
 #include "bingo/BingoBuyCardScene.h"
 
 #include "bingo/BingoScene.h"
+#include "bingo/BingoStorePurchases.h"
 #include "bingo/BingoWidgets.h"
 #include "core/DataCenter.h"
 #include "core/HotSoundUtil.h"
@@ -77,6 +78,7 @@ void BingoBuyCardScene::onCardSelectAction(int count, int price)
     }
     const auto unsettled = bingoData().unsettledPurchase(dataCenter().social_api, count);
     chosenCount_ = unsettled.count;
+    purchaseOnItsWay_ = unsettled.key;
     actBuyCard(chosenCount_, unsettled.key);
     setWaiting(true);
 }
@@ -94,6 +96,7 @@ void BingoBuyCardScene::setWaiting(bool waiting)
 void BingoBuyCardScene::onBuyCard(const std::string& answer)
 {
     setWaiting(false);
+    purchaseOnItsWay_.clear();
     bingoData().settlePurchase(dataCenter().social_api);
     const auto* seat = parsedInTheme<EgyptSelectCardsParser>(answer);
     if (seat->refused)
@@ -108,5 +111,8 @@ void BingoBuyCardScene::onBuyCard(const std::string& answer)
 void BingoBuyCardScene::onTopBarBackHomePressed()
 {
     HotSoundUtil::click();
+    // The purchase may have been served though its answer is lost; the wallet must not wait for the player's return.
+    if (!purchaseOnItsWay_.empty())
+        BingoStorePurchases::getInstance()->goOnWithCards(chosenCount_, purchaseOnItsWay_);
     leave();
 }

@@ -11,7 +11,9 @@
 class BingoBaseAPI : public SocialSlotsRequest {
 public:
     /// A request starts only once, so this makes a new one that asks the very same, with the same key.
-    BingoBaseAPI* copy() const { return copy_(); }
+    BingoBaseAPI* copy() const { return copy_(nullptr); }
+    /// The same, for another receiver of its answer.
+    BingoBaseAPI* copyFor(ZLHTTPRequestDelegate* receiver) const { return copy_(receiver); }
     /// Whether it moves money or stock, and so carries a key (`requestKey`): its resends can do no harm.
     bool isKeyed() const { return keyed_; }
 
@@ -34,7 +36,7 @@ protected:
     {
         API* request = engine::make<API>(own...);
         request->prepare(delegate, call);
-        request->copy_ = [=] { return build<API>(delegate, call, own...); };
+        request->copy_ = [=](Delegate* receiver) { return build<API>(receiver ? receiver : delegate, call, own...); };
         return request;
     }
 
@@ -50,7 +52,7 @@ protected:
 private:
     void prepare(Delegate* delegate, const Call& call);
 
-    std::function<BingoBaseAPI*()> copy_;
+    std::function<BingoBaseAPI*(Delegate* receiver)> copy_;
     bool keyed_ = false;
 };
 

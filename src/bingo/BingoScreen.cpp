@@ -62,7 +62,7 @@ void BingoScreen::leave()
 {
     // The screen runs on while it fades out, and must not ask the server again meanwhile.
     stopEverything();
-    cancelAllNetworkRequest();
+    cancelEverySending();
     Util::stopBackMusic();
     Util::toSocailBingo();
 }

@@ -8,18 +8,28 @@
 
 /// Sends the store's purchases of power-ups, and settles them whether or not the store that made one still shows: a
 /// purchase whose answer is lost goes again with its key until an answer comes, and the coins and power-ups that the
-/// game shows are then taken from that answer. It lasts for as long as the game runs.
+/// game shows are then taken from that answer. A purchase of cards whose shop was left before its answer came, and any
+/// purchase or use of power-ups that its screen no longer sends again, go on here in the same way. It lasts
+/// for as long as the game runs.
 class BingoStorePurchases : public Singleton<BingoStorePurchases>, public SocialBingoBase {
 public:
     /// Is told the whole answer of each purchase, after the wallet has taken it.
     using Listener = std::function<void(const std::string& answer)>;
 
     void buy(const std::string& itemId) { actBuyPowerUp(itemId); }
+    /// Goes on with a purchase of cards whose shop is left, for the gems and coins that it moved. It stays unsettled,
+    /// so the next tap in that room's shop still brings the cards that it paid for.
+    void goOnWithCards(int count, const std::string& key) { actBuyCard(count, key); }
+    /// Sends again, with its key, a request whose screen has given it up.
+    void goOnWith(const BingoBaseAPI& request);
     /// The store that shows now; it replaces the one before.
     void listen(Listener listener) { listener_ = std::move(listener); }
 
 private:
     void onBuyItemSuccess(const std::string& answer) override;
+    void onBuyCard(const std::string& answer) override;
+    void onUsePowerUP(const std::string& answer) override;
+    void onBuyItemInGameSuccess(const std::string& answer) override;
 
     Listener listener_;
 };

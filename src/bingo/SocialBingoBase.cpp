@@ -2,6 +2,7 @@
 
 #include "bingo/BingoRecords.h"
 #include "bingo/BingoRequests.h"
+#include "bingo/BingoStorePurchases.h"
 
 #include <algorithm>
 
@@ -119,6 +120,13 @@ void SocialBingoBase::dealAPIFailed(SocialSlotsRequest* request)
         (this->*route->onFailure)();
 }
 
+void SocialBingoBase::cancelEverySending()
+{
+    cancelAllNetworkRequest();
+    resends_.clear();
+    resendTimer_.stop();
+}
+
 void SocialBingoBase::sendAgainLater(BingoBaseAPI* request)
 {
     resends_.emplace_back(request);
@@ -129,8 +137,13 @@ void SocialBingoBase::sendAgainLater(BingoBaseAPI* request)
 void SocialBingoBase::sendAgain()
 {
     for (const engine::Ref<BingoBaseAPI>& again : std::exchange(resends_, {})) {
+        // A purchase or a use is not given up with the screen's interest in it: the game goes on with it until its
+        // answer tells the balances. What the daubs and the claim earned comes with the end of their round.
+        const bool comesWithTheRound = dynamic_cast<DaubAPI*>(again.get()) || dynamic_cast<BingoAPI*>(again.get());
         if (awaitsAnswers())
             sendRequest(again.get());
+        else if (!comesWithTheRound)
+            BingoStorePurchases::getInstance()->goOnWith(*again);
     }
 }
 

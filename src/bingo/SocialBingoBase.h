@@ -37,6 +37,10 @@ public:
     void actSyncAccount();
 
 protected:
+    /// Cancels the requests on their way and those that wait to be sent again: the screen is left, and an answer must
+    /// not reach it.
+    void cancelEverySending();
+
     /// Whether an answer still matters to the screen, so that a request whose answer was lost is worth sending again.
     virtual bool awaitsAnswers() const { return true; }
 

@@ -229,9 +229,10 @@ TEST_F(BingoTest, ARepeatedRequestIsAnsweredAsTheFirstWhateverHappenedInBetween)
     const Json::Value pack = send(me, "buyandtryusepropsitemingame", "&i=single&req=pack");
     const auto coins = server->coins();
     setStock({});
-    const Json::Value again = send(me, "buyandtryusepropsitemingame", "&i=single&req=pack");
-    EXPECT_EQ(again["powup"], pack["powup"]) << "though its power-up is used";
-    EXPECT_EQ(again["user"]["gamestat"]["powups"]["totalcnt"], 0) << "the stock of now";
+    Json::Value packNow = pack;
+    packNow["user"]["gamestat"]["powups"]["totalcnt"] = 0;
+    EXPECT_EQ(send(me, "buyandtryusepropsitemingame", "&i=single&req=pack"), packNow)
+        << "though its power-up is used, and with the count of now";
     EXPECT_EQ(server->coins(), coins);
 
     EXPECT_EQ(claim(), 1);

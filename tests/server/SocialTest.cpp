@@ -134,9 +134,10 @@ TEST_F(Social, ARewardPlayIsChargedOnceForEachKeyAndAnOpenDealIsShownAgainForNot
     const Json::Value chest = getAs(ann, "rewardCenter/chooseTreasure", "/chosen/2?req=chest");
     const Json::Value hats = getAs(ann, "rewardCenter/startHatGame", "?req=deal");
     EXPECT_EQ(hats["new_tickets"], 10);
-    const Json::Value chestAgain = getAs(ann, "rewardCenter/chooseTreasure", "/chosen/2?req=chest");
-    EXPECT_EQ(chestAgain["candidate"], chest["candidate"]);
-    EXPECT_EQ(chestAgain["new_tickets"], 10) << "the tickets of now, after the deal";
+    Json::Value chestNow = chest;
+    chestNow["new_tickets"] = 10;
+    EXPECT_EQ(getAs(ann, "rewardCenter/chooseTreasure", "/chosen/2?req=chest"), chestNow)
+        << "the first answer, with the tickets of now";
     EXPECT_EQ(getAs(ann, "rewardCenter/startHatGame", "?req=deal"), hats);
     EXPECT_EQ(getAs(ann, "rewardCenter/startHatGame", "?req=another")["hats"], hats["hats"]) << "the deal is open";
 

@@ -12,7 +12,7 @@ Resends::Resends(Database& database) : database_(database)
 }
 
 Answer Resends::once(const Player& player, std::string_view kind, const Request& request,
-                     const std::function<Answer()>& serve, const Totals& totals)
+                     const std::function<Answer()>& serve, const BringUpToDate& bringUpToDate)
 {
     if (!request.has(kField))
         return serve();
@@ -25,8 +25,8 @@ Answer Resends::once(const Player& player, std::string_view kind, const Request&
         const Database::Row& row = first.front();
         Answer answer(row.integer(0), row.text(1), row.text(2));
         answer.location = row.text(3);
-        if (Json::Value body = parseJson(answer.body); totals && body.isObject()) {
-            totals(body);
+        if (Json::Value body = parseJson(answer.body); bringUpToDate && body.isObject()) {
+            bringUpToDate(body);
             answer.body = toText(body);
         }
         return answer;

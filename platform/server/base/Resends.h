@@ -3,8 +3,6 @@
 #include "server/Player.h"
 #include "server/base/Routes.h"
 
-#include <json/forwards.h>
-
 #include <functional>
 #include <string_view>
 
@@ -21,16 +19,16 @@ public:
     /// The name of the request value that carries the key. A request without one is served each time it comes.
     static constexpr const char* kField = "req";
 
-    /// Writes the player's totals of now (coins, gems, stock, ...) where an answer tells them.
-    using Totals = std::function<void(Json::Value& answer)>;
-
     explicit Resends(Database& database);
 
-    /// Serves `serve` once for each key of this `kind` of request; a repeat gets the first answer, with the totals of
-    /// now that `totals` writes in: the game shows them, and much may have been won or spent since the first. A
-    /// refusal is not kept, so a repeat of a refused request is judged afresh.
+    /// Writes the player's balances as they stand now into a kept answer, where it tells them.
+    using BringUpToDate = std::function<void(Json::Value& answer)>;
+
+    /// Serves `serve` once for each key of this `kind` of request; a repeat gets the first answer. A refusal is not
+    /// kept, so a repeat of a refused request is judged afresh. The balances in a repeated answer are those of now, not
+    /// of the first answer: the game takes its balances from every answer, and has often heard newer ones since.
     Answer once(const Player& player, std::string_view kind, const Request& request,
-                const std::function<Answer()>& serve, const Totals& totals = {});
+                const std::function<Answer()>& serve, const BringUpToDate& bringUpToDate = {});
 
 private:
     /// Of each kind, far more than a game has on its way at once. Counted by kind, so that the many daubs of a long

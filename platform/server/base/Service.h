@@ -51,11 +51,11 @@ protected:
     static std::string signedList(const Request& request, std::initializer_list<const char*> names);
 
     /// Serves a request that moves money or stock once for each key that the game gave it (`Resends`); `kind` names
-    /// what it asks for, and `totals` brings a repeat's answer up to date.
+    /// what it asks for.
     Answer once(const Player& player, std::string_view kind, const Request& request,
-                const std::function<Answer()>& serve, const Resends::Totals& totals = {})
+                const std::function<Answer()>& serve, const Resends::BringUpToDate& bringUpToDate = {})
     {
-        return casino.resends.once(player, kind, request, serve, totals);
+        return casino.resends.once(player, kind, request, serve, bringUpToDate);
     }
 
     /// A JSON document kept with a player across restarts of the server; null until it is first stored.

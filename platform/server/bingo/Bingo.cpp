@@ -79,6 +79,43 @@ Json::Value describeWallet(const Player& player, const Json::Value& owned)
     return object({{"actchip", player.coins}, {"gamestat", object({{"powups", owned}})}});
 }
 
+/// The member of that name, or null where the value has none; unlike the index, it adds nothing.
+Json::Value* memberOf(Json::Value* value, const char* name)
+{
+    return value && value->isObject() && value->isMember(name) ? &(*value)[name] : nullptr;
+}
+
+/// Sets those members of `held` that `now` has too to their value in `now`.
+void replaceHeld(Json::Value* held, const Json::Value& now)
+{
+    if (!held || !held->isObject())
+        return;
+    for (const std::string& name : now.getMemberNames()) {
+        if (held->isMember(name))
+            (*held)[name] = now[name];
+    }
+}
+
+/// A kept answer with the balances of now, wherever it tells them: the buyer's own line of a purchase of cards, the
+/// account of a daub, the wallet of a purchase of power-ups and the count after a use.
+void bringUpToDate(Json::Value& answer, const Player& player, const Stock& stock)
+{
+    Json::Value owned = describeOwned(stock);
+    owned["totalcnt"] = total(stock);
+    Json::Value* user = memberOf(&answer, "user");
+    replaceHeld(user, describeAccount(player));
+    replaceHeld(memberOf(memberOf(user, "gamestat"), "powups"), owned);
+    replaceHeld(memberOf(&answer, "powup"), object({{"totalcnt", total(stock)}}));
+    Json::Value* lines = memberOf(memberOf(&answer, "room"), "users");
+    for (int i = 0; lines && lines->isArray() && i < static_cast<int>(lines->size()); ++i) {
+        Json::Value& line = (*lines)[i];
+        if (line.isObject() && line["uid"].isUInt64() && line["uid"].asUInt64() == player.id) {
+            replaceHeld(&line, describeAccount(player));
+            replaceHeld(memberOf(&line, "gamestat"), object({{"powuptotalcnt", total(stock)}}));
+        }
+    }
+}
+
 Json::Value describeVerdict(const Card& card)
 {
     return object({{"cardid", card.id}, {"getcnt", card.verdict == Card::Verdict::Won ? 1 : 0}});
@@ -114,39 +151,8 @@ void Bingo::route(Hall& hall, const char* name, Json::Value (Bingo::*handler)(co
             [&] {
                 return Answer((this->*handler)({request, player, hall}));
             },
-            [&](Json::Value& answer) { writeTotals(answer, player); });
+            [&](Json::Value& answer) { bringUpToDate(answer, player, stockOf(player)); });
     });
-}
-
-void Bingo::writeTotals(Json::Value& answer, const Player& player)
-{
-    const Stock stock = stockOf(player);
-    const std::pair<const char*, std::int64_t> totals[] = {{"actchip", player.coins},       {"actgems", player.gems},
-                                                           {"lvl", player.level},           {"exp", player.experience},
-                                                           {"powuptotalcnt", total(stock)}, {"totalcnt", total(stock)}};
-    std::vector<Json::Value*> objects{&answer};
-    while (!objects.empty()) {
-        Json::Value& value = *objects.back();
-        objects.pop_back();
-        if (value.isArray()) {
-            for (Json::Value& element : value)
-                objects.push_back(&element);
-        }
-        if (!value.isObject())
-            continue;
-        for (const auto& [name, figure] : totals) {
-            if (value.isMember(name))
-                value[name] = figure;
-        }
-        if (value.isMember("powups") && value["powups"].isObject()) {
-            for (int kind = 0; kind < kOwnedKinds; ++kind) {
-                if (value["powups"].isMember(kKeywords[kind]))
-                    value["powups"][kKeywords[kind]] = stock[kind];
-            }
-        }
-        for (Json::Value& member : value)
-            objects.push_back(&member);
-    }
 }
 
 Seat& Bingo::Visit::seat() const

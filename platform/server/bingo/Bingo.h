@@ -52,8 +52,6 @@ private:
     Json::Value syncAccount(const Visit& visit);
 
     Seat& sellCards(const Visit& visit, int count);
-    /// The player's balances and power-ups of now, wherever the answer tells them.
-    void writeTotals(Json::Value& answer, const Player& player);
     Json::Value describeGame(const Hall& hall, Seat& seat, int lastEventId);
 
     std::array<Hall, std::size(kGames)> halls_;

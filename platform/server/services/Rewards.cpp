@@ -41,8 +41,8 @@ Json::Value payOut(Player& player, Money prize)
     return object({{"win", prize}, {"new_credits", player.coins}, {"new_tickets", player.tickets}});
 }
 
-/// A repeat's answer shows the coins and tickets of now.
-Resends::Totals totalsOf(const Player& player)
+/// A kept answer with the coins and tickets of now, where it tells them.
+Resends::BringUpToDate bringUpToDate(const Player& player)
 {
     return [&player](Json::Value& answer) {
         if (answer.isMember("new_credits"))
@@ -88,7 +88,7 @@ Answer Rewards::spinWheel(const Request& request)
             const Money prize = kWheelValues[segment % std::size(kWheelValues)] * kCoin;
             return merged(payOut(player, prize), object({{"idx", segment}}));
         },
-        totalsOf(player));
+        bringUpToDate(player));
 }
 
 /// A deal stays open until one of its prizes is claimed; asked for while one is open, the server shows that one again
@@ -107,7 +107,7 @@ Answer Rewards::dealHats(const Request& request)
             }
             return object({{"hats", prizes}, {"new_tickets", player.tickets}});
         },
-        totalsOf(player));
+        bringUpToDate(player));
 }
 
 Answer Rewards::claimHat(const Request& request)
@@ -124,7 +124,7 @@ Answer Rewards::claimHat(const Request& request)
             storeNote(player, kHatsNote, Json::arrayValue);
             return payOut(player, claim);
         },
-        totalsOf(player));
+        bringUpToDate(player));
 }
 
 Answer Rewards::openChest(const Request& request)
@@ -139,7 +139,7 @@ Answer Rewards::openChest(const Request& request)
             const Json::Value shown = object({{"chosen", chest}, {"candidate", arrayOf(prizes)}});
             return merged(payOut(player, prizes[chest - 1]), shown);
         },
-        totalsOf(player));
+        bringUpToDate(player));
 }
 
 std::vector<Money> Rewards::drawPrizes(int tickets)

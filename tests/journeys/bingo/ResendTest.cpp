@@ -178,6 +178,44 @@ TEST_P(APurchaseLostEveryTime, IsSettledWhenTheGameIsStartedAgainAndThePlayerBuy
     comeBackAndBuy();
 }
 
+TEST_P(APurchaseLostEveryTime, IsSettledWithTheWalletOfNowThoughThePlayerHasBoughtPowerUpsSince)
+{
+    buyTwoCardsAndLoseEveryAnswer();
+    tap("bingo_egypt_homeback_btn.png");
+    tap(named("card_*_bingo.png"));
+    waitFor<BingoBuyCardScene>();
+    tap("bingo_egypt_store_btn.png");
+    tap("6600");
+    waitUntilGone("Loading...");
+    tap("egypt_bingo_buy_prop_close.png");
+    buyCards(GetParam());
+    EXPECT_EQ(gems(), before - 10);
+    expectTheWalletIsTheServers();
+}
+
+TEST_F(Resends, ACardPurchaseServedOnlyOnceThePlayerHasLeftTheShopShowsTheServersGems)
+{
+    enterShop(kEgyptBingo);
+    const int before = gems();
+    server.holdNextRequest("selectcards");
+    tap("bingo_egypt_cards_2.png");
+    play(1);
+    tap("bingo_egypt_homeback_btn.png");
+    waitFor("bingo_title.png");
+    play(1);
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    play(8);
+    EXPECT_EQ(gems(), before - 10);
+    EXPECT_EQ(dataCenter().getGem(), gems());
+
+    tap(named("card_*_bingo.png"));
+    waitFor<BingoBuyCardScene>();
+    buyCards(2);
+    EXPECT_EQ(gems(), before - 10) << "for the cards of the first purchase, which the room shows";
+    expectTheRoomShowsTheCardsSold(2);
+    expectTheWalletIsTheServers();
+}
+
 TEST_F(Resends, APackServedLateAfterItsResendIsPaidOnceThoughItsPowerUpHasBeenUsed)
 {
     const auto coins = buyAPackHeldOnItsWay(kMagicBingo);
@@ -200,6 +238,26 @@ TEST_F(Resends, APackServedLateAfterTheRoundHasEndedIsPaidOnce)
     play(1);
     EXPECT_EQ(server.coins(), coins - 700 * kCoin);
     expectTopBarShowsTheWallet();
+}
+
+TEST_F(Resends, APackWhoseAnswerIsLostAsTheRoundEndsShowsThePowerUpsThatItBrought)
+{
+    enterShop(kEgyptBingo);
+    own({});
+    startRound(1);
+    daub(0, plainNumbers(0, 3));
+    const std::string basket = named("*_prop_shopping_basket.png");
+    waitFor(Target(basket).in(ofType<BingoNumberPowerupView>()));
+    const auto coins = server.coins();
+    server.dropNextAnswer("ingame");
+    server.dropNextRequest("ingame");
+    tapMeter();
+    tap(named("*_bingo_buy_prop_btn_0.png"));
+    skipToTheEnd();
+    waitFor<BingoRoundSummaryDialog>();
+    play(3);
+    EXPECT_EQ(server.coins(), coins - 700 * kCoin);
+    expectTheWalletIsTheServers();
 }
 
 TEST_F(Resends, AUseServedLateAfterItsResendUsesOnePowerUpThoughTheMeterHasFilledAgain)

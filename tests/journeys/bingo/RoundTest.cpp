@@ -319,7 +319,8 @@ TEST_F(BingoJourney, ARefusedRoomIsAnErrorAndTheShopSurvivesARefusalAndShortGems
     play(1.5f);
     tap("bingo_magic_homeback_btn.png");
     play(4);
-    EXPECT_EQ(server.requests("selectcards").size(), 3u) << "refused, lost and made again";
+    EXPECT_EQ(server.requests("selectcards").size(), 4u)
+        << "refused, lost, made again, and sent once more with its key for the gems that it moved";
     EXPECT_TRUE(shows("bingo_title.png")) << "an answer that comes after leaving opens no room";
 }
 
