@@ -314,6 +314,30 @@ TEST_F(Resends, AUseOnItsWayWhenThePlayerLeavesTheRoomUsesOnePowerUpAndTheGameCo
     expectTheWalletIsTheServers();
 }
 
+TEST_F(Resends, APackSentAgainAsTheRoundEndsIsPaidOnceThoughThePlayerGoesOnToTheShopAtOnce)
+{
+    enterShop(kEgyptBingo);
+    own({});
+    startRound(1);
+    daub(0, plainNumbers(0, 3));
+    waitFor(Target(named("*_prop_shopping_basket.png")).in(ofType<BingoNumberPowerupView>()));
+    const auto coins = server.coins();
+    server.dropNextAnswer("ingame");
+    server.holdNextRequest("ingame");
+    tapMeter();
+    tap(named("*_bingo_buy_prop_btn_0.png"));
+    waitUntil(
+        "the pack served", [this, coins] { return server.coins() != coins; }, 2);
+    skipToTheEnd();
+    waitFor<BingoRoundSummaryDialog>();
+    tap("OK");
+    waitFor<BingoBuyCardScene>();
+    EXPECT_EQ(server.serveHeldRequests(), 1) << "the resend was on its way as the room closed";
+    play(2);
+    EXPECT_EQ(server.coins(), coins - 700 * kCoin);
+    expectTheWalletIsTheServers();
+}
+
 class ADaubWhoseAnswerIsLost : public Resends, public testing::WithParamInterface<const BingoTheme*> {};
 
 INSTANTIATE_TEST_SUITE_P(Themes, ADaubWhoseAnswerIsLost, testing::Values(&kEgyptBingo, &kPirateBingo, &kMagicBingo),
