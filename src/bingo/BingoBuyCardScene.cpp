@@ -1,7 +1,6 @@
 #include "bingo/BingoBuyCardScene.h"
 
 #include "bingo/BingoScene.h"
-#include "bingo/BingoStorePurchases.h"
 #include "bingo/BingoWidgets.h"
 #include "core/DataCenter.h"
 #include "core/HotSoundUtil.h"
@@ -78,7 +77,6 @@ void BingoBuyCardScene::onCardSelectAction(int count, int price)
     }
     const auto unsettled = bingoData().unsettledPurchase(dataCenter().social_api, count);
     chosenCount_ = unsettled.count;
-    purchaseOnItsWay_ = unsettled.key;
     actBuyCard(chosenCount_, unsettled.key);
     setWaiting(true);
 }
@@ -96,7 +94,6 @@ void BingoBuyCardScene::setWaiting(bool waiting)
 void BingoBuyCardScene::onBuyCard(const std::string& answer)
 {
     setWaiting(false);
-    purchaseOnItsWay_.clear();
     bingoData().settlePurchase(dataCenter().social_api);
     const auto* seat = parsedInTheme<EgyptSelectCardsParser>(answer);
     if (seat->refused)
@@ -111,8 +108,5 @@ void BingoBuyCardScene::onBuyCard(const std::string& answer)
 void BingoBuyCardScene::onTopBarBackHomePressed()
 {
     HotSoundUtil::click();
-    // The purchase may have been served though its answer is lost; the wallet must not wait for the player's return.
-    if (!purchaseOnItsWay_.empty())
-        BingoStorePurchases::getInstance()->goOnWithCards(chosenCount_, purchaseOnItsWay_);
     leave();
 }

@@ -38,7 +38,7 @@ public:
 
 protected:
     /// Cancels the requests on their way and those that wait to be sent again: the screen is left, and an answer must
-    /// not reach it.
+    /// not reach it. A purchase or a use among them goes on without the screen (`handOver`).
     void cancelEverySending();
 
     /// Whether an answer still matters to the screen, so that a request whose answer was lost is worth sending again.
@@ -74,6 +74,9 @@ private:
     void confirm(const DaubAPI& daub);
     void sendAgainLater(BingoBaseAPI* request);
     void sendAgain();
+    /// Gives a purchase or a use that this screen no longer sends to the game-long sender, which goes on with it until
+    /// its answer comes; anything else is dropped.
+    void handOver(const BingoBaseAPI& request);
 
     /// By card id: the numbers daubed that no answer has confirmed. A claim carries them, in case a daub was lost.
     std::map<int, std::vector<int>> pendingNumbers;
