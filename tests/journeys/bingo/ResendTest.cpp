@@ -385,3 +385,23 @@ TEST_F(Resends, AUseHeldPastTheEndOfItsRoundUsesNothingInTheNext)
     play(1);
     EXPECT_EQ(ownedPowerups(), 1) << "the power-up that the meter shows is the one that the server loaded";
 }
+
+TEST_P(APurchaseLostEveryTime, IsSettledWithTheGemsOfNowAfterAPurchaseInAnotherRoom)
+{
+    buyTwoCardsAndLoseEveryAnswer();
+    tap("bingo_egypt_homeback_btn.png");
+    tap("card_pirate_bingo.png");
+    waitFor<BingoBuyCardScene>();
+    tap("bingo_pirate_cards_1.png");
+    waitFor<BingoScene>();
+    ASSERT_EQ(gems(), before - 15);
+    tap("bingo_pirate_homeback_btn.png");
+    tap("Leave");
+    tap(named("card_*_bingo.png"));
+    waitFor<BingoBuyCardScene>();
+    buyCards(GetParam());
+    waitForStart();
+    EXPECT_EQ(gems(), before - 15);
+    EXPECT_EQ(dataCenter().getGem(), before - 15) << "the answer to the resend tells the gems of now";
+    expectTopBarShowsTheWallet();
+}
