@@ -1,7 +1,7 @@
 #include "bingo/BingoBuyCardScene.h"
 
+#include "bingo/BingoRequests.h"
 #include "bingo/BingoScene.h"
-#include "bingo/BingoStorePurchases.h"
 #include "bingo/BingoWidgets.h"
 #include "core/DataCenter.h"
 #include "core/HotSoundUtil.h"
@@ -79,7 +79,6 @@ void BingoBuyCardScene::onCardSelectAction(int count, int price)
     const bool sentBefore = bingoData().hasUnsettledPurchase(dataCenter().social_api);
     const auto unsettled = bingoData().unsettledPurchase(dataCenter().social_api, count);
     chosenCount_ = unsettled.count;
-    purchaseOnItsWay_ = unsettled.key;
     actBuyCard(chosenCount_, unsettled.key, sentBefore);
     setWaiting(true);
 }
@@ -103,12 +102,11 @@ void BingoBuyCardScene::onSettled(const BingoBaseAPI& request)
 void BingoBuyCardScene::onBuyCard(const std::string& answer)
 {
     setWaiting(false);
-    purchaseOnItsWay_.clear();
     const auto* seat = parsedInTheme<EgyptSelectCardsParser>(answer);
     if (seat->refused)
         return;
     // The copies of the purchase that are still on their way would open the room again.
-    cancelEverySending();
+    dropEverySending();
     seat->totals.apply();
     bingoData().itemsOnSale = seat->itemsOnSale;
     bingoData().roomId = seat->roomId;
@@ -119,8 +117,5 @@ void BingoBuyCardScene::onBuyCard(const std::string& answer)
 void BingoBuyCardScene::onTopBarBackHomePressed()
 {
     HotSoundUtil::click();
-    // The purchase may have been served though its answer is lost; the wallet must not wait for the player's return.
-    if (!purchaseOnItsWay_.empty())
-        BingoStorePurchases::getInstance()->goOnWithCards(chosenCount_, purchaseOnItsWay_);
     leave();
 }

@@ -27,5 +27,4 @@ private:
     std::vector<engine::MenuItem*> offerItems_;
     bingo::LoadingPanel* loadingPanel_;
     int chosenCount_ = 0;
-    std::string purchaseOnItsWay_; ///< the key of the purchase sent and not yet answered
 };

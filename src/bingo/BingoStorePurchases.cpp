@@ -38,11 +38,6 @@ void BingoStorePurchases::buy(const std::string& itemId)
     carryOn(BingoBuyItemAPI::create(this, itemId));
 }
 
-void BingoStorePurchases::goOnWithCards(int count, const std::string& key)
-{
-    carryOn(SelectCardAPI::create(this, count, key)->asResend());
-}
-
 void BingoStorePurchases::goOnWith(const BingoBaseAPI& request)
 {
     carryOn(request.copyFor(this));

@@ -21,10 +21,8 @@ public:
     using Listener = std::function<void(const std::string& answer)>;
 
     void buy(const std::string& itemId);
-    /// Goes on with a purchase of cards whose shop is left, for the gems and coins that it moved. It stays unsettled,
-    /// so the next tap in that room's shop still brings the cards that it paid for.
-    void goOnWithCards(int count, const std::string& key);
-    /// Sends again, with its key, a request whose screen has given it up.
+    /// Sends again, with its key, a request whose screen has given it up. A purchase of cards stays unsettled, so the
+    /// next tap in that room's shop still brings the cards that it paid for.
     void goOnWith(const BingoBaseAPI& request);
     /// Once signed in: sends again the player's requests that no answer settled before the game was closed.
     void sendKept();

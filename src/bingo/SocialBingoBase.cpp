@@ -133,6 +133,15 @@ void SocialBingoBase::dealAPIFailed(SocialSlotsRequest* request)
 
 void SocialBingoBase::cancelEverySending()
 {
+    for (SocialSlotsRequest* sent : requestsOnTheirWay())
+        handOver(*static_cast<BingoBaseAPI*>(sent));
+    for (const engine::Ref<BingoBaseAPI>& again : std::exchange(resends_, {}))
+        handOver(*again);
+    dropEverySending();
+}
+
+void SocialBingoBase::dropEverySending()
+{
     cancelAllNetworkRequest();
     resends_.clear();
     resendTimer_.stop();
@@ -148,14 +157,20 @@ void SocialBingoBase::sendAgainLater(BingoBaseAPI* request)
 void SocialBingoBase::sendAgain()
 {
     for (const engine::Ref<BingoBaseAPI>& again : std::exchange(resends_, {})) {
-        // A purchase or a use is not given up with the screen's interest in it: the game goes on with it until its
-        // answer tells the balances. What the daubs and the claim earned comes with the end of their round.
-        const bool comesWithTheRound = dynamic_cast<DaubAPI*>(again.get()) || dynamic_cast<BingoAPI*>(again.get());
         if (awaitsAnswers())
             sendRequest(again.get());
-        else if (!comesWithTheRound)
-            BingoStorePurchases::getInstance()->goOnWith(*again);
+        else
+            handOver(*again);
     }
+}
+
+void SocialBingoBase::handOver(const BingoBaseAPI& request)
+{
+    // A purchase or a use is not given up with the screen's interest in it: the game goes on with it until its answer
+    // tells the balances. What the daubs and the claim earned comes with the end of their round.
+    const bool comesWithTheRound = dynamic_cast<const DaubAPI*>(&request) || dynamic_cast<const BingoAPI*>(&request);
+    if (request.isKeyed() && !comesWithTheRound)
+        BingoStorePurchases::getInstance()->goOnWith(request);
 }
 
 void SocialBingoBase::confirm(const DaubAPI& daub)

@@ -39,8 +39,10 @@ public:
 
 protected:
     /// Cancels the requests on their way and those that wait to be sent again: the screen is left, and an answer must
-    /// not reach it.
+    /// not reach it. A purchase or a use among them goes on without the screen (`handOver`).
     void cancelEverySending();
+    /// The same, handing nothing over: what the requests asked has been answered already.
+    void dropEverySending();
 
     /// An answer has settled a request that moves money or stock, before its handler hears of it. A refusal of a copy
     /// that follows an earlier one settles nothing: the server refused that copy alone, and the earlier one may still
@@ -81,6 +83,9 @@ private:
     void confirm(const DaubAPI& daub);
     void sendAgainLater(BingoBaseAPI* request);
     void sendAgain();
+    /// Gives a purchase or a use that this screen no longer sends to the game-long sender, which goes on with it until
+    /// its answer comes; anything else is dropped.
+    void handOver(const BingoBaseAPI& request);
 
     /// By card id: the numbers daubed that no answer has confirmed. A claim carries them, in case a daub was lost.
     std::map<int, std::vector<int>> pendingNumbers;

@@ -33,6 +33,9 @@ constexpr Vec2 kLowestLeftCell{128, 210};
 enum ReelLayerZ { kCellZ = 1, kWheelZ, kFrameZ };
 
 constexpr float kFirstStopDelay = 0.5f;
+/// How often the outcome of a failed spin is asked for at most, and the wait before asking again.
+constexpr int kOutcomeAsks = 3;
+constexpr float kOutcomeAskDelay = 1;
 constexpr float kAnticipationTime = 2;
 constexpr int kScattersForAnticipation = 2;
 
@@ -265,20 +268,32 @@ void CircusSlotsScene::dealAPIFinished(SocialSlotsRequest* request)
 // carries, is what the lobby shows next. Without that answer the coins stay as they were shown.
 void CircusSlotsScene::dealAPIFailed(SocialSlotsRequest* request)
 {
-    if (request == outcomeRequest_)
-        onOutcomeKnown();
+    if (request == outcomeRequest_) {
+        outcomeRequest_ = nullptr;
+        if (outcomeAsks_ < kOutcomeAsks)
+            outcomeTimer_.startOnce(kOutcomeAskDelay, [this] { askOutcome(); });
+        else
+            onOutcomeKnown();
+    }
     if (request != spinRequest)
         return;
     spinRequest = nullptr;
     if (paytable_)
         paytable_->dismiss();
-    outcomeRequest_ = CircusAPI::createGetHistoryAPI(this);
-    sendRequest(outcomeRequest_);
+    outcomeAsks_ = 0;
+    askOutcome();
     ZLWaitingDialog::showNetErrorOn(this, kBoxZ)->setOkFunc([this] {
         leavingOnceSettled_ = true;
-        if (!outcomeRequest_)
+        if (!outcomeRequest_ && !outcomeTimer_.isRunning())
             back2Lobby();
     });
+}
+
+void CircusSlotsScene::askOutcome()
+{
+    ++outcomeAsks_;
+    outcomeRequest_ = CircusAPI::createGetHistoryAPI(this);
+    sendRequest(outcomeRequest_);
 }
 
 void CircusSlotsScene::onOutcomeKnown()

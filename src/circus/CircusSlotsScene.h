@@ -2,6 +2,7 @@
 
 #include "circus/CircusAPI.h"
 #include "circus/SlotsWheel.h"
+#include "engine/Scheduler.h"
 #include "net/SocialSlotsNetworkFrame.h"
 #include "slots/ZLSlotGame.h"
 
@@ -44,6 +45,7 @@ private:
     void dealAPIFinished(SocialSlotsRequest* request) override;
     void dealAPIFailed(SocialSlotsRequest* request) override;
     void back2Lobby();
+    void askOutcome();
     void onOutcomeKnown();
 
     // The board
@@ -115,8 +117,11 @@ private:
     Mode mode = Mode::Normal;
     bool busy_ = false; ///< from the start of a spin until its lines show
     CircusAPI* spinRequest = nullptr;
-    /// Asked once a spin has failed, whose outcome only the server knows; its answer carries the server's coins.
+    /// Asked once a spin has failed, whose outcome only the server knows; its answer carries the server's coins. A
+    /// failed ask is tried again a few times, a second apart.
     CircusAPI* outcomeRequest_ = nullptr;
+    int outcomeAsks_ = 0;
+    engine::Timer outcomeTimer_;
     bool leavingOnceSettled_ = false; ///< the player has closed the error box before the server answered
     std::vector<SlotsResult> results;
     std::vector<SlotsResult> history;

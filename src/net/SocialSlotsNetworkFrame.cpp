@@ -29,6 +29,16 @@ void SocialSlotsNetworkFrame::cancelAllNetworkRequest()
         cancel(type);
 }
 
+std::vector<SocialSlotsRequest*> SocialSlotsNetworkFrame::requestsOnTheirWay() const
+{
+    std::vector<SocialSlotsRequest*> started;
+    for (const auto& [type, queue] : queues_) {
+        if (!queue.empty())
+            started.push_back(queue.front().get());
+    }
+    return started;
+}
+
 void SocialSlotsNetworkFrame::requestFinished(ZLHTTPRequest* finished)
 {
     auto* request = static_cast<SocialSlotsRequest*>(finished);

@@ -3,6 +3,7 @@
 #include "net/SocialSlotsRequest.h"
 
 #include <deque>
+#include <vector>
 
 /// The base of every node that sends `SocialSlotsRequest`s. It keeps one queue for each `APIType`, runs the head of
 /// each, and hands every outcome to one of the node's two handlers. When the node goes, so do its requests.
@@ -22,6 +23,8 @@ public:
     bool isInStaticRequestList(const SocialSlotsRequest* request) const { return isQueued(APIType::Status, request); }
     bool isInSpinRequestList(const SocialSlotsRequest* request) const { return isQueued(APIType::Spin, request); }
     bool isInOtherRequestList(const SocialSlotsRequest* request) const { return isQueued(APIType::Other, request); }
+    /// The head of each queue: those that have gone out and have not reported yet.
+    std::vector<SocialSlotsRequest*> requestsOnTheirWay() const;
 
     void requestFinished(ZLHTTPRequest* request) override;
     void requestFailed(ZLHTTPRequest* request) override;

@@ -3,6 +3,7 @@
 
 #include "bingo/BingoRooms.h"
 #include "core/DataCenter.h"
+#include "core/Util.h"
 #include "journeys/bingo/BingoJourney.h"
 
 #include <numeric>
@@ -96,6 +97,14 @@ protected:
         own(stock);
         startRound(1);
         fillTheMeter();
+    }
+
+    /// Forfeits the cards in play for the bingo lobby, before the answers on their way have come.
+    void leaveTheRoom()
+    {
+        tap(named("bingo_*_homeback_btn.png"));
+        tap("Leave");
+        waitFor("bingo_title.png");
     }
 
     void expectTheWalletIsTheServers()
@@ -296,6 +305,61 @@ TEST_F(Resends, AUseServedLateAfterItsResendUsesOnePowerUpThoughTheMeterHasFille
     expectTheWalletIsTheServers();
 }
 
+TEST_F(Resends, APackOnItsWayWhenThePlayerLeavesTheRoomIsPaidOnceAndTheBingoLobbyShowsTheServersCoins)
+{
+    enterShop(kEgyptBingo);
+    own({});
+    startRound(1);
+    daub(0, plainNumbers(0, 3));
+    waitFor(Target(named("*_prop_shopping_basket.png")).in(ofType<BingoNumberPowerupView>()));
+    const auto coins = server.coins();
+    server.holdNextRequest("ingame");
+    tapMeter();
+    tap(named("*_bingo_buy_prop_btn_0.png"));
+    leaveTheRoom();
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    play(1);
+    EXPECT_EQ(server.coins(), coins - 700 * kCoin);
+    waitForText(Util::smartFormatCoins(server.coins()));
+    expectTheWalletIsTheServers();
+}
+
+TEST_F(Resends, AUseOnItsWayWhenThePlayerLeavesTheRoomUsesOnePowerUpAndTheGameCountsIt)
+{
+    startARoundWithTwoPowerupsAndTheMeterFull();
+    server.holdNextRequest("usepowerup");
+    tapMeter();
+    leaveTheRoom();
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    play(2);
+    EXPECT_EQ(ownedPowerups(), 1);
+    expectTheWalletIsTheServers();
+}
+
+TEST_F(Resends, APackSentAgainAsTheRoundEndsIsPaidOnceThoughThePlayerGoesOnToTheShopAtOnce)
+{
+    enterShop(kEgyptBingo);
+    own({});
+    startRound(1);
+    daub(0, plainNumbers(0, 3));
+    waitFor(Target(named("*_prop_shopping_basket.png")).in(ofType<BingoNumberPowerupView>()));
+    const auto coins = server.coins();
+    server.dropNextAnswer("ingame");
+    server.holdNextRequest("ingame");
+    tapMeter();
+    tap(named("*_bingo_buy_prop_btn_0.png"));
+    waitUntil(
+        "the pack served", [this, coins] { return server.coins() != coins; }, 2);
+    skipToTheEnd();
+    waitFor<BingoRoundSummaryDialog>();
+    tap("OK");
+    waitFor<BingoBuyCardScene>();
+    EXPECT_EQ(server.serveHeldRequests(), 1) << "the resend was on its way as the room closed";
+    play(2);
+    EXPECT_EQ(server.coins(), coins - 700 * kCoin);
+    expectTheWalletIsTheServers();
+}
+
 class ADaubWhoseAnswerIsLost : public Resends, public testing::WithParamInterface<const BingoTheme*> {};
 
 INSTANTIATE_TEST_SUITE_P(Themes, ADaubWhoseAnswerIsLost, testing::Values(&kEgyptBingo, &kPirateBingo, &kMagicBingo),
@@ -342,4 +406,24 @@ TEST_F(Resends, AUseHeldPastTheEndOfItsRoundUsesNothingInTheNext)
     tapMeter();
     play(1);
     EXPECT_EQ(ownedPowerups(), 1) << "the power-up that the meter shows is the one that the server loaded";
+}
+
+TEST_P(APurchaseLostEveryTime, IsSettledWithTheGemsOfNowAfterAPurchaseInAnotherRoom)
+{
+    buyTwoCardsAndLoseEveryAnswer();
+    tap("bingo_egypt_homeback_btn.png");
+    tap("card_pirate_bingo.png");
+    waitFor<BingoBuyCardScene>();
+    tap("bingo_pirate_cards_1.png");
+    waitFor<BingoScene>();
+    ASSERT_EQ(gems(), before - 15);
+    tap("bingo_pirate_homeback_btn.png");
+    tap("Leave");
+    tap(named("card_*_bingo.png"));
+    waitFor<BingoBuyCardScene>();
+    buyCards(GetParam());
+    waitForStart();
+    EXPECT_EQ(gems(), before - 15);
+    EXPECT_EQ(dataCenter().getGem(), before - 15) << "the answer to the resend tells the gems of now";
+    expectTopBarShowsTheWallet();
 }

@@ -17,6 +17,7 @@ const Board kMiddleWild = {{1, 2, 3}, {4, 5, 6}, {7, 8, 11}, {10, 1, 2}, {3, 4, 
 const Board kScatters = {{12, 1, 2}, {3, 4, 5}, {6, 12, 7}, {8, 9, 10}, {1, 2, 12}};
 
 constexpr char kSpinPath[] = "circus/app/circus.vlmspin";
+constexpr char kHistoryPath[] = "circus/app/circus.vlmgethistory";
 
 class CircusJourney : public Journey {
 protected:
@@ -228,7 +229,17 @@ TEST_F(CircusJourney, ASpinWhoseAnswerIsLostLeavesTheLobbyShowingTheServersCoins
         {"answer lost, and the server slow to tell the coins",
          [](server::Server& server) {
              server.dropNextAnswer(kSpinPath);
-             server.delayNextAnswer("circus/app/circus.vlmgethistory", 5s);
+             server.delayNextAnswer(kHistoryPath, 5s);
+         }},
+        {"answer lost, and the first answer that tells the coins garbled",
+         [](server::Server& server) {
+             server.dropNextAnswer(kSpinPath);
+             server.garbleNextAnswer(kHistoryPath);
+         }},
+        {"answer lost, and the first ask for the coins lost too",
+         [](server::Server& server) {
+             server.dropNextAnswer(kSpinPath);
+             server.dropNextRequest(kHistoryPath);
          }},
     };
     for (const auto& [what, plan] : losses) {
