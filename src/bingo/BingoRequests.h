@@ -14,6 +14,7 @@ struct KeptBingoRequest {
     std::string url;
     std::map<std::string, std::string> fields; ///< without the player's id and token
     std::string playerId;
+    int signIns = 0; ///< after which it was sent again
 
     std::string key() const;
 };

@@ -9,9 +9,13 @@
 
 #include <json/value.h>
 
+#include <vector>
+
 namespace {
 
 constexpr char kKeptKey[] = "bingoCarriedOn";
+/// A request that the server still refuses after this many sign-ins is given up: no copy of it is left to be served.
+constexpr int kMostSignIns = 3;
 
 /// The bingo screens hear the one, the lobby the other, whichever shows by now.
 void tellTheWallet()
@@ -55,12 +59,19 @@ void BingoStorePurchases::carryOn(BingoBaseAPI* request)
 void BingoStorePurchases::sendKept()
 {
     const std::string player = PlayerId::own().text();
-    if (std::erase_if(kept_, [&](const auto& each) { return each.second.playerId != player; }) > 0)
-        keep();
-    for (const auto& [key, kept] : kept_) {
-        if (onTheirWay_.insert(key).second)
-            sendRequest(BingoBaseAPI::fromKept(this, kept));
+    const auto forgotten = std::erase_if(
+        kept_, [&](const auto& each) { return each.second.playerId != player || each.second.signIns >= kMostSignIns; });
+    std::vector<BingoBaseAPI*> again;
+    for (auto& [key, kept] : kept_) {
+        if (onTheirWay_.insert(key).second) {
+            ++kept.signIns;
+            again.push_back(BingoBaseAPI::fromKept(this, kept));
+        }
     }
+    if (forgotten > 0 || !again.empty())
+        keep();
+    for (BingoBaseAPI* request : again)
+        sendRequest(request);
 }
 
 void BingoStorePurchases::onSettled(const BingoBaseAPI& request)
@@ -80,6 +91,7 @@ void BingoStorePurchases::keep() const
         entry["queue"] = static_cast<int>(request.queue);
         entry["url"] = request.url;
         entry["player"] = request.playerId;
+        entry["signins"] = request.signIns;
         for (const auto& [field, value] : request.fields)
             entry["fields"][field] = value;
     }
@@ -94,7 +106,8 @@ std::map<std::string, KeptBingoRequest> BingoStorePurchases::readKept()
         KeptBingoRequest request{.name = entry["name"].asString(),
                                  .queue = static_cast<APIType>(entry["queue"].asInt()),
                                  .url = entry["url"].asString(),
-                                 .playerId = entry["player"].asString()};
+                                 .playerId = entry["player"].asString(),
+                                 .signIns = entry["signins"].asInt()};
         for (const auto& [field, value] : entry["fields"].members())
             request.fields[field] = value.asString();
         const int queue = entry["queue"].asInt();
