@@ -67,18 +67,23 @@ protected:
     /// holds; the game gives up on it and sends it again. Answers the coins before.
     server::Money buyAPackHeldOnItsWay(const BingoTheme& room)
     {
+        const auto coins = offerTheBasket(room);
+        server.holdNextRequest("ingame");
+        tapMeter();
+        tap(named("*_bingo_buy_prop_btn_0.png"));
+        waitUntilGone(named("*_prop_shopping_basket.png"));
+        return coins;
+    }
+
+    /// Starts a round without power-ups and daubs until the meter offers the basket of packs. Answers the coins.
+    server::Money offerTheBasket(const BingoTheme& room)
+    {
         enterShop(room);
         own({});
         startRound(1);
         daub(0, plainNumbers(0, 3));
-        const std::string basket = named("*_prop_shopping_basket.png");
-        waitFor(Target(basket).in(ofType<BingoNumberPowerupView>()));
-        const auto coins = server.coins();
-        server.holdNextRequest("ingame");
-        tapMeter();
-        tap(named("*_bingo_buy_prop_btn_0.png"));
-        waitUntilGone(basket);
-        return coins;
+        waitFor(Target(named("*_prop_shopping_basket.png")).in(ofType<BingoNumberPowerupView>()));
+        return server.coins();
     }
 
     /// Fills the meter with the power-up that it offers next, as three daubs on the first card do.
@@ -273,13 +278,7 @@ TEST_F(Resends, APackServedLateAfterTheRoundHasEndedIsPaidOnce)
 
 TEST_F(Resends, APackWhoseAnswerIsLostAsTheRoundEndsShowsThePowerUpsThatItBrought)
 {
-    enterShop(kEgyptBingo);
-    own({});
-    startRound(1);
-    daub(0, plainNumbers(0, 3));
-    const std::string basket = named("*_prop_shopping_basket.png");
-    waitFor(Target(basket).in(ofType<BingoNumberPowerupView>()));
-    const auto coins = server.coins();
+    const auto coins = offerTheBasket(kEgyptBingo);
     server.dropNextAnswer("ingame");
     server.dropNextRequest("ingame");
     tapMeter();
@@ -307,12 +306,7 @@ TEST_F(Resends, AUseServedLateAfterItsResendUsesOnePowerUpThoughTheMeterHasFille
 
 TEST_F(Resends, APackOnItsWayWhenThePlayerLeavesTheRoomIsPaidOnceAndTheBingoLobbyShowsTheServersCoins)
 {
-    enterShop(kEgyptBingo);
-    own({});
-    startRound(1);
-    daub(0, plainNumbers(0, 3));
-    waitFor(Target(named("*_prop_shopping_basket.png")).in(ofType<BingoNumberPowerupView>()));
-    const auto coins = server.coins();
+    const auto coins = offerTheBasket(kEgyptBingo);
     server.holdNextRequest("ingame");
     tapMeter();
     tap(named("*_bingo_buy_prop_btn_0.png"));
@@ -338,12 +332,7 @@ TEST_F(Resends, AUseOnItsWayWhenThePlayerLeavesTheRoomUsesOnePowerUpAndTheGameCo
 
 TEST_F(Resends, APackSentAgainAsTheRoundEndsIsPaidOnceThoughThePlayerGoesOnToTheShopAtOnce)
 {
-    enterShop(kEgyptBingo);
-    own({});
-    startRound(1);
-    daub(0, plainNumbers(0, 3));
-    waitFor(Target(named("*_prop_shopping_basket.png")).in(ofType<BingoNumberPowerupView>()));
-    const auto coins = server.coins();
+    const auto coins = offerTheBasket(kEgyptBingo);
     server.dropNextAnswer("ingame");
     server.holdNextRequest("ingame");
     tapMeter();
