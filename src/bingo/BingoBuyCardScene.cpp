@@ -1,5 +1,6 @@
 #include "bingo/BingoBuyCardScene.h"
 
+#include "bingo/BingoRequests.h"
 #include "bingo/BingoScene.h"
 #include "bingo/BingoWidgets.h"
 #include "core/DataCenter.h"
@@ -75,9 +76,10 @@ void BingoBuyCardScene::onCardSelectAction(int count, int price)
         ZLPayGemsDialog::openOn(this);
         return;
     }
+    const bool sentBefore = bingoData().hasUnsettledPurchase(dataCenter().social_api);
     const auto unsettled = bingoData().unsettledPurchase(dataCenter().social_api, count);
     chosenCount_ = unsettled.count;
-    actBuyCard(chosenCount_, unsettled.key);
+    actBuyCard(chosenCount_, unsettled.key, sentBefore);
     setWaiting(true);
 }
 
@@ -91,13 +93,20 @@ void BingoBuyCardScene::setWaiting(bool waiting)
         loadingPanel_->stop();
 }
 
+void BingoBuyCardScene::onSettled(const BingoBaseAPI& request)
+{
+    if (dynamic_cast<const SelectCardAPI*>(&request))
+        bingoData().settlePurchase(dataCenter().social_api);
+}
+
 void BingoBuyCardScene::onBuyCard(const std::string& answer)
 {
     setWaiting(false);
-    bingoData().settlePurchase(dataCenter().social_api);
     const auto* seat = parsedInTheme<EgyptSelectCardsParser>(answer);
     if (seat->refused)
         return;
+    // The copies of the purchase that are still on their way would open the room again.
+    dropEverySending();
     seat->totals.apply();
     bingoData().itemsOnSale = seat->itemsOnSale;
     bingoData().roomId = seat->roomId;

@@ -20,6 +20,7 @@ private:
     void onCardSelectAction(int count, int price);
     void setWaiting(bool waiting);
 
+    void onSettled(const BingoBaseAPI& request) override;
     void onBuyCard(const std::string& answer) override;
     void onTopBarBackHomePressed() override;
 

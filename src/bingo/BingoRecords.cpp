@@ -30,6 +30,13 @@ void SocialBingoDataCenter::settlePurchase(const std::string& room)
         keepPurchases();
 }
 
+bool SocialBingoDataCenter::hasUnsettledPurchase(const std::string& room) const
+{
+    const auto found = unsettledPurchases_.find(room);
+    return found != unsettledPurchases_.end() && !found->second.key.empty() &&
+           found->second.playerId == dataCenter().playerId;
+}
+
 void SocialBingoDataCenter::keepPurchases() const
 {
     Json::Value kept(Json::objectValue);

@@ -53,8 +53,39 @@ BingoBaseAPI::Call BingoBaseAPI::keyed(Call call, const std::string& key)
     return call;
 }
 
+std::string KeptBingoRequest::key() const
+{
+    const auto found = fields.find(requestKey::kField);
+    return found == fields.end() ? std::string() : found->second;
+}
+
+KeptBingoRequest BingoBaseAPI::kept() const
+{
+    KeptBingoRequest kept{.name = call_.name, .queue = call_.queue, .url = call_.url, .fields = call_.fields};
+    if (const auto player = kept.fields.extract("u"))
+        kept.playerId = player.mapped();
+    kept.fields.erase("s");
+    return kept;
+}
+
+namespace {
+
+struct KeptAPI : BingoBaseAPI {
+    using BingoBaseAPI::build;
+};
+
+} // namespace
+
+BingoBaseAPI* BingoBaseAPI::fromKept(Delegate* receiver, const KeptBingoRequest& kept)
+{
+    Fields fields = kept.fields;
+    fields.insert({{"u", userId()}, {"s", dataCenter().token}});
+    return KeptAPI::build<KeptAPI>(receiver, {kept.name, kept.queue, kept.url, std::move(fields)})->asResend();
+}
+
 void BingoBaseAPI::prepare(Delegate* delegate, const Call& call)
 {
+    call_ = call;
     keyed_ = call.fields.contains(requestKey::kField);
     const HttpMethod method = call.fields.empty() ? HttpMethod::Get : HttpMethod::Post;
     init(delegate, call.url, call.queue, call.name, method, kBingoTimeout);

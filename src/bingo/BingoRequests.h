@@ -6,6 +6,19 @@
 #include <map>
 #include <vector>
 
+/// A request that moves money or stock, as it is kept on disk until an answer settles it: the player's token is not
+/// kept, and a resend carries that of the sign-in that makes it.
+struct KeptBingoRequest {
+    std::string name;
+    APIType queue = APIType::Other;
+    std::string url;
+    std::map<std::string, std::string> fields; ///< without the player's id and token
+    std::string playerId;
+    int signIns = 0; ///< after which it was sent again
+
+    std::string key() const;
+};
+
 /// A request to the bingo server at `DataCenter::social_api`. Any answer that is JSON finishes it, a refusal too: the
 /// receiver's parser tells them apart.
 class BingoBaseAPI : public SocialSlotsRequest {
@@ -16,6 +29,17 @@ public:
     BingoBaseAPI* copyFor(ZLHTTPRequestDelegate* receiver) const { return copy_(receiver); }
     /// Whether it moves money or stock, and so carries a key (`requestKey`): its resends can do no harm.
     bool isKeyed() const { return keyed_; }
+    /// Whether it carries the key of a copy sent before, which may still be served though this one is refused.
+    bool followsAnEarlierCopy() const { return followsAnEarlierCopy_; }
+    BingoBaseAPI* asResend()
+    {
+        followsAnEarlierCopy_ = true;
+        return this;
+    }
+    /// What asks the very same again after a restart of the game.
+    KeptBingoRequest kept() const;
+    /// The kept request, sent by the player signed in now.
+    static BingoBaseAPI* fromKept(ZLHTTPRequestDelegate* receiver, const KeptBingoRequest& kept);
 
     std::string answerText;
 
@@ -36,7 +60,9 @@ protected:
     {
         API* request = engine::make<API>(own...);
         request->prepare(delegate, call);
-        request->copy_ = [=](Delegate* receiver) { return build<API>(receiver ? receiver : delegate, call, own...); };
+        request->copy_ = [=](Delegate* receiver) {
+            return build<API>(receiver ? receiver : delegate, call, own...)->asResend();
+        };
         return request;
     }
 
@@ -53,7 +79,9 @@ private:
     void prepare(Delegate* delegate, const Call& call);
 
     std::function<BingoBaseAPI*(Delegate* receiver)> copy_;
+    Call call_;
     bool keyed_ = false;
+    bool followsAnEarlierCopy_ = false;
 };
 
 /// Asks for the state of the round and for the events after the one given.

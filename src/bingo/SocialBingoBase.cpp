@@ -3,6 +3,7 @@
 #include "bingo/BingoRecords.h"
 #include "bingo/BingoRequests.h"
 #include "bingo/BingoStorePurchases.h"
+#include "net/JsonReader.h"
 
 #include <algorithm>
 
@@ -47,9 +48,12 @@ void SocialBingoBase::getStatus()
     sendRequest(BingoStatusAPI::create(this, bingoData().lastEventId));
 }
 
-void SocialBingoBase::actBuyCard(int count, const std::string& key)
+void SocialBingoBase::actBuyCard(int count, const std::string& key, bool sentBefore)
 {
-    sendRequest(SelectCardAPI::create(this, count, key));
+    SelectCardAPI* request = SelectCardAPI::create(this, count, key);
+    if (sentBefore)
+        request->asResend();
+    sendRequest(request);
 }
 
 void SocialBingoBase::actDaub(int cardId, int number, bool duringCountDown)
@@ -93,8 +97,15 @@ void SocialBingoBase::actSyncAccount()
     sendRequest(BingoSyncAccountAPI::create(this));
 }
 
+bool SocialBingoBase::settles(const BingoBaseAPI& answered)
+{
+    return answered.isKeyed() && !(answered.followsAnEarlierCopy() && !JsonReader::parse(answered.answerText).ok());
+}
+
 void SocialBingoBase::dealAPIFinished(SocialSlotsRequest* request)
 {
+    if (const auto* answered = static_cast<BingoBaseAPI*>(request); settles(*answered))
+        onSettled(*answered);
     if (const auto* daub = dynamic_cast<DaubAPI*>(request))
         confirm(*daub);
 
@@ -126,7 +137,13 @@ void SocialBingoBase::cancelEverySending()
         handOver(*static_cast<BingoBaseAPI*>(sent));
     for (const engine::Ref<BingoBaseAPI>& again : std::exchange(resends_, {}))
         handOver(*again);
+    dropEverySending();
+}
+
+void SocialBingoBase::dropEverySending()
+{
     cancelAllNetworkRequest();
+    resends_.clear();
     resendTimer_.stop();
 }
 

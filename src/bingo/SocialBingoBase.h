@@ -24,8 +24,9 @@ public:
     ~SocialBingoBase() override;
 
     void getStatus();
-    /// `key` is the purchase's (`requestKey`), kept by the shop until an answer settles it.
-    void actBuyCard(int count, const std::string& key);
+    /// `key` is the purchase's (`requestKey`), kept by the shop until an answer settles it; `sentBefore` when a request
+    /// with that key went out before.
+    void actBuyCard(int count, const std::string& key, bool sentBefore = false);
     void actDaub(int cardId, int number, bool duringCountDown);
     void actBingo(int cardId);
     /// `cardId` is any card of the round in play: the server refuses a use or a pack of a round that has passed.
@@ -40,6 +41,13 @@ protected:
     /// Cancels the requests on their way and those that wait to be sent again: the screen is left, and an answer must
     /// not reach it. A purchase or a use among them goes on without the screen (`handOver`).
     void cancelEverySending();
+    /// The same, handing nothing over: what the requests asked has been answered already.
+    void dropEverySending();
+
+    /// An answer has settled a request that moves money or stock, before its handler hears of it. A refusal of a copy
+    /// that follows an earlier one settles nothing: the server refused that copy alone, and the earlier one may still
+    /// be served. Such a request stays unsettled, to go again with its key.
+    virtual void onSettled(const BingoBaseAPI& /*request*/) {}
 
     /// Whether an answer still matters to the screen, so that a request whose answer was lost is worth sending again.
     virtual bool awaitsAnswers() const { return true; }
@@ -69,6 +77,7 @@ private:
     struct Route;
     static const Route* routeOf(const SocialSlotsRequest& request);
 
+    static bool settles(const BingoBaseAPI& answered);
     void dealAPIFinished(SocialSlotsRequest* request) override;
     void dealAPIFailed(SocialSlotsRequest* request) override;
     void confirm(const DaubAPI& daub);

@@ -1,5 +1,6 @@
 #include "lobby/GameLoading.h"
 
+#include "bingo/BingoStorePurchases.h"
 #include "core/DataCenter.h"
 #include "core/IosReceipts.h"
 #include "core/PlatformAPI.h"
@@ -180,6 +181,7 @@ void GameLoading::onSignedIn(const JsonReader& answer)
     readPlayer(answer, player);
     player.saveData();
     IosReceipts::getInstance()->checkKept();
+    BingoStorePurchases::getInstance()->sendKept();
 
     const bool outdated = player.must_last_ver > Util::APP_VERSION;
     if (outdated || player.available_ver > Util::APP_VERSION)

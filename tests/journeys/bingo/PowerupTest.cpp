@@ -294,6 +294,24 @@ TEST_F(AStorePurchaseWhoseAnswerGoesMissing, ServedOnlyAfterItsResendAndTheStore
     EXPECT_EQ(dataCenter().getCoin(), server.coins());
 }
 
+TEST_F(AStorePurchaseWhoseAnswerGoesMissing, ServedOnlyOnceTheGameIsStartedAgainShowsTheServersCoins)
+{
+    enterShop(kEgyptBingo);
+    const auto coins = server.coins();
+    tap("bingo_egypt_store_btn.png");
+    waitFor("6600");
+    server.holdNextRequest("buypropsitem");
+    tap("6600");
+    play(1);
+    restart();
+    waitForLobby();
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    waitForText(Util::smartFormatCoins(coins - 6600 * kCoin), 5);
+    EXPECT_EQ(server.coins(), coins - 6600 * kCoin);
+    EXPECT_EQ(keysOf(server.requests("buypropsitem")).size(), 1u) << "one purchase, however often it was sent";
+    EXPECT_EQ(dataCenter().getCoin(), server.coins());
+}
+
 TEST_F(AStorePurchaseWhoseAnswerGoesMissing, ButServedOnlyAfterItsResendIsChargedOnceAndTheCoinsFollowTheServer)
 {
     enterShop(kEgyptBingo);

@@ -230,6 +230,28 @@ TEST_F(Resends, ACardPurchaseServedOnlyOnceThePlayerHasLeftTheShopShowsTheServer
     expectTheWalletIsTheServers();
 }
 
+TEST_F(Resends, ACardPurchaseWhoseResendIsRefusedWhileItIsHeldIsChargedOnceForTheCardsThatTheRoomShows)
+{
+    enterShop(kEgyptBingo);
+    const int before = gems();
+    server.holdNextRequest("selectcards");
+    server.refuseNextRequest("selectcards", "refused", 0);
+    tap("bingo_egypt_cards_2.png");
+    waitUntil(
+        "the resend refused", [this] { return server.requests("selectcards").size() == 2; }, 10);
+    waitUntilGone("Loading...");
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    play(1);
+    ASSERT_EQ(gems(), before - 10) << "the held purchase was served";
+
+    buyCards(1);
+    EXPECT_EQ(gems(), before - 10) << "for the cards of the first purchase, which the room shows";
+    expectTheRoomShowsTheCardsSold(2);
+    expectTheWalletIsTheServers();
+    play(8);
+    EXPECT_TRUE(find<BingoScene>()) << "the room stays open";
+}
+
 TEST_F(Resends, APackServedLateAfterItsResendIsPaidOnceThoughItsPowerUpHasBeenUsed)
 {
     const auto coins = buyAPackHeldOnItsWay(kMagicBingo);
