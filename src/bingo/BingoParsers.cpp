@@ -100,6 +100,9 @@ BingoPowerupType PirateBingoUtil::str2PowerupType(const std::string& keyword)
 void BingoTotals::apply() const
 {
     DataCenter& player = dataCenter();
+    const bool carriesAny = coins || gems || experience || level || powerupCount;
+    if (!carriesAny || !player.takesTotalsOfTheAnswer())
+        return;
     player.setCoin(coins.value_or(player.getCoin()));
     player.setGem(gems.value_or(player.getGem()));
     player.experience = experience.value_or(player.experience);

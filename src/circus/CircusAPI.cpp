@@ -43,10 +43,12 @@ bool canBeShown(const SlotsResult& result)
 void readAccount(const JsonReader& account)
 {
     DataCenter& player = dataCenter();
-    player.setCoin(account["credits"].asInt64(player.getCoin()));
+    const bool newest = player.takesTotalsOfTheAnswer();
+    if (newest)
+        player.setCoin(account["credits"].asInt64(player.getCoin()));
     const std::int64_t experience = account["exp"];
     player.level_up = experience > 0 && account["is_level_up"].asBool();
-    if (experience <= 0)
+    if (experience <= 0 || !newest)
         return;
     player.experience = experience;
     player.level = account["level"];

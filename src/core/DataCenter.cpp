@@ -4,6 +4,7 @@
 #include "core/PlatformAPI.h"
 #include "core/Util.h"
 #include "engine/Settings.h"
+#include "net/AnswerStamp.h"
 #include "net/JsonReader.h"
 
 #include <json/value.h>
@@ -24,6 +25,17 @@ void DataCenter::addCoin(std::int64_t delta)
 {
     coin += delta;
     saveData();
+}
+
+bool DataCenter::takesTotalsOfTheAnswer()
+{
+    const std::optional<std::int64_t> stamp = AnswerStamp::ofTheAnswerBeingHandled();
+    if (!stamp)
+        return true;
+    if (newestTotals_ && *stamp < *newestTotals_)
+        return false;
+    newestTotals_ = stamp;
+    return true;
 }
 
 void DataCenter::setSoud(bool on)

@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 
 #include <map>
+#include <optional>
 
 /// The one record of the player: identity, balances, progress, switches, and what the server last said about the lobby
 /// and the machine being played. Answers overwrite its fields and the scripts reach most of them by name. A part of it
@@ -25,6 +26,14 @@ public:
     std::int64_t getGem() const { return gem; }
     void setGem(std::int64_t amount) { gem = amount; }
     void addGem(std::int64_t delta) { gem += delta; }
+
+    /// Whether the answer being handled may set the totals that the server keeps for the player (coins, gems, tickets,
+    /// experience, level, power-ups): yes unless its `AnswerStamp` is older than that of the newest answer whose totals
+    /// were taken, which it then becomes. Outside an answer (the game's own moves) and for an answer without a stamp,
+    /// yes. Every place that takes totals from an answer asks this first; what else the answer carries is taken anyway.
+    bool takesTotalsOfTheAnswer();
+    /// A sign-in: the stamps heard before it tell nothing about the player signed in now.
+    void startTotalsAfresh() { newestTotals_.reset(); }
 
     /// Changing a switch saves the record.
     bool isSound() const { return sound; }
@@ -137,6 +146,7 @@ private:
     bool notify = true;
     std::string betStr;
     std::map<std::string, SocialGameKing> socialKings;
+    std::optional<std::int64_t> newestTotals_; ///< the stamp of the newest answer whose totals were taken
 };
 
 /// Short for `*DataCenter::getInstance()`.

@@ -67,6 +67,8 @@ std::string playerIdIn(const JsonReader& answer)
 void readPlayer(const JsonReader& answer, DataCenter& player)
 {
     player.playerId = playerIdIn(answer);
+    player.startTotalsAfresh();
+    player.takesTotalsOfTheAnswer();
     player.setCoin(answer["credits"]);
     player.setGem(answer["gems"]);
     player.level = answer["level"];

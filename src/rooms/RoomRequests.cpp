@@ -13,6 +13,8 @@ void adoptOwnSeat(const std::vector<SocialUser>& users)
     if (!containUser(PlayerId::own(), users))
         return;
     const SocialUser& own = roomState().myUser = getUserByID(PlayerId::own(), users);
+    if (!dataCenter().takesTotalsOfTheAnswer())
+        return;
     dataCenter().setCoin(own.actchip);
     dataCenter().experience = own.exp;
     dataCenter().level_max_xp = own.explvlup;

@@ -196,7 +196,7 @@ void RewardCenterDlg::createHats()
 void RewardCenterDlg::startHatsCallback(const JsonReader& answer)
 {
     // The price is the server's to take: an open deal is shown again without one.
-    if (answer["new_tickets"].exists()) {
+    if (answer["new_tickets"].exists() && dataCenter().takesTotalsOfTheAnswer()) {
         dataCenter().tickets = answer["new_tickets"];
         postNotification("tickets_change");
     }
@@ -349,8 +349,10 @@ void RewardCenterDlg::sendPlay(const Send& send, const std::string& key, OnAnswe
 void RewardCenterDlg::takeResult(const JsonReader& answer)
 {
     win_ = answer["win"];
-    dataCenter().setCoin(answer["new_credits"]);
-    dataCenter().tickets = answer["new_tickets"];
+    if (dataCenter().takesTotalsOfTheAnswer()) {
+        dataCenter().setCoin(answer["new_credits"]);
+        dataCenter().tickets = answer["new_tickets"];
+    }
     balancesChanged_ = true;
 }
 
