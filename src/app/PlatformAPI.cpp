@@ -72,11 +72,12 @@ ZLPayData* takeOverTotals(std::int64_t credits, std::int64_t gems, std::int64_t 
     gains->coinGain = static_cast<int>(credits - player.getCoin());
     gains->gemGain = static_cast<int>(gems - player.getGem());
     gains->ticketGain = static_cast<int>(tickets - player.tickets);
-    if (!player.takesTotalsOfTheAnswer())
-        return gains;
-    player.setCoin(credits);
-    player.setGem(gems);
-    player.tickets = static_cast<int>(tickets);
+    if (player.takes(DataCenter::Total::Coins))
+        player.setCoin(credits);
+    if (player.takes(DataCenter::Total::Gems))
+        player.setGem(gems);
+    if (player.takes(DataCenter::Total::Tickets))
+        player.tickets = static_cast<int>(tickets);
     return gains;
 }
 

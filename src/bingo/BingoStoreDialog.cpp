@@ -105,7 +105,7 @@ void BingoStoreDialog::showPurchase(const std::string& answer)
     setWaiting(false);
     const auto* purchase = parsed<EgyptBuyItemParser>(answer);
     // A purchase answered after a later one tells counts older than those on show.
-    if (!purchase->refused && dataCenter().takesTotalsOfTheAnswer())
+    if (!purchase->refused && dataCenter().takes(DataCenter::Total::Powerups))
         showGains(purchase->owned);
 }
 

@@ -27,14 +27,15 @@ void DataCenter::addCoin(std::int64_t delta)
     saveData();
 }
 
-bool DataCenter::takesTotalsOfTheAnswer()
+bool DataCenter::takes(Total total)
 {
     const std::optional<std::int64_t> stamp = AnswerStamp::ofTheAnswerBeingHandled();
     if (!stamp)
         return true;
-    if (newestTotals_ && *stamp < *newestTotals_)
+    std::optional<std::int64_t>& newest = newestTaken_.at(static_cast<std::size_t>(total));
+    if (newest && *stamp < *newest)
         return false;
-    newestTotals_ = stamp;
+    newest = stamp;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/Singleton.h"
 #include "engine/Object.h"
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -27,13 +28,17 @@ public:
     void setGem(std::int64_t amount) { gem = amount; }
     void addGem(std::int64_t delta) { gem += delta; }
 
-    /// Whether the answer being handled may set the totals that the server keeps for the player (coins, gems, tickets,
-    /// experience, level, power-ups): yes unless its `AnswerStamp` is older than that of the newest answer whose totals
-    /// were taken, which it then becomes. Outside an answer (the game's own moves) and for an answer without a stamp,
-    /// yes. Every place that takes totals from an answer asks this first; what else the answer carries is taken anyway.
-    bool takesTotalsOfTheAnswer();
+    /// The totals that the server keeps for the player and answers tell, each on its own: an answer may tell some and
+    /// not others.
+    enum class Total { Coins = 0, Gems = 1, Tickets = 2, Progress = 3, Powerups = 4 };
+
+    /// Whether the answer being handled may set this total: yes unless its `AnswerStamp` is older than that of the
+    /// newest answer from which the total was taken, which it then becomes. Outside an answer (the game's own moves)
+    /// and for an answer without a stamp, yes. Every place that takes a total from an answer asks this first, and only
+    /// when the answer tells it; whatever else the answer carries is taken anyway. Asking twice answers the same.
+    bool takes(Total total);
     /// A sign-in: the stamps heard before it tell nothing about the player signed in now.
-    void startTotalsAfresh() { newestTotals_.reset(); }
+    void startTotalsAfresh() { newestTaken_ = {}; }
 
     /// Changing a switch saves the record.
     bool isSound() const { return sound; }
@@ -146,7 +151,7 @@ private:
     bool notify = true;
     std::string betStr;
     std::map<std::string, SocialGameKing> socialKings;
-    std::optional<std::int64_t> newestTotals_; ///< the stamp of the newest answer whose totals were taken
+    std::array<std::optional<std::int64_t>, 5> newestTaken_; ///< by `Total`, the stamp of the newest answer taken
 };
 
 /// Short for `*DataCenter::getInstance()`.

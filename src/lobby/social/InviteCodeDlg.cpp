@@ -53,7 +53,7 @@ void InviteCodeDlg::verifyCallback(const HttpResponse& response)
 {
     const JsonReader answer = CasinoApi::readAnswer(response);
     if (answer.ok()) {
-        if (dataCenter().takesTotalsOfTheAnswer())
+        if (dataCenter().takes(DataCenter::Total::Coins))
             dataCenter().setCoin(answer["new_credits"]);
         ZLAlertDlg* box = alert("Successful verification.");
         box->setTitle(kResultTitle);
