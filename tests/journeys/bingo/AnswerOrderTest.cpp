@@ -15,18 +15,18 @@ namespace {
 struct LateCards {
     const char* name;
     void (*plan)(server::Server& server);
-    float beforeThePack; ///< seconds from the tap on the cards to the tap on the pack
+    int servedBeforeThePack; ///< the copies of the purchase that the server has served when the pack is bought
 };
 
 constexpr LateCards kLateCards[] = {
-    {"ItsFirstAnswerHeld", [](server::Server& server) { server.delayNextAnswer("selectcards", 4s); }, 0.5f},
+    {"ItsFirstAnswerHeld", [](server::Server& server) { server.delayNextAnswer("selectcards", 4s); }, 1},
     // The first answer is lost; the game's resend is answered from what the server kept, with the totals of then.
     {"ItsRepeatsAnswerHeld",
      [](server::Server& server) {
          server.dropNextAnswer("selectcards");
          server.delayNextAnswer("selectcards", 4s);
      },
-     6},
+     2},
 };
 
 } // namespace
@@ -51,7 +51,9 @@ TEST_P(ACardPurchaseAnsweredAfterAStorePack, ShowsTheTotalsOfThePackAndTheCardsT
     const auto coins = server.coins();
     GetParam().plan(server);
     tap("bingo_egypt_cards_2.png");
-    play(GetParam().beforeThePack);
+    waitUntil(
+        "the purchase served", [&] { return std::ssize(server.requests("selectcards")) == GetParam().servedBeforeThePack; },
+        8);
     tap("bingo_egypt_store_btn.png");
     tap("6600");
     waitUntil(
