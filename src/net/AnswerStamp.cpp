@@ -7,7 +7,8 @@
 std::optional<std::int64_t> AnswerStamp::read(std::string_view body)
 {
     // Only a JSON object can carry one; a download or a picture is never parsed.
-    const auto start = std::ranges::find_if(body, [](char c) { return c != ' ' && c != '\n' && c != '\r' && c != '\t'; });
+    const auto start =
+        std::ranges::find_if(body, [](char c) { return c != ' ' && c != '\n' && c != '\r' && c != '\t'; });
     if (start == body.end() || *start != '{')
         return std::nullopt;
     const JsonReader stamp = JsonReader::parse(body)[kField];
@@ -28,7 +29,8 @@ AnswerStamp::Handling::~Handling()
 
 engine::HttpHandler AnswerStamp::stamped(engine::HttpHandler handler)
 {
-    return {static_cast<engine::Object*>(nullptr), [handler = std::move(handler)](const engine::HttpResponse& response) {
+    return {static_cast<engine::Object*>(nullptr),
+            [handler = std::move(handler)](const engine::HttpResponse& response) {
                 const Handling handling(response.body);
                 handler(response);
             }};

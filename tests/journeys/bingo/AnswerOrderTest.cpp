@@ -52,8 +52,8 @@ TEST_P(ACardPurchaseAnsweredAfterAStorePack, ShowsTheTotalsOfThePackAndTheCardsT
     GetParam().plan(server);
     tap("bingo_egypt_cards_2.png");
     waitUntil(
-        "the purchase served", [&] { return std::ssize(server.requests("selectcards")) == GetParam().servedBeforeThePack; },
-        8);
+        "the purchase served",
+        [&] { return std::ssize(server.requests("selectcards")) == GetParam().servedBeforeThePack; }, 8);
     tap("bingo_egypt_store_btn.png");
     tap("6600");
     waitUntil(
