@@ -62,6 +62,9 @@ TEST_F(ServerAnswersTest, EachTotalIsTakenOnlyFromAnAnswerNoOlderThanTheNewestTh
     EXPECT_EQ(totals(), std::tuple(300, 4, 5)) << "from a server that stamps nothing";
     dataCenter().setCoin(250);
     EXPECT_EQ(player.getCoin(), 250) << "a move of the game's own";
+    dataCenter().startTotalsAfresh();
+    handle(ok(R"("stamp":3,"credits":600,"level":2)"), Util::updateForSpin);
+    EXPECT_EQ(totals(), std::tuple(600, 4, 2)) << "after a sign-in, as from a server started on another folder";
 }
 
 TEST_F(ServerAnswersTest, OnlyALevellingSpinChangesTheDenominations)
