@@ -2,8 +2,8 @@
 // server served them: the game shows the totals of the later one.
 
 #include "core/DataCenter.h"
-#include "core/Util.h"
 #include "journeys/Journey.h"
+#include "journeys/monkey/LobbyLabels.h"
 #include "lobby/social/InviteCodeDlg.h"
 #include "server/services/Friends.h"
 
@@ -70,10 +70,9 @@ TEST_F(AnswerOrder, AStoreCheckAnsweredAfterAFriendsCodeLeavesTheLobbyShowingThe
     play(2);
 
     const server::Player after = me();
+    EXPECT_EQ(dataCenter().getCoin(), after.coins);
     EXPECT_EQ(dataCenter().tickets, after.tickets);
-    EXPECT_EQ(shownCoins(), after.coins);
-    EXPECT_TRUE(shows(Util::formatNumber(after.tickets))) << "the lobby's tickets";
-    EXPECT_FALSE(shows(Util::formatNumber(before.tickets)));
+    EXPECT_THAT(lobbyLabelDifferences(*this), testing::IsEmpty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/DataCenter.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "journeys/monkey/LobbyLabels.h"
 #include "server/bingo/Bingo.h"
 #include "ui/CCLayerDialog.h"
 
@@ -88,6 +89,8 @@ std::vector<std::string> Books::differences(bool answersLost)
     }
     if (tour_.find(ofType<BingoScene>()))
         compareBingo(kept, answersLost, differences);
+    for (std::string& difference : lobbyLabelDifferences(tour_))
+        differences.push_back(std::move(difference));
     return differences;
 }
 
