@@ -3,7 +3,7 @@
 
 #include "core/DataCenter.h"
 #include "journeys/Journey.h"
-#include "journeys/monkey/LobbyLabels.h"
+#include "journeys/monkey/ShownTotals.h"
 #include "lobby/social/InviteCodeDlg.h"
 #include "server/services/Friends.h"
 
@@ -72,7 +72,7 @@ TEST_F(AnswerOrder, AStoreCheckAnsweredAfterAFriendsCodeLeavesTheLobbyShowingThe
     const server::Player after = me();
     EXPECT_EQ(dataCenter().getCoin(), after.coins);
     EXPECT_EQ(dataCenter().tickets, after.tickets);
-    EXPECT_THAT(lobbyLabelDifferences(*this), testing::IsEmpty());
+    EXPECT_THAT(shownTotalsDifferences(*this), testing::IsEmpty());
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "core/DataCenter.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "journeys/monkey/LobbyLabels.h"
+#include "journeys/monkey/ShownTotals.h"
 #include "server/bingo/Bingo.h"
 #include "ui/CCLayerDialog.h"
 
@@ -89,7 +89,7 @@ std::vector<std::string> Books::differences(bool answersLost)
     }
     if (tour_.find(ofType<BingoScene>()))
         compareBingo(kept, answersLost, differences);
-    for (std::string& difference : lobbyLabelDifferences(tour_))
+    for (std::string& difference : shownTotalsDifferences(tour_))
         differences.push_back(std::move(difference));
     return differences;
 }

@@ -2,6 +2,7 @@
 // the coins of the newer one.
 
 #include "core/DataCenter.h"
+#include "journeys/monkey/ShownTotals.h"
 #include "journeys/rooms/WheelJourney.h"
 
 using namespace std::chrono_literals;
@@ -36,6 +37,7 @@ TEST_F(RoomAnswerOrder, AStoreCheckAnsweredBeforeTheJoinThoughServedAfterItLeave
     waitFor<WheelDealScene>();
     play(2);
     expectCoinsSettled();
+    EXPECT_THAT(shownTotalsDifferences(*this), testing::IsEmpty());
 }
 
 } // namespace

@@ -1,9 +1,11 @@
-#include "journeys/monkey/LobbyLabels.h"
+#include "journeys/monkey/ShownTotals.h"
 
 #include "core/DataCenter.h"
 #include "core/Util.h"
+#include "engine/BitmapLabel.h"
 #include "engine/Node.h"
 #include "lobby/BaseMainScene.h"
+#include "rooms/MenuPanelLayer.h"
 
 #include <algorithm>
 
@@ -25,14 +27,20 @@ void compareLabel(Journey& tour, const char* what, const char* picture, const st
 
 } // namespace
 
-std::vector<std::string> lobbyLabelDifferences(Journey& tour)
+std::vector<std::string> shownTotalsDifferences(Journey& tour)
 {
     std::vector<std::string> differences;
-    if (tour.hasEnded() || !tour.find(ofType<BaseMainScene>()))
+    if (tour.hasEnded())
         return differences;
     const DataCenter& player = dataCenter();
-    compareLabel(tour, "coins", "credits_bg.png", Util::formatCoins(player.getCoin()), differences);
-    compareLabel(tour, "gems", "gems_bg.png", Util::formatNumber(player.getGem()), differences);
-    compareLabel(tour, "tickets", "main_reward_btn.png", Util::formatNumber(player.tickets), differences);
+    if (tour.find(ofType<BaseMainScene>())) {
+        compareLabel(tour, "coins", "credits_bg.png", Util::formatCoins(player.getCoin()), differences);
+        compareLabel(tour, "gems", "gems_bg.png", Util::formatNumber(player.getGem()), differences);
+        compareLabel(tour, "tickets", "main_reward_btn.png", Util::formatNumber(player.tickets), differences);
+    } else if (const auto* panel = tour.find<MenuPanelLayer>(); panel && panel->chipsLabel) {
+        const std::string recorded = Util::formatChips(player.getCoin());
+        if (panel->chipsLabel->text() != recorded)
+            differences.push_back("the room's chips: shown " + panel->chipsLabel->text() + ", recorded " + recorded);
+    }
     return differences;
 }
