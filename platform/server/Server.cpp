@@ -154,6 +154,7 @@ Server::Server(Options options) : parts_(std::make_unique<Parts>(std::move(optio
     casino.url = parts_->listener.url();
     {
         const Turn turn(parts_->mutex, casino);
+        casino.stakes.refundAll();
         openServices(casino);
     }
     writePrivateFile(settingsFile(), settingsOf(casino), Existing::Replace);

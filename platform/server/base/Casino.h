@@ -6,6 +6,7 @@
 #include "server/base/Players.h"
 #include "server/base/Resends.h"
 #include "server/base/Routes.h"
+#include "server/base/Stakes.h"
 
 #include <memory>
 #include <typeindex>
@@ -45,6 +46,7 @@ public:
     std::string url;                   ///< the server's root, ending in "/"
     std::map<PlayerId, Time> lastSeen; ///< when each person last proved who they are
     Resends resends;
+    Stakes stakes;
 
 private:
     std::map<std::type_index, std::unique_ptr<Service>> services_;
