@@ -47,6 +47,8 @@ public:
 
     bool refused = false;
     int errorCode = 0;
+    /// The balances that a refusal for a round that has gone carries, as far as it carries them.
+    BingoTotals accountOfNow;
 
 protected:
     virtual void parseData(const JsonReader& answer) = 0;

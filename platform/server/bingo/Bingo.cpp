@@ -116,6 +116,12 @@ void bringUpToDate(Json::Value& answer, const Player& player, const Stock& stock
     }
 }
 
+/// The player's count of power-ups, as the game reads it beside the account.
+Json::Value describePowerupCount(const Stock& stock)
+{
+    return object({{"gamestat", object({{"powups", object({{"totalcnt", total(stock)}})}})}});
+}
+
 Json::Value describeVerdict(const Card& card)
 {
     return object({{"cardid", card.id}, {"getcnt", card.verdict == Card::Verdict::Won ? 1 : 0}});
@@ -167,7 +173,7 @@ void Bingo::route(Hall& hall, const char* name, Json::Value (Bingo::*handler)(co
             // The game leaves the room at once, and shows the balances of now.
             return Answer(object({{"status", "fail"},
                                   {"msg", object({{"code", kNoSeat}, {"text", refusal.what()}})},
-                                  {"user", describeAccount(player)}}));
+                                  {"user", merged(describeAccount(player), describePowerupCount(stockOf(player)))}}));
         }
     });
 }
