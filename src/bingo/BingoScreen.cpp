@@ -67,6 +67,7 @@ void BingoScreen::onTopBarAddGemsPressed()
 void BingoScreen::leaveTheRoundThatHasGone(const EgyptBingoAPIBaseParser& refusal)
 {
     refusal.accountOfNow.apply();
+    engine::postNotification("ACCOUNT_CHANGED");
     engine::postNotification("credits_change");
     leave();
     engine::showMessageBox(kRoundGoneText, kRoundGoneTitle);

@@ -57,6 +57,7 @@ protected:
         screenshot("bingo-restart-" + shot);
         tap("OK");
         expectTheLobbyShowsTheServersWallet();
+        screenshot("bingo-restart-" + shot + "-lobby");
     }
 };
 
