@@ -10,6 +10,7 @@
 #include "journeys/monkey/Books.h"
 #include "journeys/monkey/Gremlin.h"
 #include "journeys/monkey/HeldCheckRestart.h"
+#include "journeys/monkey/ServerRestart.h"
 #include "journeys/monkey/Impostor.h"
 #include "journeys/monkey/Ledger.h"
 #include "journeys/monkey/Outage.h"
@@ -152,6 +153,7 @@ protected:
     Books books{*this};
     PackBooks packBooks{*this};
     HeldCheckRestart heldCheckRestart{*this, gremlin, books};
+    ServerRestart serverRestart{*this, gremlin, books, seed() ^ 0x5e41};
     Ledger ledger{server};
     double lastRest = 0;
     double longestTap = 0;
@@ -180,6 +182,7 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
         playBout();
         gremlin.awake = false;
         heldCheckRestart.mayStrike();
+        serverRestart.mayStrike();
         // What it holds back is served before the books are taken, in this start of the game or the next.
         if (gremlin.hasHeldBack())
             play(std::chrono::duration<float>(Gremlin::kLongestLateServing).count());
