@@ -1,5 +1,7 @@
 #include "journeys/monkey/ServerRestart.h"
 
+#include "bingo/BingoScene.h"
+
 #include "engine/Log.h"
 #include "journeys/monkey/Books.h"
 #include "journeys/monkey/Gremlin.h"
@@ -19,11 +21,19 @@ void ServerRestart::mayStrike()
 {
     if (gremlin_.hasHeldBack() || gremlin_.hasMisled() || !chance_.percent(kLikelihood))
         return;
+    // A bingo room polls, and hears at once that its round has gone; a screen that asks the server nothing until the
+    // player acts learns what came back at the next sign-in.
+    const bool polls = tour_.find(ofType<BingoScene>()) != nullptr;
     engine::logLine("monkey: the server restarts");
     tour_.server.restart();
     ++restarts_;
     tour_.play(kHearing);
-    SCOPED_TRACE("after a restart of the server");
+    if (!polls) {
+        tour_.quit();
+        tour_.start();
+        tour_.waitForLobby();
+    }
+    SCOPED_TRACE(polls ? "after a restart of the server, in a bingo room" : "after a restart of the server and the game");
     books_.expectToAgreeAtRest(false);
 }
 
