@@ -348,7 +348,8 @@ TEST_F(BingoTest, ARestartGivesBackOnceWhatTheRoundsThatItEndsHaveTakenAndNotPla
         EXPECT_EQ(server->player()->gems, played.gems + each.cardsBack * kGemsPerCard);
         EXPECT_EQ(server->coins(), played.coins) << "what the round paid is kept";
         const Stock stock = server->service<Bingo>()->stockOf(played);
-        EXPECT_EQ(std::reduce(stock.begin(), stock.end()), std::reduce(stockPlayed.begin(), stockPlayed.end()) + each.powerupsBack);
+        EXPECT_EQ(std::reduce(stock.begin(), stock.end()),
+                  std::reduce(stockPlayed.begin(), stockPlayed.end()) + each.powerupsBack);
         const Json::Value gone = send(me, "status");
         EXPECT_EQ(gone["msg"]["code"], 3101);
         EXPECT_EQ(gone["user"]["actgems"], server->player()->gems) << "the game shows the balances of now";

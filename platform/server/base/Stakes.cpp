@@ -43,7 +43,8 @@ void Stakes::refundAll()
         const Json::Value stock = parseJson(row.text(4));
         if (row.text(3).empty() || !stock.isArray() || stock.empty())
             continue;
-        const auto kept = database_.run("SELECT content FROM notes WHERE player = ? AND name = ?", {player->id, row.text(3)});
+        const auto kept =
+            database_.run("SELECT content FROM notes WHERE player = ? AND name = ?", {player->id, row.text(3)});
         Json::Value note = kept.empty() ? Json::Value(Json::arrayValue) : parseJson(kept.front().text(0));
         if (!note.isArray())
             continue;

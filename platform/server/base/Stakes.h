@@ -11,9 +11,9 @@ class Database;
 class Players;
 
 /// What players have at stake in rounds that the server holds only in memory: the cards of a bingo round, the power-ups
-/// used in it, the round spins of a contest. A restart ends such a round unplayed, so each stake is kept in the players'
-/// database, written in the same transaction as the charge, and given back, once, when the server starts again. A round
-/// that settles, or a part of it that has been played out, removes what it no longer owes.
+/// used in it, the round spins of a contest. A restart ends such a round unplayed, so each stake is kept in the
+/// players' database, written in the same transaction as the charge, and given back, once, when the server starts
+/// again. A round that settles, or a part of it that has been played out, removes what it no longer owes.
 class Stakes {
 public:
     struct Stake {

@@ -39,9 +39,9 @@ private:
 
     void route(Hall& hall, const char* name, Json::Value (Bingo::*handler)(const Visit&));
     void catchUp(Hall& hall);
-    /// Keeps with `Stakes` what each seat of the hall would lose if a restart ended its round now: the gems of its cards
-    /// still open and the power-ups used on them. A round that is over, or whose cards all have their verdict, owes
-    /// nothing; what they won has been paid as it was won.
+    /// Keeps with `Stakes` what each seat of the hall would lose if a restart ended its round now: the gems of its
+    /// cards still open and the power-ups used on them. A round that is over, or whose cards all have their verdict,
+    /// owes nothing; what they won has been paid as it was won.
     void keepStakes(Hall& hall);
     std::shared_ptr<Round> roundToJoin(Hall& hall);
 

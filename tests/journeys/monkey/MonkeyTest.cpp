@@ -10,11 +10,11 @@
 #include "journeys/monkey/Books.h"
 #include "journeys/monkey/Gremlin.h"
 #include "journeys/monkey/HeldCheckRestart.h"
-#include "journeys/monkey/ServerRestart.h"
 #include "journeys/monkey/Impostor.h"
 #include "journeys/monkey/Ledger.h"
 #include "journeys/monkey/Outage.h"
 #include "journeys/monkey/PackBooks.h"
+#include "journeys/monkey/ServerRestart.h"
 #include "server/bingo/Bingo.h"
 #include "slots/SlotMachine.h"
 

@@ -33,7 +33,8 @@ void ServerRestart::mayStrike()
         tour_.start();
         tour_.waitForLobby();
     }
-    SCOPED_TRACE(polls ? "after a restart of the server, in a bingo room" : "after a restart of the server and the game");
+    SCOPED_TRACE(polls ? "after a restart of the server, in a bingo room"
+                       : "after a restart of the server and the game");
     books_.expectToAgreeAtRest(false);
 }
 

@@ -8,8 +8,8 @@ class Gremlin;
 
 /// Now and then restarts the server at the end of a bout, as a crash would, while the game plays on: every round that
 /// the server held in memory ends, and what those rounds had taken and not played comes back to the player. Done only
-/// in a bout after which nothing is held back or misled, so that once the game has heard that its round has gone (or has
-/// signed in again, where no screen asks), all the books must agree.
+/// in a bout after which nothing is held back or misled, so that once the game has heard that its round has gone (or
+/// has signed in again, where no screen asks), all the books must agree.
 class ServerRestart {
 public:
     ServerRestart(Tour& tour, const Gremlin& gremlin, Books& books, std::uint64_t seed)
