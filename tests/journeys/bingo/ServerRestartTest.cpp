@@ -5,8 +5,6 @@
 #include "core/DataCenter.h"
 #include "journeys/bingo/BingoJourney.h"
 
-#include <numeric>
-
 class AServerRestart;
 
 namespace {
@@ -33,15 +31,6 @@ public:
     void waitForBingo(int card) { waitFor(Target(named("bingo_*_good_bingo.png")).in(view(card))); }
 
 protected:
-    int gems() { return static_cast<int>(server.player()->gems); }
-
-    int ownedPowerups()
-    {
-        const server::Player player = *server.player();
-        const auto owned = server.service<server::bingo::Bingo>()->stockOf(player);
-        return std::reduce(owned.begin(), owned.end());
-    }
-
     void expectTheLobbyShowsTheServersWallet()
     {
         waitFor("bingo_title.png");
