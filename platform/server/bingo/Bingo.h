@@ -7,7 +7,8 @@ namespace server::bingo {
 
 /// The three bingo halls, each under its own root. A hall plays one round at a time; whoever buys cards while it runs
 /// watches it and plays the next. Seats are forgotten when the server stops, but the power-ups that a player owns are
-/// kept, and serve in all halls.
+/// kept, and serve in all halls, and what a round that the stop ends had taken and not played comes back at the next
+/// start.
 class Bingo : public Service {
 public:
     explicit Bingo(Casino& casino);
