@@ -7,6 +7,7 @@
 #include "server/base/Resends.h"
 #include "server/base/Routes.h"
 #include "server/base/Stakes.h"
+#include "server/base/Stamps.h"
 
 #include <memory>
 #include <typeindex>
@@ -45,6 +46,7 @@ public:
     Routes routes;
     std::string url;                   ///< the server's root, ending in "/"
     std::map<PlayerId, Time> lastSeen; ///< when each person last proved who they are
+    Stamps stamps;
     Resends resends;
     Stakes stakes;
 
