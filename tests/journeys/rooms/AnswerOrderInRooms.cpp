@@ -36,6 +36,7 @@ TEST_F(RoomAnswerOrder, AStoreCheckAnsweredBeforeTheJoinThoughServedAfterItLeave
 
     waitFor<WheelDealScene>();
     play(2);
+    screenshot("room-entered-after-a-check");
     expectCoinsSettled();
     EXPECT_THAT(shownTotalsDifferences(*this), testing::IsEmpty());
 }
