@@ -6,6 +6,7 @@
 #include "core/DataCenter.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "journeys/monkey/RewardBooks.h"
 #include "server/bingo/Bingo.h"
 #include "ui/CCLayerDialog.h"
 
@@ -88,6 +89,7 @@ std::vector<std::string> Books::differences(bool answersLost)
     }
     if (tour_.find(ofType<BingoScene>()))
         compareBingo(kept, answersLost, differences);
+    compareOpenRewardGame(tour_, kept, differences);
     return differences;
 }
 
