@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "journeys/monkey/RewardBooks.h"
+#include "journeys/monkey/StoreBooks.h"
 #include "server/bingo/Bingo.h"
 #include "ui/CCLayerDialog.h"
 
@@ -86,6 +87,7 @@ std::vector<std::string> Books::differences(bool answersLost)
         compare(differences, "coins", shown.getCoin(), kept.coins);
         compare(differences, "gems", shown.getGem(), kept.gems);
         compare(differences, "tickets", shown.tickets, kept.tickets);
+        compareStoreCounters(tour_, kept, differences);
     }
     if (tour_.find(ofType<BingoScene>()))
         compareBingo(kept, answersLost, differences);
