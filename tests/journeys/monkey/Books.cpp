@@ -48,14 +48,6 @@ void collectCards(Node& node, std::set<int>& ids)
         collectCards(*child, ids);
 }
 
-std::string textOf(const std::set<int>& ids)
-{
-    std::string text;
-    for (const int id : ids)
-        text += (text.empty() ? "" : " ") + std::to_string(id);
-    return "{" + text + "}";
-}
-
 } // namespace
 
 std::optional<server::Player> Books::keptPlayer()
@@ -118,7 +110,7 @@ void Books::compareBingo(const server::Player& player, bool answersLost, std::ve
     std::set<int> shownCards;
     collectCards(*Director::get().runningScene(), shownCards);
     if (shownCards != held)
-        differences.push_back("cards: shown " + textOf(shownCards) + ", held " + textOf(held));
+        differences.push_back("cards: shown " + listed(shownCards) + ", held " + listed(held));
 }
 
 void Books::expectToAgreeAtRest(bool answersLost)

@@ -16,6 +16,16 @@
 /// agree.
 /// A game that has missed an answer may show the wallet and the power-ups of before until it acts again; so after a
 /// lost answer only the cards that a bingo room shows and the hat deal on show are compared.
+/// Numbers as the books tell them: "{1 2 3}".
+template <class Numbers>
+std::string listed(const Numbers& numbers)
+{
+    std::string text;
+    for (const auto number : numbers)
+        text += (text.empty() ? "" : " ") + std::to_string(number);
+    return "{" + text + "}";
+}
+
 class Books {
 public:
     explicit Books(Tour& tour) : tour_(tour) {}

@@ -1,22 +1,10 @@
 #include "journeys/monkey/RewardBooks.h"
 
+#include "journeys/monkey/Books.h"
 #include "lobby/rewards/RewardCenterDlg.h"
 #include "server/services/Rewards.h"
 
 #include <set>
-
-namespace {
-
-template <class Number>
-std::string textOf(const std::set<Number>& prizes)
-{
-    std::string text;
-    for (const Number prize : prizes)
-        text += (text.empty() ? "" : " ") + std::to_string(prize);
-    return "{" + text + "}";
-}
-
-} // namespace
 
 void compareOpenRewardGame(Tour& tour, const server::Player& player, std::vector<std::string>& differences)
 {
@@ -29,5 +17,5 @@ void compareOpenRewardGame(Tour& tour, const server::Player& player, std::vector
     const std::vector<server::Money> open = tour.server.service<server::Rewards>()->openDeal(player);
     const std::set<std::int64_t> held(open.begin(), open.end());
     if (shown != held)
-        differences.push_back("hat deal: shown " + textOf(shown) + ", held " + textOf(held));
+        differences.push_back("hat deal: shown " + listed(shown) + ", held " + listed(held));
 }

@@ -1,20 +1,8 @@
 #include "journeys/monkey/StoreBooks.h"
 
 #include "bingo/BingoStoreDialog.h"
+#include "journeys/monkey/Books.h"
 #include "server/bingo/Bingo.h"
-
-namespace {
-
-template <class Counts>
-std::string textOf(const Counts& counts)
-{
-    std::string text;
-    for (const int count : counts)
-        text += (text.empty() ? "" : " ") + std::to_string(count);
-    return "{" + text + "}";
-}
-
-} // namespace
 
 void compareStoreCounters(Tour& tour, const server::Player& player, std::vector<std::string>& differences)
 {
@@ -24,5 +12,5 @@ void compareStoreCounters(Tour& tour, const server::Player& player, std::vector<
         return;
     const server::bingo::Stock owned = tour.server.service<server::bingo::Bingo>()->stockOf(player);
     if (!std::ranges::equal(*shown, owned))
-        differences.push_back("power-ups in the store: shown " + textOf(*shown) + ", owned " + textOf(owned));
+        differences.push_back("power-ups in the store: shown " + listed(*shown) + ", owned " + listed(owned));
 }
