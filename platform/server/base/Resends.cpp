@@ -2,10 +2,11 @@
 
 #include "server/base/Database.h"
 #include "server/base/Json.h"
+#include "server/base/Stamps.h"
 
 namespace server {
 
-Resends::Resends(Database& database) : database_(database)
+Resends::Resends(Database& database, Stamps& stamps) : database_(database), stamps_(stamps)
 {
     database_.run("CREATE TABLE IF NOT EXISTS answers (player, kind, key, status, type, body, location, "
                   "PRIMARY KEY (player, kind, key))");
@@ -27,12 +28,17 @@ Answer Resends::once(const Player& player, std::string_view kind, const Request&
         answer.location = row.text(3);
         if (Json::Value body = parseJson(answer.body); bringUpToDate && body.isObject()) {
             bringUpToDate(body);
+            stamps_.stamp(body);
             answer.body = toText(body);
         }
         return answer;
     }
 
     Answer answer = serve();
+    if (Json::Value body = parseJson(answer.body); body.isObject()) {
+        stamps_.stamp(body);
+        answer.body = toText(body);
+    }
     database_.run(
         "INSERT INTO answers VALUES (?, ?, ?, ?, ?, ?, ?)",
         {player.id, kindName, key, std::int64_t{answer.httpStatus}, answer.contentType, answer.body, answer.location});

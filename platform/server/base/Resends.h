@@ -9,6 +9,7 @@
 namespace server {
 
 class Database;
+class Stamps;
 
 /// The answers given to the requests that move money or stock, by player, by kind of request and by the key that the
 /// game made when the player acted. The game sends that key with the request and with every resend of it, so a repeat,
@@ -19,14 +20,15 @@ public:
     /// The name of the request value that carries the key. A request without one is served each time it comes.
     static constexpr const char* kField = "req";
 
-    explicit Resends(Database& database);
+    Resends(Database& database, Stamps& stamps);
 
     /// Writes the player's balances as they stand now into a kept answer, where it tells them.
     using BringUpToDate = std::function<void(Json::Value& answer)>;
 
     /// Serves `serve` once for each key of this `kind` of request; a repeat gets the first answer. A refusal is not
     /// kept, so a repeat of a refused request is judged afresh. The balances in a repeated answer are those of now, not
-    /// of the first answer: the game takes its balances from every answer, and has often heard newer ones since.
+    /// of the first answer: the game takes its balances from every answer, and has often heard newer ones since. Its
+    /// `Stamps` number is that of the balances it tells: of now where they are brought up to date, else the first.
     Answer once(const Player& player, std::string_view kind, const Request& request,
                 const std::function<Answer()>& serve, const BringUpToDate& bringUpToDate = {});
 
@@ -36,6 +38,7 @@ private:
     static constexpr int kKeptPerKind = 256;
 
     Database& database_;
+    Stamps& stamps_;
 };
 
 } // namespace server
