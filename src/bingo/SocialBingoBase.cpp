@@ -99,7 +99,10 @@ void SocialBingoBase::actSyncAccount()
 
 bool SocialBingoBase::settles(const BingoBaseAPI& answered)
 {
-    return answered.isKeyed() && !(answered.followsAnEarlierCopy() && !JsonReader::parse(answered.answerText).ok());
+    const JsonReader answer = JsonReader::parse(answered.answerText);
+    // The round that it was sent for has gone with its seat, and whatever it took for the round has come back.
+    const int code = answer.exists() && !answer.ok() ? answer["msg"]["code"] : 0;
+    return answered.isKeyed() && (code == kNoSeat || !(answered.followsAnEarlierCopy() && !answer.ok()));
 }
 
 void SocialBingoBase::dealAPIFinished(SocialSlotsRequest* request)

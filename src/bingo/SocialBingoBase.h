@@ -20,6 +20,10 @@ class BingoBaseAPI;
 /// that answer.
 class SocialBingoBase : public SocialSlotsNetworkFrame {
 public:
+    /// The server's code for a player who has no seat in the room: the round is over for them, a restart of the
+    /// server having ended it, say.
+    static constexpr int kNoSeat = 3101;
+
     SocialBingoBase();
     ~SocialBingoBase() override;
 

@@ -14,6 +14,7 @@
 #include "journeys/monkey/Ledger.h"
 #include "journeys/monkey/Outage.h"
 #include "journeys/monkey/PackBooks.h"
+#include "journeys/monkey/ServerRestart.h"
 #include "server/bingo/Bingo.h"
 #include "slots/SlotMachine.h"
 
@@ -157,6 +158,7 @@ protected:
     Books books{*this};
     PackBooks packBooks{*this};
     HeldCheckRestart heldCheckRestart{*this, gremlin, books};
+    ServerRestart serverRestart{*this, gremlin, books, seed() ^ 0x5e41};
     Ledger ledger{server};
     double lastRest = 0;
     double longestTap = 0;
@@ -185,6 +187,7 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
         playBout();
         gremlin.awake = false;
         heldCheckRestart.mayStrike();
+        serverRestart.mayStrike();
         // What it holds back is served before the books are taken, in this start of the game or the next.
         if (gremlin.hasHeldBack())
             play(std::chrono::duration<float>(Gremlin::kLongestLateServing).count());
