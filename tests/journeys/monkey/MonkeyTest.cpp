@@ -69,13 +69,16 @@ protected:
     {
         books.forgetLag();
         for (const int last = std::min(monkey.inputs() + kInputsInBout, inputs); monkey.inputs() < last;) {
+            const double away = monkey.timeAway();
             monkey.act();
             watchTapsComeToRest();
-            if (gremlin.awake && outage.mayStrike()) {
+            // Time away and a silence are no time in which the game could hear an answer: the lag counts afresh.
+            const bool satOut = gremlin.awake && outage.mayStrike();
+            if (satOut)
                 monkey.sitOut();
-                books.forgetLag(); // nothing reaches the game while the server is silent
-            }
-            if (!gremlin.hasMisled() && !gremlin.hasLostAnswers())
+            if (satOut || monkey.timeAway() != away)
+                books.forgetLag();
+            else if (!gremlin.hasMisled() && !gremlin.hasLostAnswers())
                 books.watchPowerups();
             else
                 books.forgetLag();
