@@ -99,7 +99,12 @@ void SocialBingoBase::actSyncAccount()
 
 bool SocialBingoBase::settles(const BingoBaseAPI& answered)
 {
-    return answered.isKeyed() && !(answered.followsAnEarlierCopy() && !JsonReader::parse(answered.answerText).ok());
+    if (!answered.isKeyed())
+        return false;
+    // The server keeps the outcome of a key, a refusal as well as an answer, and gives it to every copy; such a refusal
+    // names the key. One that does not refused this copy alone, before the key was looked up.
+    const JsonReader answer = JsonReader::parse(answered.answerText);
+    return answer.ok() || !answered.followsAnEarlierCopy() || answer["req"] == answered.kept().key();
 }
 
 void SocialBingoBase::dealAPIFinished(SocialSlotsRequest* request)

@@ -44,9 +44,10 @@ protected:
     /// The same, handing nothing over: what the requests asked has been answered already.
     void dropEverySending();
 
-    /// An answer has settled a request that moves money or stock, before its handler hears of it. A refusal of a copy
-    /// that follows an earlier one settles nothing: the server refused that copy alone, and the earlier one may still
-    /// be served. Such a request stays unsettled, to go again with its key.
+    /// An answer has settled a request that moves money or stock, before its handler hears of it: an answer, or a
+    /// refusal that the server keeps as the request's outcome, so that no copy of it will ever be served. A refusal of
+    /// one copy alone, which follows an earlier copy, settles nothing: the earlier one may still be served. Such a
+    /// request stays unsettled, to go again with its key.
     virtual void onSettled(const BingoBaseAPI& /*request*/) {}
 
     /// Whether an answer still matters to the screen, so that a request whose answer was lost is worth sending again.

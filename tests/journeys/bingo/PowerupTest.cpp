@@ -312,6 +312,32 @@ TEST_F(AStorePurchaseWhoseAnswerGoesMissing, ServedOnlyOnceTheGameIsStartedAgain
     EXPECT_EQ(dataCenter().getCoin(), server.coins());
 }
 
+TEST_F(AStorePurchaseWhoseAnswerGoesMissing, RefusedWhenSentAgainAfterARestartIsNeverChargedThoughItsHeldCopyIsServed)
+{
+    enterShop(kEgyptBingo);
+    const auto coins = server.coins();
+    tap("bingo_egypt_store_btn.png");
+    waitFor("6600");
+    server.holdNextRequest("buypropsitem");
+    tap("6600");
+    play(1);
+    server.player()->coins = 100 * kCoin; // spent on another device meanwhile
+    restart();
+    waitForLobby();
+    waitUntil(
+        "the resend refused", [this] { return server.requests("buypropsitem").size() == 2; }, 10);
+    play(1);
+    server.player()->coins = coins; // and won back
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    play(3);
+    EXPECT_EQ(server.coins(), coins) << "the purchase was refused, its held copy too";
+    restart();
+    waitForLobby();
+    play(3);
+    EXPECT_EQ(server.requests("buypropsitem").size(), 2u) << "a refused purchase is not kept to go again";
+    EXPECT_EQ(dataCenter().getCoin(), server.coins());
+}
+
 TEST_F(AStorePurchaseWhoseAnswerGoesMissing, ButServedOnlyAfterItsResendIsChargedOnceAndTheCoinsFollowTheServer)
 {
     enterShop(kEgyptBingo);

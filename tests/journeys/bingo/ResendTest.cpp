@@ -252,6 +252,26 @@ TEST_F(Resends, ACardPurchaseWhoseResendIsRefusedWhileItIsHeldIsChargedOnceForTh
     EXPECT_TRUE(find<BingoScene>()) << "the room stays open";
 }
 
+TEST_F(Resends, ACardPurchaseRefusedForGemsShortWhileItIsHeldIsNeverChargedThoughThePlayerHasTheGemsByThen)
+{
+    enterShop(kEgyptBingo);
+    const int before = gems();
+    server.holdNextRequest("selectcards");
+    tap("bingo_egypt_cards_2.png");
+    server.player()->gems = 5; // spent on another device while the purchase is on its way
+    waitUntil(
+        "the resend refused", [this] { return server.requests("selectcards").size() == 2; }, 10);
+    waitUntilGone("Loading...");
+    server.player()->gems = before; // and bought back
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    EXPECT_EQ(gems(), before) << "the purchase was refused, its held copy too";
+
+    buyCards(1);
+    EXPECT_EQ(gems(), before - 5) << "for the one card chosen now";
+    expectTheRoomShowsTheCardsSold(1);
+    expectTheWalletIsTheServers();
+}
+
 TEST_F(Resends, APackServedLateAfterItsResendIsPaidOnceThoughItsPowerUpHasBeenUsed)
 {
     const auto coins = buyAPackHeldOnItsWay(kMagicBingo);
