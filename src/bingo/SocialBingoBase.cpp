@@ -9,8 +9,10 @@
 
 namespace {
 
-/// Between a lost answer and the resend, so that a server that cannot be reached is not asked again every frame.
+/// Between a lost answer and the first resend, so that a server that cannot be reached is not asked again every frame.
 constexpr float kResendDelay = 1;
+/// Enough doublings to reach any longest wait.
+constexpr int kMostDoublings = 8;
 
 } // namespace
 
@@ -109,6 +111,7 @@ bool SocialBingoBase::settles(const BingoBaseAPI& answered)
 
 void SocialBingoBase::dealAPIFinished(SocialSlotsRequest* request)
 {
+    unansweredResends_ = 0;
     if (const auto* answered = static_cast<BingoBaseAPI*>(request); settles(*answered))
         onSettled(*answered);
     if (const auto* daub = dynamic_cast<DaubAPI*>(request))
@@ -155,8 +158,10 @@ void SocialBingoBase::dropEverySending()
 void SocialBingoBase::sendAgainLater(BingoBaseAPI* request)
 {
     resends_.emplace_back(request);
-    if (!resendTimer_.isRunning())
-        resendTimer_.startOnce(kResendDelay, [this] { sendAgain(); });
+    if (resendTimer_.isRunning())
+        return;
+    const float doubled = kResendDelay * static_cast<float>(1 << std::min(unansweredResends_++, kMostDoublings));
+    resendTimer_.startOnce(std::min(doubled, longestResendDelay()), [this] { sendAgain(); });
 }
 
 void SocialBingoBase::sendAgain()

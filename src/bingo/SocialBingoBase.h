@@ -52,6 +52,9 @@ protected:
 
     /// Whether an answer still matters to the screen, so that a request whose answer was lost is worth sending again.
     virtual bool awaitsAnswers() const { return true; }
+    /// The longest wait before a resend: from a second, the wait doubles while nothing is answered. A screen keeps it
+    /// short, for its round goes on.
+    virtual float longestResendDelay() const { return 1; }
 
     // A text is the whole answer, for its parser; it may be a refusal.
     virtual void onUsePowerUP(const std::string& /*answer*/) {}
@@ -94,4 +97,5 @@ private:
     /// What goes again at the next resend. The timer runs off stage too, and ends with its holder.
     std::vector<engine::Ref<BingoBaseAPI>> resends_;
     engine::Timer resendTimer_;
+    int unansweredResends_ = 0; ///< since the last answer
 };

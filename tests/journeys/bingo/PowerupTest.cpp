@@ -338,6 +338,24 @@ TEST_F(AStorePurchaseWhoseAnswerGoesMissing, RefusedWhenSentAgainAfterARestartIs
     EXPECT_EQ(dataCenter().getCoin(), server.coins());
 }
 
+TEST_F(AStorePurchaseWhoseAnswerGoesMissing, WhileTheServerCannotBeReachedIsSentLessAndLessOftenAndIsPaidOnceBack)
+{
+    enterShop(kEgyptBingo);
+    const auto coins = server.coins();
+    tap("bingo_egypt_store_btn.png");
+    waitFor("6600");
+    constexpr int kLost = 8;
+    for (int i = 0; i < kLost; ++i)
+        server.dropNextRequest("buypropsitem");
+    tap("6600");
+    play(60);
+    EXPECT_LE(server.requests("buypropsitem").size(), 7u) << "waits of 1, 2, 4, 8, 16 and 32 s";
+    play(120);
+    EXPECT_EQ(server.requests("buypropsitem").size(), kLost + 1u);
+    EXPECT_EQ(server.coins(), coins - 6600 * kCoin);
+    EXPECT_EQ(dataCenter().getCoin(), server.coins());
+}
+
 TEST_F(AStorePurchaseWhoseAnswerGoesMissing, ButServedOnlyAfterItsResendIsChargedOnceAndTheCoinsFollowTheServer)
 {
     enterShop(kEgyptBingo);
