@@ -101,8 +101,6 @@ void SocialBingoBase::actSyncAccount()
 
 bool SocialBingoBase::settles(const BingoBaseAPI& answered)
 {
-    if (!answered.isKeyed())
-        return false;
     // The server keeps the outcome of a key, a refusal as well as an answer, and gives it to every copy; such a refusal
     // names the key. One that does not refused this copy alone, before the key was looked up.
     const JsonReader answer = JsonReader::parse(answered.answerText);
@@ -111,8 +109,14 @@ bool SocialBingoBase::settles(const BingoBaseAPI& answered)
 
 void SocialBingoBase::dealAPIFinished(SocialSlotsRequest* request)
 {
+    auto* answered = static_cast<BingoBaseAPI*>(request);
+    if (answered->isKeyed() && !settles(*answered)) {
+        // That copy alone was refused; the request is still on its way, as after a lost answer.
+        sendAgainLater(answered->copy());
+        return;
+    }
     unansweredResends_ = 0;
-    if (const auto* answered = static_cast<BingoBaseAPI*>(request); settles(*answered))
+    if (answered->isKeyed())
         onSettled(*answered);
     if (const auto* daub = dynamic_cast<DaubAPI*>(request))
         confirm(*daub);

@@ -46,8 +46,8 @@ protected:
 
     /// An answer has settled a request that moves money or stock, before its handler hears of it: an answer, or a
     /// refusal that the server keeps as the request's outcome, so that no copy of it will ever be served. A refusal of
-    /// one copy alone, which follows an earlier copy, settles nothing: the earlier one may still be served. Such a
-    /// request stays unsettled, to go again with its key.
+    /// one copy alone, which follows an earlier copy, settles nothing, for the earlier one may still be served: the
+    /// request goes again with its key, as after a lost answer, and its handler hears nothing.
     virtual void onSettled(const BingoBaseAPI& /*request*/) {}
 
     /// Whether an answer still matters to the screen, so that a request whose answer was lost is worth sending again.
@@ -81,6 +81,7 @@ private:
     struct Route;
     static const Route* routeOf(const SocialSlotsRequest& request);
 
+    /// Of a request that carries a key.
     static bool settles(const BingoBaseAPI& answered);
     void dealAPIFinished(SocialSlotsRequest* request) override;
     void dealAPIFailed(SocialSlotsRequest* request) override;

@@ -356,6 +356,20 @@ TEST_F(AStorePurchaseWhoseAnswerGoesMissing, WhileTheServerCannotBeReachedIsSent
     EXPECT_EQ(dataCenter().getCoin(), server.coins());
 }
 
+TEST_F(AStorePurchaseWhoseAnswerGoesMissing, WhoseResendAloneIsRefusedIsSentAgainAndShowsTheServersCoins)
+{
+    enterShop(kEgyptBingo);
+    const auto coins = server.coins();
+    tap("bingo_egypt_store_btn.png");
+    waitFor("6600");
+    server.delayNextAnswer("buypropsitem", 1min);
+    server.refuseNextRequest("buypropsitem", "busy", 500);
+    tap("6600");
+    play(20);
+    EXPECT_GE(server.requests("buypropsitem").size(), 3u);
+    expectTheStoreShowsOnePurchase(coins);
+}
+
 TEST_F(AStorePurchaseWhoseAnswerGoesMissing, ButServedOnlyAfterItsResendIsChargedOnceAndTheCoinsFollowTheServer)
 {
     enterShop(kEgyptBingo);

@@ -239,12 +239,9 @@ TEST_F(Resends, ACardPurchaseWhoseResendIsRefusedWhileItIsHeldIsChargedOnceForTh
     tap("bingo_egypt_cards_2.png");
     waitUntil(
         "the resend refused", [this] { return server.requests("selectcards").size() == 2; }, 10);
-    waitUntilGone("Loading...");
+    waitFor<BingoScene>(); // the purchase goes on with its key, as after a lost answer
     EXPECT_EQ(server.serveHeldRequests(), 1);
     play(1);
-    ASSERT_EQ(gems(), before - 10) << "the held purchase was served";
-
-    buyCards(1);
     EXPECT_EQ(gems(), before - 10) << "for the cards of the first purchase, which the room shows";
     expectTheRoomShowsTheCardsSold(2);
     expectTheWalletIsTheServers();
