@@ -192,6 +192,27 @@ TEST_P(APurchaseLostEveryTime, IsSettledWhenTheGameIsStartedAgainAndThePlayerBuy
     comeBackAndBuy();
 }
 
+TEST_P(APurchaseLostEveryTime, IsSettledOnceWhenThePlayerBuysWhileTheResendOfTheNextSignInIsOnItsWay)
+{
+    buyTwoCardsAndLoseEveryAnswer();
+    server.holdNextRequest("selectcards");
+    tap("bingo_egypt_homeback_btn.png"); // the purchase goes on without its shop
+    waitUntil(
+        "the purchase held on its way", [this] { return server.requests("selectcards").size() == 5; }, 10);
+    server.holdNextRequest("selectcards");
+    restart();
+    waitForLobby();
+    waitUntil(
+        "the purchase sent again", [this] { return server.requests("selectcards").size() == 6; }, 10);
+    tap("bingo_btn.png");
+    comeBackAndBuy();
+    EXPECT_EQ(server.serveHeldRequests(), 2);
+    play(2);
+    EXPECT_EQ(gems(), before - 10);
+    EXPECT_TRUE(find<BingoScene>()) << "the room stays open";
+    expectTheWalletIsTheServers();
+}
+
 TEST_P(APurchaseLostEveryTime, IsSettledWithTheWalletOfNowThoughThePlayerHasBoughtPowerUpsSince)
 {
     buyTwoCardsAndLoseEveryAnswer();
