@@ -118,7 +118,7 @@ struct Server::Parts {
         try {
             const Turn turn(mutex, casino);
             tell(incoming, Step::Serving);
-            Answer answer = casino.routes.serve(incoming);
+            Answer answer = stamped(casino.routes.serve(incoming));
             tell(incoming, Step::Served);
             if (casino.options.playerIdsAsText)
                 answer = withPlayerIdsAsText(std::move(answer));
@@ -130,6 +130,18 @@ struct Server::Parts {
             std::fprintf(stderr, "server: a request failed: %s\n", error.what());
             return {500, "text/plain", "internal error"};
         }
+    }
+
+    /// Every answer that is a JSON object is numbered as it is served: whatever of the player's totals it tells, the
+    /// game can then tell older from newer.
+    Answer stamped(Answer answer)
+    {
+        Json::Value body = parseJson(answer.body);
+        if (!body.isObject() || body.isMember(Stamps::kField))
+            return answer;
+        casino.stamps.stampIfUnstamped(body);
+        answer.body = toText(body);
+        return answer;
     }
 
     void tell(const Incoming& incoming, Step step)

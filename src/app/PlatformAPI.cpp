@@ -10,6 +10,7 @@
 #include "engine/MessageBox.h"
 #include "engine/Notifications.h"
 #include "engine/Settings.h"
+#include "net/AnswerStamp.h"
 #include "net/JsonReader.h"
 
 #include <json/value.h>
@@ -71,9 +72,12 @@ ZLPayData* takeOverTotals(std::int64_t credits, std::int64_t gems, std::int64_t 
     gains->coinGain = static_cast<int>(credits - player.getCoin());
     gains->gemGain = static_cast<int>(gems - player.getGem());
     gains->ticketGain = static_cast<int>(tickets - player.tickets);
-    player.setCoin(credits);
-    player.setGem(gems);
-    player.tickets = static_cast<int>(tickets);
+    if (player.takes(DataCenter::Total::Coins))
+        player.setCoin(credits);
+    if (player.takes(DataCenter::Total::Gems))
+        player.setGem(gems);
+    if (player.takes(DataCenter::Total::Tickets))
+        player.tickets = static_cast<int>(tickets);
     return gains;
 }
 
@@ -161,6 +165,8 @@ void PlatformAPI::googlePayFinish(std::int64_t credits, std::int64_t gems, std::
 
 void PlatformAPI::googlePayFinish2(const std::string& json)
 {
+    // The store's check, which the Java part forwards whole.
+    const AnswerStamp::Handling handling(json);
     const auto answer = JsonReader::parse(json);
     const JsonReader credits = answer["newCredits"];
     const JsonReader gems = answer["newGems"];

@@ -99,12 +99,18 @@ BingoPowerupType PirateBingoUtil::str2PowerupType(const std::string& keyword)
 
 void BingoTotals::apply() const
 {
+    using Total = DataCenter::Total;
     DataCenter& player = dataCenter();
-    player.setCoin(coins.value_or(player.getCoin()));
-    player.setGem(gems.value_or(player.getGem()));
-    player.experience = experience.value_or(player.experience);
-    player.level = level.value_or(player.level);
-    bingoData().powerupCount = powerupCount.value_or(bingoData().powerupCount);
+    if (coins && player.takes(Total::Coins))
+        player.setCoin(*coins);
+    if (gems && player.takes(Total::Gems))
+        player.setGem(*gems);
+    if ((experience || level) && player.takes(Total::Progress)) {
+        player.experience = experience.value_or(player.experience);
+        player.level = level.value_or(player.level);
+    }
+    if (powerupCount && player.takes(Total::Powerups))
+        bingoData().powerupCount = *powerupCount;
 }
 
 void EgyptBingoAPIBaseParser::parse(const std::string& answerText)

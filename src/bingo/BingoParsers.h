@@ -23,7 +23,8 @@ struct BingoTotals {
     std::optional<std::int64_t> coins, gems, experience;
     std::optional<int> level, powerupCount;
 
-    /// Replaces the local ones, without saving; those that the answer left out stay as they are.
+    /// Replaces the local ones, without saving, unless the player's record has taken newer ones; those that the answer
+    /// left out stay as they are.
     void apply() const;
 };
 

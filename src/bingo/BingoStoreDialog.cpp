@@ -104,7 +104,8 @@ void BingoStoreDialog::showPurchase(const std::string& answer)
 {
     setWaiting(false);
     const auto* purchase = parsed<EgyptBuyItemParser>(answer);
-    if (!purchase->refused)
+    // A purchase answered after a later one tells counts older than those on show.
+    if (!purchase->refused && dataCenter().takes(DataCenter::Total::Powerups))
         showGains(purchase->owned);
 }
 

@@ -43,10 +43,11 @@ bool canBeShown(const SlotsResult& result)
 void readAccount(const JsonReader& account)
 {
     DataCenter& player = dataCenter();
-    player.setCoin(account["credits"].asInt64(player.getCoin()));
+    if (account["credits"].exists() && player.takes(DataCenter::Total::Coins))
+        player.setCoin(account["credits"].asInt64(player.getCoin()));
     const std::int64_t experience = account["exp"];
     player.level_up = experience > 0 && account["is_level_up"].asBool();
-    if (experience <= 0)
+    if (experience <= 0 || !player.takes(DataCenter::Total::Progress))
         return;
     player.experience = experience;
     player.level = account["level"];

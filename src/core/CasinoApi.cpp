@@ -8,6 +8,7 @@
 #include "engine/Notifications.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
+#include "net/AnswerStamp.h"
 #include "net/RequestKey.h"
 
 #include <filesystem>
@@ -34,7 +35,8 @@ std::string keyQuery(const std::string& key)
 
 void get(const std::string& path, CasinoApi::Handler handler)
 {
-    engine::HttpClient::get().send({.url = ZL::url_prefix() + path, .handler = std::move(handler)});
+    engine::HttpClient::get().send(
+        {.url = ZL::url_prefix() + path, .handler = AnswerStamp::stamped(std::move(handler))});
 }
 
 /// The cached picture of an avatar, or "" after asking for it if wanted.

@@ -4,6 +4,7 @@
 #include "core/PlatformAPI.h"
 #include "core/Util.h"
 #include "engine/Settings.h"
+#include "net/AnswerStamp.h"
 #include "net/JsonReader.h"
 
 #include <json/value.h>
@@ -24,6 +25,18 @@ void DataCenter::addCoin(std::int64_t delta)
 {
     coin += delta;
     saveData();
+}
+
+bool DataCenter::takes(Total total)
+{
+    const std::optional<std::int64_t> stamp = AnswerStamp::ofTheAnswerBeingHandled();
+    if (!stamp)
+        return true;
+    std::optional<std::int64_t>& newest = newestTaken_.at(static_cast<std::size_t>(total));
+    if (newest && *stamp < *newest)
+        return false;
+    newest = stamp;
+    return true;
 }
 
 void DataCenter::setSoud(bool on)

@@ -4,7 +4,9 @@
 #include "core/Singleton.h"
 #include "engine/Object.h"
 
+#include <array>
 #include <map>
+#include <optional>
 
 /// The one record of the player: identity, balances, progress, switches, and what the server last said about the lobby
 /// and the machine being played. Answers overwrite its fields and the scripts reach most of them by name. A part of it
@@ -25,6 +27,18 @@ public:
     std::int64_t getGem() const { return gem; }
     void setGem(std::int64_t amount) { gem = amount; }
     void addGem(std::int64_t delta) { gem += delta; }
+
+    /// The totals that the server keeps for the player and answers tell, each on its own: an answer may tell some and
+    /// not others.
+    enum class Total { Coins = 0, Gems = 1, Tickets = 2, Progress = 3, Powerups = 4 };
+
+    /// Whether the answer being handled may set this total: yes unless its `AnswerStamp` is older than that of the
+    /// newest answer from which the total was taken, which it then becomes. Outside an answer (the game's own moves)
+    /// and for an answer without a stamp, yes. Every place that takes a total from an answer asks this first, and only
+    /// when the answer tells it; whatever else the answer carries is taken anyway. Asking twice answers the same.
+    bool takes(Total total);
+    /// A sign-in: the stamps heard before it tell nothing about the player signed in now.
+    void startTotalsAfresh() { newestTaken_ = {}; }
 
     /// Changing a switch saves the record.
     bool isSound() const { return sound; }
@@ -137,6 +151,7 @@ private:
     bool notify = true;
     std::string betStr;
     std::map<std::string, SocialGameKing> socialKings;
+    std::array<std::optional<std::int64_t>, 5> newestTaken_; ///< by `Total`, the stamp of the newest answer taken
 };
 
 /// Short for `*DataCenter::getInstance()`.

@@ -44,12 +44,17 @@ int readLineBet(const JsonReader& bet)
 
 void readProgress(const JsonReader& answer, DataCenter& player)
 {
-    player.setCoin(answer["credits"]);
-    player.setGem(answer["gems"]);
-    player.level = answer["level"];
-    player.experience = answer["experience"];
-    player.level_max_xp = answer["level_max_xp"];
-    player.lifetime_spins = answer["total_lifetime_spins"];
+    using Total = DataCenter::Total;
+    if (player.takes(Total::Coins))
+        player.setCoin(answer["credits"]);
+    if (player.takes(Total::Gems))
+        player.setGem(answer["gems"]);
+    if (player.takes(Total::Progress)) {
+        player.level = answer["level"];
+        player.experience = answer["experience"];
+        player.level_max_xp = answer["level_max_xp"];
+        player.lifetime_spins = answer["total_lifetime_spins"];
+    }
     player.level_up = answer["leveled_up"];
 }
 
@@ -116,8 +121,10 @@ bool Util::updateForCollectBonus(const std::string& body)
     player.bonuse_timeout = synchroniseClock(answer) + readWait(answer["secondsLeft"]);
     player.credits_to_award = answer["credits_to_award"];
     player.tickets_to_award = answer["tickets_to_award"];
-    player.setCoin(answer["newCredits"]);
-    player.tickets = answer["newTickets"];
+    if (player.takes(DataCenter::Total::Coins))
+        player.setCoin(answer["newCredits"]);
+    if (player.takes(DataCenter::Total::Tickets))
+        player.tickets = answer["newTickets"];
     return true;
 }
 

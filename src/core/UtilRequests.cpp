@@ -6,6 +6,7 @@
 #include "core/DataCenter.h"
 #include "core/IosReceipts.h"
 #include "core/ZL.h"
+#include "net/AnswerStamp.h"
 
 using engine::HttpHandler;
 using engine::HttpRequest;
@@ -70,6 +71,7 @@ std::string Util::sign(const std::string& signedList)
 void Util::sendToGameServer(HttpRequest request)
 {
     request.url.insert(0, ZL::url_prefix());
+    request.handler = AnswerStamp::stamped(std::move(request.handler));
     auto& client = engine::HttpClient::get();
     client.setConnectTimeout(kConnectTimeout);
     client.setReadTimeout(kReadTimeout);

@@ -67,6 +67,11 @@ std::string playerIdIn(const JsonReader& answer)
 void readPlayer(const JsonReader& answer, DataCenter& player)
 {
     player.playerId = playerIdIn(answer);
+    // What is taken here is what later answers are judged by.
+    player.startTotalsAfresh();
+    for (const auto total :
+         {DataCenter::Total::Coins, DataCenter::Total::Gems, DataCenter::Total::Tickets, DataCenter::Total::Progress})
+        player.takes(total);
     player.setCoin(answer["credits"]);
     player.setGem(answer["gems"]);
     player.level = answer["level"];

@@ -2,6 +2,7 @@
 
 #include "engine/HttpTransfer.h"
 #include "engine/Lifetime.h"
+#include "net/AnswerStamp.h"
 
 #include <lua.hpp>
 
@@ -226,6 +227,7 @@ void ZLHTTPRequest::update(float elapsed)
 
 void ZLHTTPRequest::report(State outcome)
 {
+    const AnswerStamp::Handling handling(outcome == State::Completed ? std::string_view(getResponseString()) : "");
     if (delegate_ && outcome == State::Completed)
         delegate_->requestFinished(this);
     else if (delegate_)

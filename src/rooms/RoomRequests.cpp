@@ -13,10 +13,14 @@ void adoptOwnSeat(const std::vector<SocialUser>& users)
     if (!containUser(PlayerId::own(), users))
         return;
     const SocialUser& own = roomState().myUser = getUserByID(PlayerId::own(), users);
-    dataCenter().setCoin(own.actchip);
-    dataCenter().experience = own.exp;
-    dataCenter().level_max_xp = own.explvlup;
-    dataCenter().level = own.lvl;
+    DataCenter& player = dataCenter();
+    if (player.takes(DataCenter::Total::Coins))
+        player.setCoin(own.actchip);
+    if (player.takes(DataCenter::Total::Progress)) {
+        player.experience = own.exp;
+        player.level_max_xp = own.explvlup;
+        player.level = own.lvl;
+    }
 }
 
 std::string withoutOuterSpace(const std::string& text)

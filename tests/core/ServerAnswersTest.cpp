@@ -1,6 +1,7 @@
 #include "core/DataCenter.h"
 #include "core/IosReceipts.h"
 #include "core/Util.h"
+#include "net/AnswerStamp.h"
 #include "support/LibraryTest.h"
 
 using namespace testing;
@@ -36,6 +37,34 @@ TEST_F(ServerAnswersTest, BonusAnswersSetTheServerClock)
     dataCenter().setNotify(false);
     Util::updateForGetTimeUntilBonus(ok(R"("seconds":600)"));
     EXPECT_THAT(java.calls("bonusNotify"), ElementsAre("61"));
+}
+
+TEST_F(ServerAnswersTest, EachTotalIsTakenOnlyFromAnAnswerNoOlderThanTheNewestThatToldIt)
+{
+    const auto handle = [](const std::string& body, auto update) {
+        const AnswerStamp::Handling handling(body);
+        update(body);
+    };
+    const DataCenter& player = dataCenter();
+    const auto totals = [&] { return std::tuple(player.getCoin(), player.tickets, player.level); };
+
+    handle(ok(R"("stamp":12,"credits":900,"level":4)"), Util::updateForSpin);
+    // Served before the spin, as a repeat that is answered with its first answer is.
+    handle(ok(R"("stamp":10,"credits":500,"level":3)"), Util::updateForSpin);
+    EXPECT_EQ(totals(), std::tuple(900, 0, 4));
+    // Older than the spin, but the newest that tells the tickets.
+    handle(ok(R"("stamp":11,"newCredits":700,"newTickets":4,"secondsLeft":9)"), Util::updateForCollectBonus);
+    EXPECT_EQ(totals(), std::tuple(900, 4, 4)) << "and the wait it tells is taken all the same";
+    EXPECT_EQ(player.getSpecialBonusTimeout(), 9);
+    handle(ok(R"("stamp":12,"credits":800,"level":4)"), Util::updateForSpin);
+    EXPECT_EQ(totals(), std::tuple(800, 4, 4)) << "the same stamp is as new";
+    handle(ok(R"("credits":300,"level":5)"), Util::updateForSpin);
+    EXPECT_EQ(totals(), std::tuple(300, 4, 5)) << "from a server that stamps nothing";
+    dataCenter().setCoin(250);
+    EXPECT_EQ(player.getCoin(), 250) << "a move of the game's own";
+    dataCenter().startTotalsAfresh();
+    handle(ok(R"("stamp":3,"credits":600,"level":2)"), Util::updateForSpin);
+    EXPECT_EQ(totals(), std::tuple(600, 4, 2)) << "after a sign-in, as from a server started on another folder";
 }
 
 TEST_F(ServerAnswersTest, OnlyALevellingSpinChangesTheDenominations)

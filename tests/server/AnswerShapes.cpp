@@ -48,6 +48,8 @@ void compare(const Json::Value& value, const Shape& shape, const std::string& wh
 std::vector<std::string> differencesWithStatus(const Json::Value& answer, Members members, const char* status)
 {
     members.push_back({"status", kText});
+    // Every answer is numbered in the order served, so that the game can tell older totals from newer.
+    members.push_back(optional("stamp", kInt64));
     std::vector<std::string> found;
     compare(answer, objectOf(std::move(members)), "", found);
     if (answer["status"] != status)

@@ -37,7 +37,8 @@ Shape objectOf(Members members);
 Shape listOf(const Shape& element);
 Shape::Member optional(std::string name, Shape shape);
 
-/// Every way in which an answer with "status" "ok" and the members given differs from `answer`, each as "where: what".
+/// Every way in which an answer with "status" "ok", its "stamp" and the members given differs from `answer`, each as
+/// "where: what".
 std::vector<std::string> differences(const Json::Value& answer, Members members);
 /// The same for a refusal, which holds "status" "fail" and the text in "msg".
 std::vector<std::string> refusalDifferences(const Json::Value& answer);

@@ -204,7 +204,7 @@ TEST_F(BingoTest, EachAnswerCarriesTheKeysThatTheGameReadsAndNoOthers)
         {"syncaccount", {}},
     };
     for (const auto& [name, shape] : promised)
-        EXPECT_THAT(shapes[name], testing::ContainerEq(with(shape, {"status:text"}))) << name;
+        EXPECT_THAT(shapes[name], testing::ContainerEq(with(shape, {"status:text", "stamp:int"}))) << name;
 }
 
 TEST_F(BingoTest, ARepeatedRequestIsAnsweredAsTheFirstWhateverHappenedInBetween)
@@ -217,13 +217,13 @@ TEST_F(BingoTest, ARepeatedRequestIsAnsweredAsTheFirstWhateverHappenedInBetween)
     EXPECT_THAT(send(me, "usepowerup", "&req=early"), IsRefused());
 
     for (const int number : std::span(corners).first(4))
-        EXPECT_EQ(daub(number), daub(number));
+        EXPECT_EQ(unstamped(daub(number)), unstamped(daub(number)));
     const Json::Value use = send(me, "usepowerup", "&req=use");
     EXPECT_EQ(use["powup"]["totalcnt"], 5);
     advance(7s);
     for (const int number : std::span(corners).last(3))
         daub(number);
-    EXPECT_EQ(send(me, "usepowerup", "&req=use"), use) << "though the meter has filled again";
+    EXPECT_EQ(unstamped(send(me, "usepowerup", "&req=use")), unstamped(use)) << "though the meter has filled again";
     EXPECT_EQ(send(me, "usepowerup", "&req=another")["powup"]["totalcnt"], 4);
 
     const Json::Value pack = send(me, "buyandtryusepropsitemingame", "&i=single&req=pack");
@@ -231,7 +231,7 @@ TEST_F(BingoTest, ARepeatedRequestIsAnsweredAsTheFirstWhateverHappenedInBetween)
     setStock({});
     Json::Value packNow = pack;
     packNow["user"]["gamestat"]["powups"]["totalcnt"] = 0;
-    EXPECT_EQ(send(me, "buyandtryusepropsitemingame", "&i=single&req=pack"), packNow)
+    EXPECT_EQ(unstamped(send(me, "buyandtryusepropsitemingame", "&i=single&req=pack")), unstamped(packNow))
         << "though its power-up is used, and with the count of now";
     EXPECT_EQ(server->coins(), coins);
 
@@ -248,7 +248,7 @@ TEST_F(BingoTest, APurchaseIsAnsweredAsTheFirstAfterALongSessionOfOtherRequests)
     const auto gems = server->player()->gems;
     for (int i = 0; i < 300; ++i)
         send(me, "daub", "&f=0&c=" + cardId + "&n=" + to_string(corners[i % 4]) + "&req=daub-" + to_string(i));
-    EXPECT_EQ(send(me, "selectcards", "&c=1&req=cards-1"), first) << "many rounds' daubs later";
+    EXPECT_EQ(unstamped(send(me, "selectcards", "&c=1&req=cards-1")), unstamped(first)) << "many rounds' daubs later";
     EXPECT_EQ(server->player()->gems, gems);
 }
 
@@ -328,7 +328,9 @@ TEST_F(BingoTest, APurchaseIsAnsweredAsTheFirstAfterTheServerHasRestarted)
     const Json::Value first = send(me, "selectcards", "&c=1&req=cards-1");
     ASSERT_EQ(server->player()->gems, gems);
     restart();
-    EXPECT_EQ(send(me, "selectcards", "&c=1&req=cards-1"), first);
+    const Json::Value repeat = send(me, "selectcards", "&c=1&req=cards-1");
+    EXPECT_EQ(unstamped(repeat), unstamped(first));
+    EXPECT_GT(repeat["stamp"].asInt64(), first["stamp"].asInt64()) << "it tells the gems of now";
     EXPECT_EQ(server->player()->gems, gems);
     send(me, "selectcards", "&c=1&req=cards-2");
     EXPECT_EQ(server->player()->gems, gems - kGemsPerCard) << "another key is another purchase";

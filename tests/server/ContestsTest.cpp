@@ -203,5 +203,20 @@ TEST_F(ContestsTest, ComputerPlayersWaitOutTheIntroductionAndNobodyComesOrGoes)
     EXPECT_GT(battle()["events"].size(), 0u);
 }
 
+TEST_F(ContestsTest, ARoundSpinSentAgainCarriesTheStampOfItsFirstAnswer)
+{
+    send(ann, "quickjoin", "t=1");
+    auto* room = server->service<Battles>()->roomOf<BattleRoom>(ann.number());
+    room->computersPlay = room->opensByItself = false;
+    room->openRound(*room->seatOf(ann.number()));
+    const Json::Value first = send(ann, "fightspin", "b=10&req=spin-1");
+    ASSERT_THAT(first, IsOk());
+    const Json::Value later = status(ann, "/f/0");
+    EXPECT_GT(later["stamp"].asInt64(), first["stamp"].asInt64());
+    EXPECT_EQ(send(ann, "fightspin", "b=10&req=spin-1"), first)
+        << "its stamp too: the coins in it are those of the first serving, older than the status";
+    EXPECT_GT(send(ann, "fightspin", "b=10&req=spin-2")["stamp"].asInt64(), later["stamp"].asInt64());
+}
+
 } // namespace
 } // namespace server

@@ -142,7 +142,7 @@ TEST_F(GameAnswers, SignInTellsThePlayerRecordAndNothingElse)
                 testing::IsEmpty());
 
     const Json::Value refused = getSigned("player/retrive", "playerId=" + ann.id + "&uid=bob");
-    EXPECT_EQ(refused, object({{"status", "fail"}, {"msg", "user not found"}}));
+    EXPECT_EQ(unstamped(refused), object({{"status", "fail"}, {"msg", "user not found"}}));
 }
 
 TEST_F(GameAnswers, LobbyAnswersHoldTheGameListAndTheBonus)

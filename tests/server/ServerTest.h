@@ -65,6 +65,14 @@ private:
     std::atomic<std::int64_t> millis_ = 1'800'000'000'000;
 };
 
+/// An answer without the number that orders it among the others, for comparing what two answers tell.
+inline Json::Value unstamped(Json::Value answer)
+{
+    if (answer.isObject())
+        answer.removeMember("stamp");
+    return answer;
+}
+
 MATCHER(IsOk, "")
 {
     return arg["status"] == "ok";

@@ -67,6 +67,21 @@ TEST_F(Serving, PacksAreOfferedAndNothingElse)
     }
 }
 
+TEST_F(Serving, AnswersAreNumberedInTheOrderServedAlsoAcrossARestart)
+{
+    const Session ann = signIn("ann");
+    std::int64_t last = ann.answer["stamp"].asInt64();
+    EXPECT_GT(last, 0);
+    const auto expectNewer = [&](const Json::Value& answer) {
+        EXPECT_GT(answer["stamp"].asInt64(), last) << toText(answer);
+        last = answer["stamp"].asInt64();
+    };
+    expectNewer(getAs(ann, "player/getlobbygameslist"));
+    restart();
+    expectNewer(getAs(ann, "player/getlobbygameslist"));
+    expectNewer(signIn("bob").answer);
+}
+
 TEST_F(Serving, MishapsStrikeOnceEach)
 {
     const Session ann = signIn();

@@ -136,17 +136,19 @@ TEST_F(Social, ARewardPlayIsChargedOnceForEachKeyAndAnOpenDealIsShownAgainForNot
     EXPECT_EQ(hats["new_tickets"], 10);
     Json::Value chestNow = chest;
     chestNow["new_tickets"] = 10;
-    EXPECT_EQ(getAs(ann, "rewardCenter/chooseTreasure", "/chosen/2?req=chest"), chestNow)
-        << "the first answer, with the tickets of now";
-    EXPECT_EQ(getAs(ann, "rewardCenter/startHatGame", "?req=deal"), hats);
+    const Json::Value chestAgain = getAs(ann, "rewardCenter/chooseTreasure", "/chosen/2?req=chest");
+    EXPECT_EQ(unstamped(chestAgain), unstamped(chestNow)) << "the first answer, with the tickets of now";
+    EXPECT_GT(chestAgain["stamp"].asInt64(), hats["stamp"].asInt64()) << "and the stamp of now";
+    EXPECT_EQ(unstamped(getAs(ann, "rewardCenter/startHatGame", "?req=deal")), unstamped(hats));
     EXPECT_EQ(getAs(ann, "rewardCenter/startHatGame", "?req=another")["hats"], hats["hats"]) << "the deal is open";
 
     const std::string claim = "/hat/" + hats["hats"][0].asString() + "?req=claim";
     const Json::Value paid = getAs(ann, "rewardCenter/chooseHat", claim);
     EXPECT_EQ(paid["new_tickets"], 10);
     const Money coins = server->coins();
-    EXPECT_EQ(getAs(ann, "rewardCenter/chooseHat", claim), paid);
-    EXPECT_EQ(getAs(ann, "rewardCenter/startHatGame", "?req=deal"), hats) << "a repeat, though the deal is over";
+    EXPECT_EQ(unstamped(getAs(ann, "rewardCenter/chooseHat", claim)), unstamped(paid));
+    EXPECT_EQ(unstamped(getAs(ann, "rewardCenter/startHatGame", "?req=deal")), unstamped(hats))
+        << "a repeat, though the deal is over";
     EXPECT_EQ(server->coins(), coins);
     EXPECT_EQ(getAs(ann, "rewardCenter/startHatGame", "?req=next")["new_tickets"], 0);
 }

@@ -6,6 +6,7 @@
 #include "server/base/Players.h"
 #include "server/base/Resends.h"
 #include "server/base/Routes.h"
+#include "server/base/Stamps.h"
 
 #include <memory>
 #include <typeindex>
@@ -44,6 +45,7 @@ public:
     Routes routes;
     std::string url;                   ///< the server's root, ending in "/"
     std::map<PlayerId, Time> lastSeen; ///< when each person last proved who they are
+    Stamps stamps;
     Resends resends;
 
 private:

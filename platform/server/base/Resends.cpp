@@ -2,10 +2,11 @@
 
 #include "server/base/Database.h"
 #include "server/base/Json.h"
+#include "server/base/Stamps.h"
 
 namespace server {
 
-Resends::Resends(Database& database) : database_(database)
+Resends::Resends(Database& database, Stamps& stamps) : database_(database), stamps_(stamps)
 {
     database_.run("CREATE TABLE IF NOT EXISTS answers (player, kind, key, status, type, body, location, "
                   "PRIMARY KEY (player, kind, key))");
@@ -39,6 +40,7 @@ Answer Resends::once(const Player& player, std::string_view kind, const Request&
         answer.location = row.text(3);
         if (Json::Value body = parseJson(answer.body); bringUpToDate && body.isObject()) {
             bringUpToDate(body);
+            stamps_.stamp(body);
             answer.body = toText(body);
         }
         return answer;
@@ -54,6 +56,10 @@ Answer Resends::once(const Player& player, std::string_view kind, const Request&
     };
     try {
         Answer answer = serve();
+        if (Json::Value body = parseJson(answer.body); body.isObject()) {
+            stamps_.stamp(body);
+            answer.body = toText(body);
+        }
         keep(answer.httpStatus, answer.contentType, answer.body, answer.location);
         return answer;
     } catch (Refusal& refusal) {

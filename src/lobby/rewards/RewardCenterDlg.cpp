@@ -196,7 +196,7 @@ void RewardCenterDlg::createHats()
 void RewardCenterDlg::startHatsCallback(const JsonReader& answer)
 {
     // The price is the server's to take: an open deal is shown again without one.
-    if (answer["new_tickets"].exists()) {
+    if (answer["new_tickets"].exists() && dataCenter().takes(DataCenter::Total::Tickets)) {
         dataCenter().tickets = answer["new_tickets"];
         postNotification("tickets_change");
     }
@@ -349,8 +349,11 @@ void RewardCenterDlg::sendPlay(const Send& send, const std::string& key, OnAnswe
 void RewardCenterDlg::takeResult(const JsonReader& answer)
 {
     win_ = answer["win"];
-    dataCenter().setCoin(answer["new_credits"]);
-    dataCenter().tickets = answer["new_tickets"];
+    DataCenter& player = dataCenter();
+    if (player.takes(DataCenter::Total::Coins))
+        player.setCoin(answer["new_credits"]);
+    if (player.takes(DataCenter::Total::Tickets))
+        player.tickets = answer["new_tickets"];
     balancesChanged_ = true;
 }
 

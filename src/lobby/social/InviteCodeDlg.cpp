@@ -53,7 +53,8 @@ void InviteCodeDlg::verifyCallback(const HttpResponse& response)
 {
     const JsonReader answer = CasinoApi::readAnswer(response);
     if (answer.ok()) {
-        dataCenter().setCoin(answer["new_credits"]);
+        if (dataCenter().takes(DataCenter::Total::Coins))
+            dataCenter().setCoin(answer["new_credits"]);
         ZLAlertDlg* box = alert("Successful verification.");
         box->setTitle(kResultTitle);
         box->setOkFunc(guarded(this, &InviteCodeDlg::onInviteCodeVerified));

@@ -152,7 +152,7 @@ wheel_data StatusAPI::getWheelData()
 {
     wheelUsers = lastwheel["users"].map(readDrawnUser);
     wheelState().myUser.uid = PlayerId::own();
-    if (containUser(PlayerId::own(), wheelUsers))
+    if (containUser(PlayerId::own(), wheelUsers) && dataCenter().takes(DataCenter::Total::Coins))
         dataCenter().setCoin(getUserByID(PlayerId::own(), wheelUsers).actchip);
 
     const JsonReader data = lastwheel["data"];
