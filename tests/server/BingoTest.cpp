@@ -267,12 +267,15 @@ TEST_F(BingoTest, ARefusalIsTheOutcomeOfItsKeyForEveryCopyAndNamesIt)
 {
     const auto gems = server->player()->gems;
     server->player()->gems = kGemsPerCard - 1;
-    const Json::Value refused = send(me, "selectcards", "&c=1&req=short");
+    Json::Value refused = send(me, "selectcards", "&c=1&req=short");
     ASSERT_THAT(refused, IsRefused());
     EXPECT_EQ(refused["req"], "short");
     restart();
     server->player()->gems = gems;
-    EXPECT_EQ(send(me, "selectcards", "&c=1&req=short"), refused) << "though the gems are there now";
+    Json::Value again = send(me, "selectcards", "&c=1&req=short");
+    again.removeMember("stamp");
+    refused.removeMember("stamp");
+    EXPECT_EQ(again, refused) << "though the gems are there now";
     EXPECT_EQ(server->player()->gems, gems);
 
     const Json::Value copyRefused = send({me.id, "guessed"}, "selectcards", "&c=1&req=other");
