@@ -70,8 +70,10 @@ protected:
         for (const int last = std::min(monkey.inputs() + kInputsInBout, inputs); monkey.inputs() < last;) {
             monkey.act();
             watchTapsComeToRest();
-            if (gremlin.awake && outage.mayStrike())
+            if (gremlin.awake && outage.mayStrike()) {
                 monkey.sitOut();
+                books.forgetLag(); // no answer could come while the server was silent
+            }
             if (!gremlin.hasMisled() && !gremlin.hasLostAnswers())
                 books.watchPowerups();
             else
