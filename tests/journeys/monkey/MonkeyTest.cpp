@@ -68,11 +68,15 @@ protected:
     {
         books.forgetLag();
         for (const int last = std::min(monkey.inputs() + kInputsInBout, inputs); monkey.inputs() < last;) {
+            const double away = monkey.timeAway();
             monkey.act();
             watchTapsComeToRest();
+            // No answer can come while the game is away or the server silent: that time is no lag.
+            if (monkey.timeAway() != away)
+                books.forgetLag();
             if (gremlin.awake && outage.mayStrike()) {
                 monkey.sitOut();
-                books.forgetLag(); // no answer could come while the server was silent
+                books.forgetLag();
             }
             if (!gremlin.hasMisled() && !gremlin.hasLostAnswers())
                 books.watchPowerups();
