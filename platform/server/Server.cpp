@@ -162,14 +162,29 @@ struct Server::Parts {
 
 Server::Server(Options options) : parts_(std::make_unique<Parts>(std::move(options)))
 {
+    openCasino();
+    parts_->listener.start();
+}
+
+void Server::openCasino()
+{
     Casino& casino = parts_->casino;
     casino.url = parts_->listener.url();
     {
         const Turn turn(parts_->mutex, casino);
+        casino.stakes.refundAll();
         openServices(casino);
     }
     writePrivateFile(settingsFile(), settingsOf(casino), Existing::Replace);
-    parts_->listener.start();
+}
+
+void Server::restart()
+{
+    const std::lock_guard lock(parts_->mutex);
+    Options options = parts_->casino.options;
+    std::destroy_at(&parts_->casino);
+    std::construct_at(&parts_->casino, std::move(options));
+    openCasino();
 }
 
 Server::~Server()

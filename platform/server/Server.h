@@ -109,6 +109,10 @@ public:
     /// time.
     void watchAnswers(std::function<void(std::string_view route, const std::string& body)> watcher);
 
+    /// Forgets all that the server holds in memory and starts again from its data folder, on the same port, as after a
+    /// crash; the spoiling and watching above go on. The requests on their way are served by the new start.
+    void restart();
+
     /// Starts keeping every request, as "path?query" or "path?body".
     void recordRequests();
     /// The recorded requests whose path contains `path`, oldest first.
@@ -116,6 +120,8 @@ public:
 
 private:
     std::shared_ptr<void> takeTurn();
+    /// Opens the services, once the listener knows its address.
+    void openCasino();
     Service& findService(std::type_index type);
 
     struct Parts;

@@ -103,8 +103,11 @@ void BingoBuyCardScene::onBuyCard(const std::string& answer)
 {
     setWaiting(false);
     const auto* seat = parsedInTheme<EgyptSelectCardsParser>(answer);
-    if (seat->refused)
+    if (seat->refused) {
+        if (seat->errorCode == kNoSeat)
+            leaveTheRoundThatHasGone(*seat);
         return;
+    }
     // The copies of the purchase that are still on their way would open the room again.
     dropEverySending();
     seat->totals.apply();

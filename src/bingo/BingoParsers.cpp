@@ -121,6 +121,8 @@ void EgyptBingoAPIBaseParser::parse(const std::string& answerText)
     } else if (answer.exists()) {
         refused = true;
         errorCode = answer["msg"]["code"];
+        accountOfNow = readAccount(answer["user"]);
+        accountOfNow.powerupCount = carriedInt(answer["user"]["gamestat"]["powups"]["totalcnt"]);
     }
 }
 

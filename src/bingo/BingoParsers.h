@@ -48,6 +48,8 @@ public:
 
     bool refused = false;
     int errorCode = 0;
+    /// The balances that a refusal for a round that has gone carries, as far as it carries them.
+    BingoTotals accountOfNow;
 
 protected:
     virtual void parseData(const JsonReader& answer) = 0;

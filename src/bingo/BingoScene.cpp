@@ -19,7 +19,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kNoSeat = 3101;
 constexpr float kRetryDelay = 1;
 constexpr float kShortestPoll = 0.5f;
 constexpr int kSpokenSeconds = 3;
@@ -87,7 +86,7 @@ void BingoScene::onStatus(const std::string& answer)
     const Status& status = *parsed<Status>(answer);
     if (status.refused) {
         if (status.errorCode == kNoSeat)
-            leave();
+            leaveTheRoundThatHasGone(status);
         else
             onStatusFailed();
         return;

@@ -5,6 +5,8 @@
 #include "bingo/BingoWidgets.h"
 #include "core/HotSoundUtil.h"
 #include "core/Util.h"
+#include "engine/MessageBox.h"
+#include "engine/Notifications.h"
 #include "lobby/ZLPayDialog.h"
 
 using namespace engine;
@@ -14,6 +16,10 @@ namespace {
 constexpr int kTopBarZ = 1;
 constexpr int kHelpZ = 1;
 constexpr int kShopZ = 5;
+
+constexpr const char* kRoundGoneTitle = "ROUND ENDED";
+constexpr const char* kRoundGoneText =
+    "This bingo round is no longer running. Whatever you paid for it and did not play has been given back.";
 
 } // namespace
 
@@ -56,6 +62,15 @@ void BingoScreen::onTopBarAddGemsPressed()
 {
     HotSoundUtil::click();
     ZLPayGemsDialog::openOn(this, kShopZ);
+}
+
+void BingoScreen::leaveTheRoundThatHasGone(const EgyptBingoAPIBaseParser& refusal)
+{
+    refusal.accountOfNow.apply();
+    engine::postNotification("ACCOUNT_CHANGED");
+    engine::postNotification("credits_change");
+    leave();
+    engine::showMessageBox(kRoundGoneText, kRoundGoneTitle);
 }
 
 void BingoScreen::leave()

@@ -27,6 +27,9 @@ protected:
     void onNoMoney();
     /// No answer reaches the screen after this.
     void leave();
+    /// For a refusal that says the player's round has gone: tells the player so, shows the balances that the refusal
+    /// carries, and goes back to the bingo lobby.
+    void leaveTheRoundThatHasGone(const EgyptBingoAPIBaseParser& refusal);
 
     const BingoTheme& theme;
     engine::Node* root; ///< the 960 x 640 in the middle of the window

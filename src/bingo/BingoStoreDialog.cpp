@@ -79,6 +79,16 @@ void BingoStoreDialog::onGetStoreInfo(const std::string& answer)
         buyButtons_[i].price->setText(Util::formatChipsInteger(itemsOnSale_[i].price));
     for (int i = 0; i < std::ssize(counters_); ++i)
         counters_[i].show(store->owned[i].value_or(0));
+    counted_ = true;
+}
+
+std::optional<std::vector<int>> BingoStoreDialog::countsShown() const
+{
+    if (!counted_)
+        return std::nullopt;
+    std::vector<int> counts;
+    std::ranges::transform(counters_, std::back_inserter(counts), &Counter::shown);
+    return counts;
 }
 
 void BingoStoreDialog::onGetStoreInfoFailed()

@@ -20,6 +20,9 @@ public:
     static BingoStoreDialog* create(const BingoTheme& theme, Callback onNoMoney);
     BingoStoreDialog(const BingoTheme& theme, Callback onNoMoney);
 
+    /// What the counters show, one for each of `kOwnedPowerups`, once the store has told them; none before.
+    std::optional<std::vector<int>> countsShown() const;
+
 private:
     struct BuyButton {
         engine::MenuItem* item;
@@ -49,6 +52,7 @@ private:
     Callback onNoMoney_;
     std::vector<BuyButton> buyButtons_;
     std::vector<Counter> counters_; ///< one for each of `kOwnedPowerups`
+    bool counted_ = false;
     std::vector<BingoItemOnSale> itemsOnSale_;
     bingo::LoadingPanel* loadingPanel_;
     int pressedButton_ = 0;

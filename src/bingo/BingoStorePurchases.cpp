@@ -32,6 +32,9 @@ void takeTheBalances(const std::string& answer)
     if (!settled->refused) {
         settled->totals.apply();
         tellTheWallet();
+    } else if (settled->errorCode == SocialBingoBase::kNoSeat) {
+        settled->accountOfNow.apply();
+        tellTheWallet();
     }
 }
 

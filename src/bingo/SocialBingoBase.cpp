@@ -102,9 +102,11 @@ void SocialBingoBase::actSyncAccount()
 bool SocialBingoBase::settles(const BingoBaseAPI& answered)
 {
     // The server keeps the outcome of a key, a refusal as well as an answer, and gives it to every copy; such a refusal
-    // names the key. One that does not refused this copy alone, before the key was looked up.
+    // names the key. One that does not refused this copy alone, before the key was looked up, unless it tells that the
+    // round that it was sent for has gone with its seat, and whatever it took for the round has come back.
     const JsonReader answer = JsonReader::parse(answered.answerText);
-    return answer.ok() || !answered.followsAnEarlierCopy() || answer["req"] == answered.kept().key();
+    const int code = answer.exists() && !answer.ok() ? answer["msg"]["code"] : 0;
+    return answer.ok() || !answered.followsAnEarlierCopy() || answer["req"] == answered.kept().key() || code == kNoSeat;
 }
 
 void SocialBingoBase::dealAPIFinished(SocialSlotsRequest* request)

@@ -20,6 +20,10 @@ class BingoBaseAPI;
 /// that answer.
 class SocialBingoBase : public SocialSlotsNetworkFrame {
 public:
+    /// The server's code for a player who has no seat in the room: the round is over for them, a restart of the
+    /// server having ended it, say.
+    static constexpr int kNoSeat = 3101;
+
     SocialBingoBase();
     ~SocialBingoBase() override;
 
@@ -44,8 +48,9 @@ protected:
     /// The same, handing nothing over: what the requests asked has been answered already.
     void dropEverySending();
 
-    /// An answer has settled a request that moves money or stock, before its handler hears of it: an answer, or a
-    /// refusal that the server keeps as the request's outcome, so that no copy of it will ever be served. A refusal of
+    /// An answer has settled a request that moves money or stock, before its handler hears of it: an answer, a refusal
+    /// that the server keeps as the request's outcome, so that no copy of it will ever be served, or one that tells
+    /// that the seat of the request's round has gone. A refusal of
     /// one copy alone, which follows an earlier copy, settles nothing, for the earlier one may still be served: the
     /// request goes again with its key, as after a lost answer, and its handler hears nothing.
     virtual void onSettled(const BingoBaseAPI& /*request*/) {}

@@ -150,6 +150,10 @@ void FakeJava::completePurchase()
             // As the store does when its till refuses: the game hears nothing.
             engine::logLine("the purchase failed: %s", refusal.what());
             return;
+        } catch (const std::logic_error&) {
+            // An order without a number, made from a garbled answer, names nothing that the store sells.
+            engine::logLine("the purchase failed: no such product");
+            return;
         }
         keep(receipt);
     });

@@ -1,6 +1,8 @@
 #include "server/bingo/Bingo.h"
 #include "server/ServerTest.h"
 
+#include <functional>
+#include <numeric>
 #include <set>
 #include <span>
 
@@ -325,16 +327,73 @@ TEST_F(BingoTest, ALateBuyerNeverSeesTheEndOfTheRoundBeforeHisOwn)
     }
 }
 
-TEST_F(BingoTest, APurchaseIsAnsweredAsTheFirstAfterTheServerHasRestarted)
+TEST_F(BingoTest, ARestartGivesBackOnceWhatTheRoundsThatItEndsHaveTakenAndNotPlayed)
 {
-    const auto gems = server->player()->gems - kGemsPerCard;
-    const Json::Value first = send(me, "selectcards", "&c=1&req=cards-1");
-    ASSERT_EQ(server->player()->gems, gems);
+    const std::vector<std::pair<int, int>> corners = {{0, 0}, {0, 4}, {4, 0}, {4, 4}};
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+        int cardsBack;
+        int powerupsBack;
+    };
+    const Case cases[] = {
+        {"after the purchase, before the round starts", [&] { buy(me, 2); }, 2, 0},
+        {"mid-round, after a power-up is used",
+         [&] {
+             for (const int number : playWith(corners))
+                 daub(number);
+             ASSERT_EQ(send(me, "usepowerup", "&req=use")["status"], "ok");
+         },
+         1, 1},
+        {"after the bingo of its one card",
+         [&] {
+             for (const int number : playWith(corners))
+                 daub(number);
+             ASSERT_EQ(claim(), 1);
+         },
+         0, 0},
+        {"after the round is over",
+         [&] {
+             playWith({});
+             advance(5min);
+             status(me);
+         },
+         0, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        setStock({0, 1, 0, 0, 0, 0});
+        each.play();
+        const Player played = *server->player();
+        const Stock stockPlayed = server->service<Bingo>()->stockOf(played);
+        restart();
+        EXPECT_EQ(server->player()->gems, played.gems + each.cardsBack * kGemsPerCard);
+        EXPECT_EQ(server->coins(), played.coins) << "what the round paid is kept";
+        const Stock stock = server->service<Bingo>()->stockOf(played);
+        EXPECT_EQ(std::reduce(stock.begin(), stock.end()),
+                  std::reduce(stockPlayed.begin(), stockPlayed.end()) + each.powerupsBack);
+        const Json::Value gone = send(me, "status");
+        EXPECT_EQ(gone["msg"]["code"], 3101);
+        EXPECT_EQ(gone["user"]["actgems"], server->player()->gems) << "the game shows the balances of now";
+        const auto refunded = server->player()->gems;
+        restart();
+        EXPECT_EQ(server->player()->gems, refunded) << "given back once";
+    }
+}
+
+TEST_F(BingoTest, APurchaseSentAgainAfterARestartHasEndedItsRoundOpensNoRoomAndChargesNothing)
+{
+    const auto gems = server->player()->gems;
+    send(me, "selectcards", "&c=1&req=cards-1");
+    ASSERT_EQ(server->player()->gems, gems - kGemsPerCard);
     restart();
-    const Json::Value repeat = send(me, "selectcards", "&c=1&req=cards-1");
-    EXPECT_EQ(unstamped(repeat), unstamped(first));
-    EXPECT_GT(repeat["stamp"].asInt64(), first["stamp"].asInt64()) << "it tells the gems of now";
+    EXPECT_EQ(server->player()->gems, gems) << "the cards' gems have come back";
+    const Json::Value again = send(me, "selectcards", "&c=1&req=cards-1");
+    EXPECT_EQ(again["msg"]["code"], 3101) << "its seat is gone";
+    EXPECT_EQ(again["user"]["actgems"], gems);
     EXPECT_EQ(server->player()->gems, gems);
+    restart();
+    EXPECT_EQ(server->player()->gems, gems) << "given back once";
     send(me, "selectcards", "&c=1&req=cards-2");
     EXPECT_EQ(server->player()->gems, gems - kGemsPerCard) << "another key is another purchase";
 }

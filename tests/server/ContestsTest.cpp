@@ -128,6 +128,51 @@ TEST_F(ContestsTest, OnlyWhoTakesPartMaySpinTheWheels)
     EXPECT_EQ(status(ann, "/f/0")["room"]["gamestat"]["lastfight"]["endid"], 1) << "time runs out";
 }
 
+template <class S, class R>
+void openRoundOf(Server& server, PlayerId player)
+{
+    const auto rooms = server.service<S>();
+    auto* room = rooms->template roomOf<R>(player);
+    room->openRound(*room->seatOf(player));
+}
+
+TEST_F(ContestsTest, ARestartGivesBackOnceWhatTheSpinsOfARoundThatItEndsHaveTakenNet)
+{
+    struct Case {
+        const char* root;
+        void (*open)(Server&, PlayerId);
+        const char* spin;
+        bool settles;
+    };
+    const Case cases[] = {
+        {"slotswow/", openRoundOf<Battles, BattleRoom>, "fightspin", false},
+        {"slotshorse/", openRoundOf<HorseRaces, HorseRoom>, "horsespin", false},
+        {"slotswow/", openRoundOf<Battles, BattleRoom>, "fightspin", true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.spin) + (each.settles ? ", settled before the restart" : ", cut short"));
+        root = each.root;
+        join(ann);
+        each.open(*server, ann.number());
+        const Money before = server->coins();
+        for (int spin = 1; spin <= 20 && server->coins() >= before; ++spin)
+            ASSERT_THAT(send(ann, each.spin, "b=10&req=" + std::to_string(spin)), IsOk());
+        const Money played = server->coins();
+        ASSERT_LT(played, before) << "the round's spins have taken more than they paid";
+        if (each.settles) {
+            advance(4min);
+            status(ann, "/f/0");
+        }
+        const Money prizes = server->coins() - played;
+        restart();
+        EXPECT_EQ(server->coins(), each.settles ? played + prizes : before);
+        restart();
+        EXPECT_EQ(server->coins(), each.settles ? played + prizes : before) << "given back once";
+        EXPECT_THAT(send(ann, each.spin, "b=10&req=1"), IsRefused()) << "a resend finds no round";
+        EXPECT_EQ(server->coins(), each.settles ? played + prizes : before);
+    }
+}
+
 TEST_F(ContestsTest, OneSpinIdCountsSlotAndRoundSpinsAndEveryJoinTellsTheBetsAndTheEnd)
 {
     const auto own = [this](const Json::Value& answer) {

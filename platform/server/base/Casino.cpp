@@ -23,7 +23,7 @@ Options completed(Options options)
 
 Casino::Casino(Options given)
     : options(completed(std::move(given))), keys(options.keysFolder), database(options.dataFolder / "players.sqlite"),
-      players(database, options.firstPersonId), stamps(database), resends(database, stamps)
+      players(database, options.firstPersonId), stamps(database), resends(database, stamps), stakes(database, players)
 {
     database.run("CREATE TABLE IF NOT EXISTS notes (player, name, content, PRIMARY KEY (player, name))");
 }

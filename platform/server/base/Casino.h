@@ -6,6 +6,7 @@
 #include "server/base/Players.h"
 #include "server/base/Resends.h"
 #include "server/base/Routes.h"
+#include "server/base/Stakes.h"
 #include "server/base/Stamps.h"
 
 #include <memory>
@@ -47,6 +48,7 @@ public:
     std::map<PlayerId, Time> lastSeen; ///< when each person last proved who they are
     Stamps stamps;
     Resends resends;
+    Stakes stakes;
 
 private:
     std::map<std::type_index, std::unique_ptr<Service>> services_;

@@ -116,6 +116,12 @@ void bringUpToDate(Json::Value& answer, const Player& player, const Stock& stock
     }
 }
 
+/// The player's count of power-ups, as the game reads it beside the account.
+Json::Value describePowerupCount(const Stock& stock)
+{
+    return object({{"gamestat", object({{"powups", object({{"totalcnt", total(stock)}})}})}});
+}
+
 Json::Value describeVerdict(const Card& card)
 {
     return object({{"cardid", card.id}, {"getcnt", card.verdict == Card::Verdict::Won ? 1 : 0}});
@@ -143,16 +149,52 @@ Bingo::Bingo(Casino& casino) : Service(casino, "bingo", Refusals::Coded)
 void Bingo::route(Hall& hall, const char* name, Json::Value (Bingo::*handler)(const Visit&))
 {
     const std::string path = std::string(hall.game->root) + name;
-    Service::route(path, [this, &hall, handler, path](const Request& request) {
+    const bool sellsSeats = handler == &Bingo::selectCards;
+    Service::route(path, [this, &hall, handler, path, sellsSeats](const Request& request) {
         Player& player = tokenHolder(request, "u", "s");
         catchUp(hall);
-        return once(
-            player, path, request,
-            [&] {
-                return Answer((this->*handler)({request, player, hall}));
-            },
-            [&](Json::Value& answer) { bringUpToDate(answer, player, stockOf(player)); });
+        try {
+            Answer answer = once(
+                player, path, request,
+                [&] {
+                    return Answer((this->*handler)({request, player, hall}));
+                },
+                [&](Json::Value& answer) { bringUpToDate(answer, player, stockOf(player)); });
+            // A purchase answered as it first was, whose seat a restart has ended, would open a room with cards that
+            // nobody plays; their gems have come back with the restart.
+            if (sellsSeats && !hall.seats.contains(player.id))
+                throw Refusal("no seat in this room", kNoSeat);
+            keepStakes(hall);
+            return answer;
+        } catch (const Refusal& refusal) {
+            keepStakes(hall);
+            if (refusal.code != kNoSeat)
+                throw;
+            // The game leaves the room at once, and shows the balances of now.
+            return Answer(object({{"status", "fail"},
+                                  {"msg", object({{"code", kNoSeat}, {"text", refusal.what()}})},
+                                  {"user", merged(describeAccount(player), describePowerupCount(stockOf(player)))}}));
+        }
     });
+}
+
+void Bingo::keepStakes(Hall& hall)
+{
+    const std::string place = std::string("bingo/") + hall.game->root;
+    for (auto& [id, seat] : hall.seats) {
+        const auto open = std::ranges::count(seat.cards, Card::Verdict::Open, &Card::verdict);
+        Stakes::Stake stake;
+        if (open > 0 && !seat.round->endedAt()) {
+            stake.gems = open * kGemsPerCard;
+            stake.stockNote = kStockNote;
+            stake.stock.assign(seat.powerupsUsed.begin(), seat.powerupsUsed.end());
+        }
+        const auto kept = hall.stakesKept.find(id);
+        if (kept != hall.stakesKept.end() && kept->second == stake)
+            continue;
+        casino.stakes.hold(*casino.players.find(id), place, stake);
+        hall.stakesKept[id] = stake;
+    }
 }
 
 Seat& Bingo::Visit::seat() const

@@ -7,7 +7,8 @@ namespace server::bingo {
 
 /// The three bingo halls, each under its own root. A hall plays one round at a time; whoever buys cards while it runs
 /// watches it and plays the next. Seats are forgotten when the server stops, but the power-ups that a player owns are
-/// kept, and serve in all halls.
+/// kept, and serve in all halls, and what a round that the stop ends had taken and not played comes back at the next
+/// start.
 class Bingo : public Service {
 public:
     explicit Bingo(Casino& casino);
@@ -23,6 +24,7 @@ private:
         int id;
         std::shared_ptr<Round> current, next;
         std::map<PlayerId, Seat> seats;
+        std::map<PlayerId, Stakes::Stake> stakesKept;
     };
 
     /// A request with its player, after the hall has caught up with the time.
@@ -38,6 +40,10 @@ private:
 
     void route(Hall& hall, const char* name, Json::Value (Bingo::*handler)(const Visit&));
     void catchUp(Hall& hall);
+    /// Keeps with `Stakes` what each seat of the hall would lose if a restart ended its round now: the gems of its
+    /// cards still open and the power-ups used on them. A round that is over, or whose cards all have their verdict,
+    /// owes nothing; what they won has been paid as it was won.
+    void keepStakes(Hall& hall);
     std::shared_ptr<Round> roundToJoin(Hall& hall);
 
     Json::Value roomBaseInfo(const Visit& visit);

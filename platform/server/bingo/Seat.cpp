@@ -114,6 +114,7 @@ Json::Value Seat::usePowerup(Stock& stock, Dice& dice, Time now)
 
     const Powerup kind = *std::exchange(loaded_, std::nullopt);
     --stock[static_cast<int>(kind)];
+    ++powerupsUsed[static_cast<int>(kind)];
     charge_ = 0;
     frozenUntil_ = now + kFreeze;
     paysDouble_ |= kind == Powerup::DoublePayout;

@@ -39,6 +39,7 @@ public:
     std::shared_ptr<Round> round;
     std::vector<Card> cards;
     Winnings winnings;
+    Stock powerupsUsed{};    ///< in its round, given back with the cards if a restart ends the round unplayed
     bool isWatching = false; ///< it was last told of the round before its own
 
 private:

@@ -31,6 +31,11 @@ ContestRoom::ContestRoom(const Setup& setup, std::string name)
     : Room(setup, kReels), jackpot(jackpotSeed()), name_(std::move(name)), lastEnd_(now())
 {}
 
+std::string ContestRoom::stakesPlace() const
+{
+    return name_ + "/" + std::to_string(id);
+}
+
 Money ContestRoom::jackpotSeed() const
 {
     return Money{type.bets.front()} * kSeedBets;
@@ -111,6 +116,11 @@ void ContestRoom::roundSpin(Seat& seat, int bet)
 
     SlotSpin spin(kWheels, drawBoard(seat, kWheels), bet);
     seat.player.win(spin.totalWin);
+    if (!seat.player.computer) {
+        Money& atStake = roundStakes_[seat.player.id];
+        atStake += bet * std::ssize(kWheels.lines) - spin.totalWin;
+        casino.stakes.hold(seat.player, stakesPlace(), {.coins = std::max<Money>(atStake, 0)});
+    }
     jackpot += spin.totalWin;
     for (std::vector<int>& wheel : spin.board) {
         for (int& item : wheel)
@@ -143,6 +153,8 @@ void ContestRoom::closeRound()
     for (const Seat& seat : seats)
         before[seat.player.id] = seat.player.coins;
     end_ = settle(lastPrize_);
+    for (const auto& [id, atStake] : std::exchange(roundStakes_, {}))
+        casino.stakes.settle(*casino.players.find(id), stakesPlace());
     for (const Seat& seat : seats)
         prizesPaid_[seat.player.id] += seat.player.coins - before[seat.player.id];
     running_ = false;

@@ -71,6 +71,7 @@ private:
     std::vector<const Seat*> seatsReady() const;
     void closeRound();
     Money jackpotSeed() const;
+    std::string stakesPlace() const;
 
     std::string name_;
     bool running_ = false;
@@ -82,6 +83,9 @@ private:
     /// The people whose game has not come back from the last round, with the time until which their seat is kept.
     std::map<PlayerId, Time> atResult_;
     std::map<PlayerId, Money> prizesPaid_;
+    /// What the running round's spins have taken from each person, less what they paid: given back if a restart ends
+    /// the round before it settles (`Stakes`).
+    std::map<PlayerId, Money> roundStakes_;
 
     // Of the running round, or else of the last.
     Json::Value open_{Json::objectValue};

@@ -64,6 +64,14 @@ Rewards::Rewards(Casino& casino) : Service(casino, "rewards")
     route("rewardCenter/chooseTreasure", &Rewards::openChest);
 }
 
+std::vector<Money> Rewards::openDeal(const Player& player)
+{
+    std::vector<Money> prizes;
+    for (const Json::Value& prize : loadNote(player, kHatsNote))
+        prizes.push_back(prize.asInt64());
+    return prizes;
+}
+
 Answer Rewards::prices(const Request& request)
 {
     tokenHolder(request);

@@ -10,6 +10,9 @@ class Rewards : public Service {
 public:
     explicit Rewards(Casino& casino);
 
+    /// The prizes of the player's open hat deal; empty while none is open.
+    std::vector<Money> openDeal(const Player& player);
+
 private:
     Answer prices(const Request& request);
     Answer wheelValues(const Request& request);

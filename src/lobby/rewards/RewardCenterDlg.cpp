@@ -242,6 +242,21 @@ void RewardCenterDlg::revealHats(int matchedPrize)
     }
 }
 
+std::optional<std::vector<int>> RewardCenterDlg::hatsOnShow() const
+{
+    const bool matched = std::ranges::any_of(hats_, [this](const Hat& hat) {
+        return hat.pickedCoin && std::ranges::count_if(hats_, [&hat](const Hat& other) {
+                                     return other.pickedCoin && other.prize == hat.prize;
+                                 }) > 1;
+    });
+    if (hats_.empty() || matched)
+        return std::nullopt;
+    std::vector<int> prizes;
+    if (hatsDealt_)
+        std::ranges::transform(hats_, std::back_inserter(prizes), &Hat::prize);
+    return prizes;
+}
+
 void RewardCenterDlg::hatsGameCallback(const JsonReader& answer)
 {
     takeResult(answer);

@@ -20,6 +20,10 @@ public:
     bool init() override;
     void onExit() override;
 
+    /// What the hats on show hide, one prize for each, from their deal until a pair is matched: empty while the deal
+    /// is on its way, and none while no hat can be picked.
+    std::optional<std::vector<int>> hatsOnShow() const;
+
 private:
     struct Hat {
         engine::MenuItem* button;

@@ -3,6 +3,8 @@
 #include "bingo/BingoRooms.h"
 #include "core/Util.h"
 
+#include <numeric>
+
 using server::bingo::Bingo;
 using Rule = BingoTheme::Rule;
 
@@ -128,6 +130,13 @@ void BingoJourney::own(const server::bingo::Stock& stock)
 {
     const server::Player player = *server.player();
     server.service<Bingo>()->setStock(player, stock);
+}
+
+int BingoJourney::ownedPowerups()
+{
+    const server::Player player = *server.player();
+    const auto owned = server.service<Bingo>()->stockOf(player);
+    return std::reduce(owned.begin(), owned.end());
 }
 
 BingoCardView* BingoJourney::view(int card)

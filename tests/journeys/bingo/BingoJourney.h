@@ -39,6 +39,9 @@ protected:
     Numbers plainNumbers(int card, int count);
     server::Locked<server::bingo::Seat> seat();
     void own(const server::bingo::Stock& stock);
+    /// What the server holds for the player.
+    int gems() { return static_cast<int>(server.player()->gems); }
+    int ownedPowerups();
 
     BingoCardView* view(int card);
     Target number(int card, int number);

@@ -38,15 +38,6 @@ std::string nameOf(const testing::TestParamInfo<Mishap>& test)
 
 class Resends : public BingoJourney {
 protected:
-    int gems() { return static_cast<int>(server.player()->gems); }
-
-    int ownedPowerups()
-    {
-        const server::Player player = *server.player();
-        const auto owned = server.service<server::bingo::Bingo>()->stockOf(player);
-        return std::reduce(owned.begin(), owned.end());
-    }
-
     /// The cards in play are those that the server sold, and a daub on one of them earns.
     void expectTheRoomShowsTheCardsSold(int count)
     {

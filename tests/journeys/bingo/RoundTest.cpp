@@ -264,6 +264,8 @@ TEST_F(BingoJourney, ThePollSurvivesFailuresButNotTheLossOfTheSeatOrTheRoom)
     waitForStart();
 
     server.refuseNextRequest("status", "no seat", 3101);
+    waitForText("This bingo round is no longer running.");
+    tap("OK");
     for (const int btype : {4, 7}) {
         tap("card_magic_bingo.png");
         waitFor<BingoBuyCardScene>();

@@ -6,6 +6,8 @@
 #include "core/DataCenter.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "journeys/monkey/RewardBooks.h"
+#include "journeys/monkey/StoreBooks.h"
 #include "server/bingo/Bingo.h"
 #include "ui/CCLayerDialog.h"
 
@@ -46,14 +48,6 @@ void collectCards(Node& node, std::set<int>& ids)
         collectCards(*child, ids);
 }
 
-std::string textOf(const std::set<int>& ids)
-{
-    std::string text;
-    for (const int id : ids)
-        text += (text.empty() ? "" : " ") + std::to_string(id);
-    return "{" + text + "}";
-}
-
 } // namespace
 
 std::optional<server::Player> Books::keptPlayer()
@@ -85,9 +79,11 @@ std::vector<std::string> Books::differences(bool answersLost)
         compare(differences, "coins", shown.getCoin(), kept.coins);
         compare(differences, "gems", shown.getGem(), kept.gems);
         compare(differences, "tickets", shown.tickets, kept.tickets);
+        compareStoreCounters(tour_, kept, differences);
     }
     if (tour_.find(ofType<BingoScene>()))
         compareBingo(kept, answersLost, differences);
+    compareOpenRewardGame(tour_, kept, differences);
     return differences;
 }
 
@@ -114,7 +110,7 @@ void Books::compareBingo(const server::Player& player, bool answersLost, std::ve
     std::set<int> shownCards;
     collectCards(*Director::get().runningScene(), shownCards);
     if (shownCards != held)
-        differences.push_back("cards: shown " + textOf(shownCards) + ", held " + textOf(held));
+        differences.push_back("cards: shown " + listed(shownCards) + ", held " + listed(held));
 }
 
 void Books::expectToAgreeAtRest(bool answersLost)

@@ -7,14 +7,25 @@
 #include <vector>
 
 /// Sets what the game shows of the player's wallet and stock beside what the server keeps: coins, gems and tickets,
-/// and in a bingo room the power-ups owned and the cards held. A counter may lag while a request is on its way, so the
-/// books are taken at rest: they must agree at some moment of a quiet spell, while the game plays on by itself.
+/// in a bingo room the power-ups owned and the cards held, and the reward centre's open hat deal. A counter may lag
+/// while a request is on its way, so the books are taken at rest: they must agree at some moment of a quiet spell,
+/// while the game plays on by itself.
 ///
 /// A request that the game sends again until an answer comes (in a bingo room, the store's check of a purchase, a move
 /// in the reward centre) and that is served late, after its resend, is answered as the first was, so then too all must
 /// agree.
 /// A game that has missed an answer may show the wallet and the power-ups of before until it acts again; so after a
-/// lost answer only the cards that a bingo room shows are compared.
+/// lost answer only the cards that a bingo room shows and the hat deal on show are compared.
+/// Numbers as the books tell them: "{1 2 3}".
+template <class Numbers>
+std::string listed(const Numbers& numbers)
+{
+    std::string text;
+    for (const auto number : numbers)
+        text += (text.empty() ? "" : " ") + std::to_string(number);
+    return "{" + text + "}";
+}
+
 class Books {
 public:
     explicit Books(Tour& tour) : tour_(tour) {}

@@ -13,9 +13,9 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int kMishapPercent = 30;
-/// The bingo requests that move money or stock, and the store's check of a purchase, and how often each is served late
-/// beside the other mishaps: they are few in a round or a bout, the more so the use of a power-up and the pack bought
-/// in a round, and each is worth a late serving that the game's resend overtakes.
+/// The bingo requests that move money or stock, the store's check of a purchase and the reward centre's plays, and how
+/// often each is served late beside the other mishaps: they are few in a round or a bout, the more so the use of a
+/// power-up and the pack bought in a round, and each is worth a late serving that the game's resend overtakes.
 struct MoneyRequest {
     std::string_view name;
     int latePercent;
@@ -24,7 +24,11 @@ constexpr MoneyRequest kMoneyRequests[] = {{"selectcards", 35},
                                            {"buyandtryusepropsitemingame", 60},
                                            {"usepowerup", 60},
                                            {"buypropsitem", 35},
-                                           {"pay/verifyGooglePay", 35}};
+                                           {"pay/verifyGooglePay", 35},
+                                           {"rewardCenter/wheelSpin", 35},
+                                           {"rewardCenter/chooseTreasure", 35},
+                                           {"rewardCenter/startHatGame", 35},
+                                           {"rewardCenter/chooseHat", 35}};
 
 /// Short of and beyond each of the game's time limits.
 constexpr server::Duration kDelays[] = {200ms, 700ms, 2s, 4s, 7s, 12s, 17s, 25s};

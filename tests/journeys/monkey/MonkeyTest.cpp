@@ -14,6 +14,7 @@
 #include "journeys/monkey/Ledger.h"
 #include "journeys/monkey/Outage.h"
 #include "journeys/monkey/PackBooks.h"
+#include "journeys/monkey/ServerRestart.h"
 #include "server/bingo/Bingo.h"
 #include "slots/SlotMachine.h"
 
@@ -71,14 +72,13 @@ protected:
             const double away = monkey.timeAway();
             monkey.act();
             watchTapsComeToRest();
-            // No answer can come while the game is away or the server silent: that time is no lag.
-            if (monkey.timeAway() != away)
-                books.forgetLag();
-            if (gremlin.awake && outage.mayStrike()) {
+            // Time away and a silence are no time in which the game could hear an answer: the lag counts afresh.
+            const bool satOut = gremlin.awake && outage.mayStrike();
+            if (satOut)
                 monkey.sitOut();
+            if (satOut || monkey.timeAway() != away)
                 books.forgetLag();
-            }
-            if (!gremlin.hasMisled() && !gremlin.hasLostAnswers())
+            else if (!gremlin.hasMisled() && !gremlin.hasLostAnswers())
                 books.watchPowerups();
             else
                 books.forgetLag();
@@ -158,6 +158,7 @@ protected:
     Books books{*this};
     PackBooks packBooks{*this};
     HeldCheckRestart heldCheckRestart{*this, gremlin, books};
+    ServerRestart serverRestart{*this, gremlin, books, seed() ^ 0x5e41};
     Ledger ledger{server};
     double lastRest = 0;
     double longestTap = 0;
@@ -186,6 +187,7 @@ TEST_P(Shaking, LeavesAWayOnAndTheBooksInOrder)
         playBout();
         gremlin.awake = false;
         heldCheckRestart.mayStrike();
+        serverRestart.mayStrike();
         // What it holds back is served before the books are taken, in this start of the game or the next.
         if (gremlin.hasHeldBack())
             play(std::chrono::duration<float>(Gremlin::kLongestLateServing).count());

@@ -1,5 +1,6 @@
 #include "journeys/monkey/PackBooks.h"
 
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "journeys/monkey/PackGremlin.h"
 #include "lobby/DownloadDialogs.h"
@@ -53,6 +54,12 @@ std::string firstDifference(const Tree& shown, const Tree& whole)
 const ListedGame& gameOf(const std::string& pack)
 {
     return *std::ranges::find(kListedGames, pack, &ListedGame::name);
+}
+
+/// The system's message box, which lies above every scene and takes every touch until its OK is tapped.
+bool showsMessageBox()
+{
+    return engine::Director::get().overlay().childCount() > 0;
 }
 
 } // namespace
@@ -160,7 +167,7 @@ void PackBooks::fetch(const ListedGame& game)
             continue;
         if (tour_.shows("DOWNLOAD REQUEST"))
             tour_.tapIfShown("OK");
-        else if (tour_.shows(ofType<CCLayerDialog>()) && !tour_.shows("select_room_ok_btn.png"))
+        else if (showsMessageBox() || (tour_.shows(ofType<CCLayerDialog>()) && !tour_.shows("select_room_ok_btn.png")))
             closeDialog();
         else
             tour_.stepToward(game);
