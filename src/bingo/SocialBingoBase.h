@@ -50,9 +50,9 @@ protected:
 
     /// An answer has settled a request that moves money or stock, before its handler hears of it: an answer, a refusal
     /// that the server keeps as the request's outcome, so that no copy of it will ever be served, or one that tells
-    /// that the seat of the request's round has gone. A refusal of
-    /// one copy alone, which follows an earlier copy, settles nothing, for the earlier one may still be served: the
-    /// request goes again with its key, as after a lost answer, and its handler hears nothing.
+    /// that the seat of the request's round has gone. A refusal of one copy alone, which follows an earlier copy,
+    /// settles nothing, for the earlier one may still be served: the request goes again with its key, as after a lost
+    /// answer, and its handler hears nothing.
     virtual void onSettled(const BingoBaseAPI& /*request*/) {}
 
     /// Whether an answer still matters to the screen, so that a request whose answer was lost is worth sending again.
