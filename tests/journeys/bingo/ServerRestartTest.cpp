@@ -139,3 +139,25 @@ TEST_F(AServerRestart, APurchaseSentAgainAfterItChargesNothingMoreAndOpensNoRoom
     waitForStart();
     EXPECT_EQ(std::ssize(seat()->cards), 2);
 }
+
+TEST_F(AServerRestart, GivesNothingBackForARoundThatThePlayerLeftAndThatRanOutBeforeIt)
+{
+    enterShop(kPirateBingo);
+    buyCards(2);
+    waitForStart();
+    tap(named("bingo_*_homeback_btn.png"));
+    tap("Leave");
+    waitFor("bingo_title.png");
+    skipTime(600); // the round runs out in a room that nobody asks any more
+    theme = &kEgyptBingo;
+    installPack(named("*_bingo"));
+    tap(named("card_*_bingo.png"));
+    waitFor<BingoBuyCardScene>();
+    const int played = gems();
+    server.restart();
+    play(3);
+    EXPECT_EQ(gems(), played) << "the forfeited cards stay paid";
+    tap(named("bingo_*_homeback_btn.png"));
+    expectTheLobbyShowsTheServersWallet();
+    screenshot("bingo-restart-after-a-forfeit");
+}
