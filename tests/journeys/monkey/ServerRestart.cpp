@@ -36,8 +36,9 @@ void ServerRestart::mayStrike()
     if (gremlin_.hasHeldBack() || gremlin_.hasMisled() || !chance_.percent(kLikelihood))
         return;
     // A bingo room polls, and hears at once that its round has gone; a screen that asks the server nothing until the
-    // player acts learns what came back at the next sign-in.
-    const bool polls = tour_.find(ofType<BingoScene>()) != nullptr;
+    // player acts (a room whose round has ended among them) learns what came back at the next sign-in.
+    const auto* room = tour_.find<BingoScene>();
+    const bool polls = room && room->polls();
     // Or the player has been away for longer than any bingo round: the rounds left behind have run out, and have
     // nothing to give back once the server has been asked anything since.
     const bool awayFirst = !polls && chance_.percent(50);
