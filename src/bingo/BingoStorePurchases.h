@@ -32,6 +32,8 @@ public:
 private:
     void carryOn(BingoBaseAPI* request);
     void onSettled(const BingoBaseAPI& request) override;
+    /// It goes on for as long as the game runs: a server out of reach is asked less and less often.
+    float longestResendDelay() const override { return 32; }
     void keep() const;
 
     void onBuyItemSuccess(const std::string& answer) override;

@@ -9,8 +9,10 @@
 
 namespace {
 
-/// Between a lost answer and the resend, so that a server that cannot be reached is not asked again every frame.
+/// Between a lost answer and the first resend, so that a server that cannot be reached is not asked again every frame.
 constexpr float kResendDelay = 1;
+/// Enough doublings to reach any longest wait.
+constexpr int kMostDoublings = 8;
 
 } // namespace
 
@@ -99,15 +101,24 @@ void SocialBingoBase::actSyncAccount()
 
 bool SocialBingoBase::settles(const BingoBaseAPI& answered)
 {
+    // The server keeps the outcome of a key, a refusal as well as an answer, and gives it to every copy; such a refusal
+    // names the key. One that does not refused this copy alone, before the key was looked up, unless it tells that the
+    // round that it was sent for has gone with its seat, and whatever it took for the round has come back.
     const JsonReader answer = JsonReader::parse(answered.answerText);
-    // The round that it was sent for has gone with its seat, and whatever it took for the round has come back.
     const int code = answer.exists() && !answer.ok() ? answer["msg"]["code"] : 0;
-    return answered.isKeyed() && (code == kNoSeat || !(answered.followsAnEarlierCopy() && !answer.ok()));
+    return answer.ok() || !answered.followsAnEarlierCopy() || answer["req"] == answered.kept().key() || code == kNoSeat;
 }
 
 void SocialBingoBase::dealAPIFinished(SocialSlotsRequest* request)
 {
-    if (const auto* answered = static_cast<BingoBaseAPI*>(request); settles(*answered))
+    auto* answered = static_cast<BingoBaseAPI*>(request);
+    if (answered->isKeyed() && !settles(*answered)) {
+        // That copy alone was refused; the request is still on its way, as after a lost answer.
+        sendAgainLater(answered->copy());
+        return;
+    }
+    unansweredResends_ = 0;
+    if (answered->isKeyed())
         onSettled(*answered);
     if (const auto* daub = dynamic_cast<DaubAPI*>(request))
         confirm(*daub);
@@ -153,8 +164,10 @@ void SocialBingoBase::dropEverySending()
 void SocialBingoBase::sendAgainLater(BingoBaseAPI* request)
 {
     resends_.emplace_back(request);
-    if (!resendTimer_.isRunning())
-        resendTimer_.startOnce(kResendDelay, [this] { sendAgain(); });
+    if (resendTimer_.isRunning())
+        return;
+    const float doubled = kResendDelay * static_cast<float>(1 << std::min(unansweredResends_++, kMostDoublings));
+    resendTimer_.startOnce(std::min(doubled, longestResendDelay()), [this] { sendAgain(); });
 }
 
 void SocialBingoBase::sendAgain()

@@ -48,13 +48,18 @@ protected:
     /// The same, handing nothing over: what the requests asked has been answered already.
     void dropEverySending();
 
-    /// An answer has settled a request that moves money or stock, before its handler hears of it. A refusal of a copy
-    /// that follows an earlier one settles nothing: the server refused that copy alone, and the earlier one may still
-    /// be served. Such a request stays unsettled, to go again with its key.
+    /// An answer has settled a request that moves money or stock, before its handler hears of it: an answer, a refusal
+    /// that the server keeps as the request's outcome, so that no copy of it will ever be served, or one that tells
+    /// that the seat of the request's round has gone. A refusal of one copy alone, which follows an earlier copy,
+    /// settles nothing, for the earlier one may still be served: the request goes again with its key, as after a lost
+    /// answer, and its handler hears nothing.
     virtual void onSettled(const BingoBaseAPI& /*request*/) {}
 
     /// Whether an answer still matters to the screen, so that a request whose answer was lost is worth sending again.
     virtual bool awaitsAnswers() const { return true; }
+    /// The longest wait before a resend: from a second, the wait doubles while nothing is answered. A screen keeps it
+    /// short, for its round goes on.
+    virtual float longestResendDelay() const { return 1; }
 
     // A text is the whole answer, for its parser; it may be a refusal.
     virtual void onUsePowerUP(const std::string& /*answer*/) {}
@@ -81,6 +86,7 @@ private:
     struct Route;
     static const Route* routeOf(const SocialSlotsRequest& request);
 
+    /// Of a request that carries a key.
     static bool settles(const BingoBaseAPI& answered);
     void dealAPIFinished(SocialSlotsRequest* request) override;
     void dealAPIFailed(SocialSlotsRequest* request) override;
@@ -97,4 +103,5 @@ private:
     /// What goes again at the next resend. The timer runs off stage too, and ends with its holder.
     std::vector<engine::Ref<BingoBaseAPI>> resends_;
     engine::Timer resendTimer_;
+    int unansweredResends_ = 0; ///< since the last answer
 };

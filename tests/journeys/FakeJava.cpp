@@ -143,8 +143,9 @@ void FakeJava::completePurchase()
         const std::size_t divide = order.find("||");
         server::Shop::Receipt receipt;
         try {
-            receipt =
-                server_->service<server::Shop>()->sell(std::stoi(order.substr(divide + 2)), order.substr(0, divide));
+            // The player's id is read as the server reads one: a malformed or unknown one is refused by the till.
+            const server::Request buyer({{"id", order.substr(divide + 2)}});
+            receipt = server_->service<server::Shop>()->sell(buyer.playerId("id"), order.substr(0, divide));
         } catch (const server::Refusal& refusal) {
             // As the store does when its till refuses: the game hears nothing.
             engine::logLine("the purchase failed: %s", refusal.what());

@@ -265,6 +265,28 @@ TEST_F(BingoTest, APackOrAUseOfARoundThatHasPassedActsOnNothing)
     EXPECT_EQ(server->coins(), coins);
 }
 
+TEST_F(BingoTest, ARefusalIsTheOutcomeOfItsKeyForEveryCopyAndNamesIt)
+{
+    const auto gems = server->player()->gems;
+    server->player()->gems = kGemsPerCard - 1;
+    Json::Value refused = send(me, "selectcards", "&c=1&req=short");
+    ASSERT_THAT(refused, IsRefused());
+    EXPECT_EQ(refused["req"], "short");
+    restart();
+    server->player()->gems = gems;
+    Json::Value again = send(me, "selectcards", "&c=1&req=short");
+    again.removeMember("stamp");
+    refused.removeMember("stamp");
+    EXPECT_EQ(again, refused) << "though the gems are there now";
+    EXPECT_EQ(server->player()->gems, gems);
+
+    const Json::Value copyRefused = send({me.id, "guessed"}, "selectcards", "&c=1&req=other");
+    ASSERT_THAT(copyRefused, IsRefused());
+    EXPECT_FALSE(copyRefused.isMember("req")) << "refused before its key was looked up, so that copy alone";
+    send(me, "selectcards", "&c=1&req=other");
+    EXPECT_EQ(server->player()->gems, gems - kGemsPerCard);
+}
+
 TEST_F(BingoTest, BallsComeNoFasterThanTheGameShowsThemAndUnderRisingIds)
 {
     buy(me, 1);

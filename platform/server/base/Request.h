@@ -15,6 +15,9 @@ struct Refusal : std::runtime_error {
     explicit Refusal(const std::string& message, int code = 400) : runtime_error(message), code(code) {}
 
     int code;
+    /// The key of the request whose outcome this refusal is (`Resends`): every copy of that request gets it. Empty for
+    /// a refusal of one copy alone, made before its key was looked up.
+    std::string key;
 };
 
 /// The named values of one request, wherever they travelled: in the query, in a form body, as an uploaded file, or as

@@ -25,10 +25,11 @@ public:
     /// Writes the player's balances as they stand now into a kept answer, where it tells them.
     using BringUpToDate = std::function<void(Json::Value& answer)>;
 
-    /// Serves `serve` once for each key of this `kind` of request; a repeat gets the first answer. A refusal is not
-    /// kept, so a repeat of a refused request is judged afresh. The balances in a repeated answer are those of now, not
-    /// of the first answer: the game takes its balances from every answer, and has often heard newer ones since. Its
-    /// `Stamps` number is that of the balances it tells: of now where they are brought up to date, else the first.
+    /// Serves `serve` once for each key of this `kind` of request; a repeat gets the first outcome. A refusal that
+    /// `serve` throws is that outcome too: a repeat is refused alike, and the refusal names the key ("req"), so the
+    /// game knows that no copy of the request will ever be served. The balances in a repeated answer are those of now,
+    /// not of the first answer: the game takes its balances from every answer, and has often heard newer ones since.
+    /// Its `Stamps` number is that of the balances it tells: of now where they are brought up to date, else the first.
     Answer once(const Player& player, std::string_view kind, const Request& request,
                 const std::function<Answer()>& serve, const BringUpToDate& bringUpToDate = {});
 

@@ -87,8 +87,12 @@ Answer Routes::refuse(const Incoming& incoming, const Refusal& refusal) const
 {
     const auto found = match(incoming.path());
     const bool coded = found && found->route.refusals == Refusals::Coded;
-    return object({{"status", "fail"},
-                   {"msg", coded ? object({{"code", refusal.code}, {"text", refusal.what()}}) : refusal.what()}});
+    Json::Value answer = object(
+        {{"status", "fail"},
+         {"msg", coded ? object({{"code", refusal.code}, {"text", refusal.what()}}) : Json::Value(refusal.what())}});
+    if (!refusal.key.empty())
+        answer["req"] = refusal.key;
+    return answer;
 }
 
 std::optional<Routes::Match> Routes::match(std::string_view path) const

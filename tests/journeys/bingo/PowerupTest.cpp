@@ -312,6 +312,64 @@ TEST_F(AStorePurchaseWhoseAnswerGoesMissing, ServedOnlyOnceTheGameIsStartedAgain
     EXPECT_EQ(dataCenter().getCoin(), server.coins());
 }
 
+TEST_F(AStorePurchaseWhoseAnswerGoesMissing, RefusedWhenSentAgainAfterARestartIsNeverChargedThoughItsHeldCopyIsServed)
+{
+    enterShop(kEgyptBingo);
+    const auto coins = server.coins();
+    tap("bingo_egypt_store_btn.png");
+    waitFor("6600");
+    server.holdNextRequest("buypropsitem");
+    tap("6600");
+    play(1);
+    server.player()->coins = 100 * kCoin; // spent on another device meanwhile
+    restart();
+    waitForLobby();
+    waitUntil(
+        "the resend refused", [this] { return server.requests("buypropsitem").size() == 2; }, 10);
+    play(1);
+    server.player()->coins = coins; // and won back
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    play(3);
+    EXPECT_EQ(server.coins(), coins) << "the purchase was refused, its held copy too";
+    restart();
+    waitForLobby();
+    play(3);
+    EXPECT_EQ(server.requests("buypropsitem").size(), 2u) << "a refused purchase is not kept to go again";
+    EXPECT_EQ(dataCenter().getCoin(), server.coins());
+}
+
+TEST_F(AStorePurchaseWhoseAnswerGoesMissing, WhileTheServerCannotBeReachedIsSentLessAndLessOftenAndIsPaidOnceBack)
+{
+    enterShop(kEgyptBingo);
+    const auto coins = server.coins();
+    tap("bingo_egypt_store_btn.png");
+    waitFor("6600");
+    constexpr int kLost = 8;
+    for (int i = 0; i < kLost; ++i)
+        server.dropNextRequest("buypropsitem");
+    tap("6600");
+    play(60);
+    EXPECT_LE(server.requests("buypropsitem").size(), 7u) << "waits of 1, 2, 4, 8, 16 and 32 s";
+    play(120);
+    EXPECT_EQ(server.requests("buypropsitem").size(), kLost + 1u);
+    EXPECT_EQ(server.coins(), coins - 6600 * kCoin);
+    EXPECT_EQ(dataCenter().getCoin(), server.coins());
+}
+
+TEST_F(AStorePurchaseWhoseAnswerGoesMissing, WhoseResendAloneIsRefusedIsSentAgainAndShowsTheServersCoins)
+{
+    enterShop(kEgyptBingo);
+    const auto coins = server.coins();
+    tap("bingo_egypt_store_btn.png");
+    waitFor("6600");
+    server.delayNextAnswer("buypropsitem", 1min);
+    server.refuseNextRequest("buypropsitem", "busy", 500);
+    tap("6600");
+    play(20);
+    EXPECT_GE(server.requests("buypropsitem").size(), 3u);
+    expectTheStoreShowsOnePurchase(coins);
+}
+
 TEST_F(AStorePurchaseWhoseAnswerGoesMissing, ButServedOnlyAfterItsResendIsChargedOnceAndTheCoinsFollowTheServer)
 {
     enterShop(kEgyptBingo);

@@ -183,6 +183,27 @@ TEST_P(APurchaseLostEveryTime, IsSettledWhenTheGameIsStartedAgainAndThePlayerBuy
     comeBackAndBuy();
 }
 
+TEST_P(APurchaseLostEveryTime, IsSettledOnceWhenThePlayerBuysWhileTheResendOfTheNextSignInIsOnItsWay)
+{
+    buyTwoCardsAndLoseEveryAnswer();
+    server.holdNextRequest("selectcards");
+    tap("bingo_egypt_homeback_btn.png"); // the purchase goes on without its shop
+    waitUntil(
+        "the purchase held on its way", [this] { return server.requests("selectcards").size() == 5; }, 10);
+    server.holdNextRequest("selectcards");
+    restart();
+    waitForLobby();
+    waitUntil(
+        "the purchase sent again", [this] { return server.requests("selectcards").size() == 6; }, 10);
+    tap("bingo_btn.png");
+    comeBackAndBuy();
+    EXPECT_EQ(server.serveHeldRequests(), 2);
+    play(2);
+    EXPECT_EQ(gems(), before - 10);
+    EXPECT_TRUE(find<BingoScene>()) << "the room stays open";
+    expectTheWalletIsTheServers();
+}
+
 TEST_P(APurchaseLostEveryTime, IsSettledWithTheWalletOfNowThoughThePlayerHasBoughtPowerUpsSince)
 {
     buyTwoCardsAndLoseEveryAnswer();
@@ -230,17 +251,34 @@ TEST_F(Resends, ACardPurchaseWhoseResendIsRefusedWhileItIsHeldIsChargedOnceForTh
     tap("bingo_egypt_cards_2.png");
     waitUntil(
         "the resend refused", [this] { return server.requests("selectcards").size() == 2; }, 10);
-    waitUntilGone("Loading...");
+    waitFor<BingoScene>(); // the purchase goes on with its key, as after a lost answer
     EXPECT_EQ(server.serveHeldRequests(), 1);
     play(1);
-    ASSERT_EQ(gems(), before - 10) << "the held purchase was served";
-
-    buyCards(1);
     EXPECT_EQ(gems(), before - 10) << "for the cards of the first purchase, which the room shows";
     expectTheRoomShowsTheCardsSold(2);
     expectTheWalletIsTheServers();
     play(8);
     EXPECT_TRUE(find<BingoScene>()) << "the room stays open";
+}
+
+TEST_F(Resends, ACardPurchaseRefusedForGemsShortWhileItIsHeldIsNeverChargedThoughThePlayerHasTheGemsByThen)
+{
+    enterShop(kEgyptBingo);
+    const int before = gems();
+    server.holdNextRequest("selectcards");
+    tap("bingo_egypt_cards_2.png");
+    server.player()->gems = 5; // spent on another device while the purchase is on its way
+    waitUntil(
+        "the resend refused", [this] { return server.requests("selectcards").size() == 2; }, 10);
+    waitUntilGone("Loading...");
+    server.player()->gems = before; // and bought back
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    EXPECT_EQ(gems(), before) << "the purchase was refused, its held copy too";
+
+    buyCards(1);
+    EXPECT_EQ(gems(), before - 5) << "for the one card chosen now";
+    expectTheRoomShowsTheCardsSold(1);
+    expectTheWalletIsTheServers();
 }
 
 TEST_F(Resends, APackServedLateAfterItsResendIsPaidOnceThoughItsPowerUpHasBeenUsed)

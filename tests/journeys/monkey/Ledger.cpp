@@ -266,10 +266,15 @@ std::vector<std::string> Ledger::doubleCharges()
     const std::lock_guard lock(mutex_);
     std::vector<std::string> charges;
     for (const std::unique_ptr<Group>& group : groups_) {
-        if (group->told || group->moves.size() < 2)
+        // A key's first serving decides its outcome, a refusal too: a later copy moves nothing.
+        const bool movedLate = group->keyed && !group->moves.empty() && group->moves.front().served > 1;
+        if (group->told || (group->moves.size() < 2 && !movedLate))
             continue;
         group->told = true;
-        std::string account = group->route + ": one request and its resends moved more than once:";
+        std::string account =
+            group->route + (group->moves.size() < 2 ? ": one request moved only when served again, after its first "
+                                                      "serving (a refusal, or nothing to move) had moved nothing:"
+                                                    : ": one request and its resends moved more than once:");
         for (const Move& move : group->moves)
             account += "\n  sent " + ordinal(move.sent) + ", served " + ordinal(move.served) + ", " + move.fate + ": " +
                        move.change;
