@@ -44,6 +44,7 @@ void ServerRestart::mayStrike()
     const bool awayFirst = !polls && chance_.percent(50);
     std::pair<std::int64_t, int> before;
     if (awayFirst) {
+        engine::logLine("monkey: away for longer than any bingo round");
         tour_.quit();
         tour_.skipTime(kPastEveryRound);
         tour_.start();
