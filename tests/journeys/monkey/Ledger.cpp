@@ -1,5 +1,6 @@
 #include "journeys/monkey/Ledger.h"
 
+#include "server/base/Crypto.h"
 #include "server/bingo/Bingo.h"
 #include "server/rooms/Battles.h"
 #include "server/rooms/HorseRaces.h"
@@ -200,7 +201,8 @@ void Ledger::follow(const server::Incoming& incoming, server::Server::Step step)
                 return;
             player = passage->second.player;
         }
-        balance = reader_(player, incoming.path());
+        if (admits(incoming, player))
+            balance = reader_(player, incoming.path());
     }
 
     const std::lock_guard lock(mutex_);
@@ -213,8 +215,11 @@ void Ledger::follow(const server::Incoming& incoming, server::Server::Step step)
     case Step::Arrived: break;
     case Step::Serving: passage.before = balance; break;
     case Step::Served: {
+        // Refused before the key was looked at (no such player, a token not the player's): not a serving of the key.
+        if (!passage.before || !balance)
+            break;
         const int served = ++group.served;
-        if (!passage.before || !balance || *passage.before == *balance)
+        if (*passage.before == *balance)
             break;
         passage.move = group.moves.size();
         group.moves.push_back({passage.sent, served, changeBetween(*passage.before, *balance)});
@@ -229,6 +234,18 @@ void Ledger::follow(const server::Incoming& incoming, server::Server::Step step)
         --group.passing;
         passing_.erase(found);
         break;
+    }
+}
+
+bool Ledger::admits(const server::Incoming& incoming, server::PlayerId player)
+{
+    const std::string_view token = valueOf(incoming, "token");
+    if (!server_ || token.empty())
+        return true;
+    try {
+        return server_->player(player)->tokenDigest == server::md5Hex(token);
+    } catch (const std::exception&) {
+        return false;
     }
 }
 

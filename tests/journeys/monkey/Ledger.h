@@ -82,6 +82,8 @@ private:
     };
 
     void arrive(const server::Incoming& incoming);
+    /// Whether the server lets the request reach the player's account: its token, where it has one, is the player's.
+    bool admits(const server::Incoming& incoming, server::PlayerId player);
     void close(Group& group);
 
     server::Server* server_ = nullptr;
