@@ -67,17 +67,22 @@ void announcePurchase()
 
 ZLPayData* takeOverTotals(std::int64_t credits, std::int64_t gems, std::int64_t tickets)
 {
+    // A total that a newer answer has told already holds what the purchase brought, and a difference with it would be
+    // a gain of nothing the player bought: such a gain is none.
     DataCenter& player = dataCenter();
     auto* gains = engine::make<ZLPayData>();
-    gains->coinGain = static_cast<int>(credits - player.getCoin());
-    gains->gemGain = static_cast<int>(gems - player.getGem());
-    gains->ticketGain = static_cast<int>(tickets - player.tickets);
-    if (player.takes(DataCenter::Total::Coins))
+    if (player.takes(DataCenter::Total::Coins)) {
+        gains->coinGain = static_cast<int>(credits - player.getCoin());
         player.setCoin(credits);
-    if (player.takes(DataCenter::Total::Gems))
+    }
+    if (player.takes(DataCenter::Total::Gems)) {
+        gains->gemGain = static_cast<int>(gems - player.getGem());
         player.setGem(gems);
-    if (player.takes(DataCenter::Total::Tickets))
+    }
+    if (player.takes(DataCenter::Total::Tickets)) {
+        gains->ticketGain = static_cast<int>(tickets - player.tickets);
         player.tickets = static_cast<int>(tickets);
+    }
     return gains;
 }
 

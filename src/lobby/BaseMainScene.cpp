@@ -236,14 +236,15 @@ void BaseMainScene::showGems()
 
 void BaseMainScene::onPayment(Object* gains)
 {
-    showGems();
+    // The labels show the record, whatever the gains: a total may have changed though its gain is none.
+    onCreditsChange();
+    onTicketsChange();
     const auto* purchase = dynamic_cast<ZLPayData*>(gains);
     if (!purchase)
         return;
     if (purchase->coinGain > 0)
         onGooglePayFinish();
     if (purchase->gemGain > 0) {
-        onTicketsChange(); // gem packs bring tickets too
         Util::showCoinsAnim(this, 20, bonusTimeLabel->worldPosition() + Vec2(0, 20), gemsLabel->worldPosition(),
                             "ui/particle/pay_gem.png");
     }

@@ -89,6 +89,12 @@ void SocialSlotsUIFrame::showStanding(std::int64_t chips, int level, std::int64_
     menuPanelLayer->updateLevelProgress(levelProgress(experience, levelLimit));
 }
 
+void SocialSlotsUIFrame::showOwnStanding()
+{
+    const DataCenter& player = dataCenter();
+    showStanding(player.getCoin(), player.level, player.experience, player.level_max_xp);
+}
+
 void SocialSlotsUIFrame::showTotalBet(int betPerLine)
 {
     menuPanelLayer->updateTotalBet(std::to_string(std::int64_t{betPerLine} * kRoomLineCount));

@@ -67,6 +67,8 @@ protected:
 
     // The panel's figures
     void showStanding(std::int64_t chips, int level, std::int64_t experience, std::int64_t levelLimit);
+    /// The player record's: it took the own seat's figures from each answer, unless a newer answer had told them.
+    void showOwnStanding();
     void showTotalBet(int betPerLine);
 
     // Players

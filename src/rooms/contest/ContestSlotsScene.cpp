@@ -25,9 +25,8 @@ void ContestSlotsScene::buildRoom(const std::string& background, const std::stri
     createPersonsLayer();
     createEmojLayer();
 
-    const ContestUser& owner = state().owner;
     showTotalBet(state().bet());
-    showStanding(owner.actchip, owner.lvl, owner.exp, owner.explvlup);
+    showOwnStanding();
     enablePlay();
     initAutoManageUser();
 
@@ -106,12 +105,6 @@ void ContestSlotsScene::onSpinOver()
     enablePlay();
     slots->circleWinAnim();
     enterRoundIfDue();
-}
-
-void ContestSlotsScene::showOwnStanding()
-{
-    const DataCenter& player = dataCenter();
-    showStanding(player.getCoin(), player.level, player.experience, player.level_max_xp);
 }
 
 void ContestSlotsScene::showWin()

@@ -61,7 +61,6 @@ protected:
 
 private:
     void replaceSlots();
-    void showOwnStanding();
     /// Every button of the panel, but the spin button only while no round is announced.
     void enablePlay();
     void enterRoundIfDue();

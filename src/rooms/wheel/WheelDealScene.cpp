@@ -120,7 +120,7 @@ void WheelDealScene::updateTI()
     addBackdrop(this, "img_bg1.png", 640, kPhase1BackdropTag);
 
     const WheelDealDataCenter& state = wheelState();
-    showStanding(state.myUser.actchip, state.myUser.lvl, state.myUser.exp, state.myUser.explvlup);
+    showOwnStanding();
     showCollection(state.myUser);
     showTotalBet(state.bet());
     if (state.room.gamestat.stype == WheelPhase::Unlocked)

@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "journeys/monkey/RewardBooks.h"
+#include "journeys/monkey/ShownTotals.h"
 #include "journeys/monkey/StoreBooks.h"
 #include "server/bingo/Bingo.h"
 #include "ui/CCLayerDialog.h"
@@ -84,6 +85,8 @@ std::vector<std::string> Books::differences(bool answersLost)
     if (tour_.find(ofType<BingoScene>()))
         compareBingo(kept, answersLost, differences);
     compareOpenRewardGame(tour_, kept, differences);
+    for (std::string& difference : shownTotalsDifferences(tour_))
+        differences.push_back(std::move(difference));
     return differences;
 }
 
