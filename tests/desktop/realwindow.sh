@@ -84,6 +84,22 @@ click() {
     xdotool "${commands[@]}"
 }
 
+# opens POINT...: clicks, then waits until the window has changed and holds still again, for at most 20 s. A dialog
+# grows in and takes no click until it stands, which on a slow build on a busy machine is well past a second.
+opens() {
+    local before=$data/opens-before.ppm after=$data/opens-after.ppm changed= wait d
+    frame "$before"
+    click "$@"
+    for wait in $(seq 40); do
+        sleep 0.5
+        frame "$after"
+        d=$(difference "$after" "$before")
+        [ -z "$changed" ] || [ "$d" -ge 3 ] || return 0
+        [ "$d" -lt 10 ] || changed=1
+        mv "$after" "$before"
+    done
+}
+
 # frame FILE: what the window shows now, as a portable pixmap. The window fills the X screen, at its top-left corner.
 frame() { xwdtopnm "$frames/Xvfb_screen0" 2>/dev/null >"$1"; }
 

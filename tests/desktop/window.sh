@@ -2,12 +2,20 @@
 # window.sh BUILD: plays in a real window with real mouse and key events, the real Java part with every JNI call
 # checked, and whatever sound device there is or is not. Time is real here, so each step repeats until it has worked.
 set -euo pipefail
-[ -n "${IN_XVFB:-}" ] || IN_XVFB=1 exec xvfb-run --auto-servernum --server-args '-screen 0 960x640x24' "$0" "$@"
+if [ -z "${IN_XVFB:-}" ]; then
+    frames=$(mktemp -d)
+    status=0
+    IN_XVFB=1 FRAMES=$frames xvfb-run --auto-servernum --server-args "-screen 0 960x640x24 -fbdir $frames" "$0" "$@" ||
+        status=$?
+    rm -rf "$frames"
+    exit $status
+fi
 
 launcher=$1/bin/vellamora
 data=$(mktemp -d)
 log=$data/log
 size=960x640
+frames=$FRAMES
 trap '[ -z "$game" ] || kill -KILL "$game"; rm -rf "$data"' EXIT
 source "$(dirname "$0")/realwindow.sh"
 
@@ -22,8 +30,7 @@ first_machine=s:210,330
 spin_button=c:875,575
 
 buy_coins() {
-    click $close_button $more_coins
-    sleep 1.5
+    opens $close_button $more_coins
     click $more_coins $first_price
     sleep 1.5
 }
