@@ -30,6 +30,12 @@ void SocialBingoDataCenter::settlePurchase(const std::string& room)
         keepPurchases();
 }
 
+void SocialBingoDataCenter::forgetRefusedPurchase(const std::string& key)
+{
+    if (std::erase_if(unsettledPurchases_, [&](const auto& each) { return each.second.key == key; }) > 0)
+        keepPurchases();
+}
+
 bool SocialBingoDataCenter::hasUnsettledPurchase(const std::string& room) const
 {
     const auto found = unsettledPurchases_.find(room);

@@ -107,6 +107,8 @@ struct SocialBingoDataCenter : Singleton<SocialBingoDataCenter> {
     /// The player's unsettled purchase in the room with this server root, or else a new one of `count` cards, kept.
     Purchase unsettledPurchase(const std::string& room, int count);
     void settlePurchase(const std::string& room);
+    /// The same, wherever the purchase of this key was made: its request was refused, so no tap will deliver cards.
+    void forgetRefusedPurchase(const std::string& key);
     /// Whether the player has one there: its request went out, and may still be served.
     bool hasUnsettledPurchase(const std::string& room) const;
 

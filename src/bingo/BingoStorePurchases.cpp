@@ -1,6 +1,7 @@
 #include "bingo/BingoStorePurchases.h"
 
 #include "bingo/BingoParsers.h"
+#include "bingo/BingoRecords.h"
 #include "bingo/BingoRequests.h"
 #include "core/PlayerId.h"
 #include "engine/Notifications.h"
@@ -81,6 +82,10 @@ void BingoStorePurchases::onSettled(const BingoBaseAPI& request)
 {
     const std::string key = request.kept().key();
     onTheirWay_.erase(key);
+    // A card purchase carried on for a shop left behind, also one kept across a restart, stays that shop's, so that
+    // its next tap delivers the cards; once refused there are none, and that tap buys afresh.
+    if (!JsonReader::parse(request.answerText).ok())
+        bingoData().forgetRefusedPurchase(key);
     if (kept_.erase(key) > 0)
         keep();
 }

@@ -342,17 +342,20 @@ void RewardCenterDlg::play(const Send& send, OnAnswer onAnswer, Settled settled)
     sendPlay(send, requestKey::make(), onAnswer, settled);
 }
 
-void RewardCenterDlg::sendPlay(const Send& send, const std::string& key, OnAnswer onAnswer, Settled settled)
+void RewardCenterDlg::sendPlay(const Send& send, const std::string& key, OnAnswer onAnswer, Settled settled,
+                               bool resent)
 {
     const auto goesOn = [this, settled] { return settled == Settled::EvenClosed || isOnStage(); };
     send(key, {this, [=, this](const HttpResponse& response) {
                    hideLoading();
                    const JsonReader answer = CasinoApi::readAnswer(response);
-                   if (!answer.exists()) {
+                   // The server refuses every copy of a play alike, naming its key; a resend refused without it was
+                   // turned away alone, and an earlier copy may still be served.
+                   if (!answer.exists() || (resent && !answer.ok() && answer["req"] != key)) {
                        if (goesOn())
                            resendTimer_.startOnce(kResendDelay, [=, self = Ref<RewardCenterDlg>(this)] {
                                if (goesOn())
-                                   self->sendPlay(send, key, onAnswer, settled);
+                                   self->sendPlay(send, key, onAnswer, settled, true);
                            });
                        return;
                    }

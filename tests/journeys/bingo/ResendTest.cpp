@@ -281,6 +281,50 @@ TEST_F(Resends, ACardPurchaseRefusedForGemsShortWhileItIsHeldIsNeverChargedThoug
     expectTheWalletIsTheServers();
 }
 
+/// A purchase refused for gems short only once the player has left the shop: the shop's next tap buys what it offers.
+class ACardPurchaseRefusedOnceThePlayerHasLeftTheShop : public Resends, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Where, ACardPurchaseRefusedOnceThePlayerHasLeftTheShop, testing::Bool(),
+                         [](const auto& test) { return test.param ? "AfterARestart" : "WhileTheGameRuns"; });
+
+TEST_P(ACardPurchaseRefusedOnceThePlayerHasLeftTheShop, LetsTheNextTapThereBuy)
+{
+    const bool restarts = GetParam();
+    enterShop(kEgyptBingo);
+    const int before = gems();
+    server.holdNextRequest("selectcards");
+    if (restarts)
+        server.holdNextRequest("selectcards"); // the copy carried on too: the next start sends it again
+    tap("bingo_egypt_cards_2.png");
+    play(1);
+    server.player()->gems = 5; // spent on another device while the purchase is on its way
+    tap("bingo_egypt_homeback_btn.png");
+    waitFor("bingo_title.png");
+    if (restarts) {
+        waitUntil(
+            "the copy carried on", [this] { return server.requests("selectcards").size() == 2; }, 10);
+        restart();
+        waitForLobby();
+    }
+    waitUntil(
+        "the copy refused", [this, restarts] { return server.requests("selectcards").size() == (restarts ? 3 : 2); },
+        10);
+    play(1);
+    server.player()->gems = before; // and bought back
+    EXPECT_EQ(server.serveHeldRequests(), restarts ? 2 : 1);
+    play(1);
+    EXPECT_EQ(gems(), before) << "the purchase was refused, its held copies too";
+
+    if (restarts)
+        tap("bingo_btn.png");
+    tap(named("card_*_bingo.png"));
+    waitFor<BingoBuyCardScene>();
+    buyCards(1);
+    EXPECT_EQ(gems(), before - 5) << "for the one card chosen now";
+    expectTheRoomShowsTheCardsSold(1);
+    expectTheWalletIsTheServers();
+}
+
 TEST_F(Resends, APackServedLateAfterItsResendIsPaidOnceThoughItsPowerUpHasBeenUsed)
 {
     const auto coins = buyAPackHeldOnItsWay(kMagicBingo);

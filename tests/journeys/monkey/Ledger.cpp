@@ -273,6 +273,7 @@ void Ledger::arrive(const server::Incoming& incoming)
     if (!group) {
         group = groups_.emplace_back(std::make_unique<Group>(routeOf(incoming.path()))).get();
         group->keyed = !key.empty();
+        group->firstDecides = group->keyed && *keyName == "req";
     }
     ++group->passing;
     passing_[&incoming] = {group, ++group->sent, player};
@@ -284,7 +285,7 @@ std::vector<std::string> Ledger::doubleCharges()
     std::vector<std::string> charges;
     for (const std::unique_ptr<Group>& group : groups_) {
         // A key's first serving decides its outcome, a refusal too: a later copy moves nothing.
-        const bool movedLate = group->keyed && !group->moves.empty() && group->moves.front().served > 1;
+        const bool movedLate = group->firstDecides && !group->moves.empty() && group->moves.front().served > 1;
         if (group->told || (group->moves.size() < 2 && !movedLate))
             continue;
         group->told = true;

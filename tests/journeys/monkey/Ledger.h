@@ -65,7 +65,10 @@ private:
     struct Group {
         std::string route;
         bool keyed = false; ///< its requests carry the game's key, and it stays open for good
-        bool open = true;   ///< the game has seen the end of none of its requests yet, or it is keyed
+        /// The server keeps the first outcome of its key, a refusal too. A receipt or a machine's report is paid once
+        /// instead, whatever its earlier checks were refused for.
+        bool firstDecides = false;
+        bool open = true; ///< the game has seen the end of none of its requests yet, or it is keyed
         int sent = 0;
         int served = 0;
         int passing = 0; ///< of its requests, those that have not ended

@@ -294,3 +294,35 @@ TEST_P(AMoveWhoseAnswerIsLostOnceTheCentreHasClosed, IsSettledAndTheLobbyShowsWh
     EXPECT_GT(prizePaid(), 0);
     expectLobbyShowsTheServersBalances();
 }
+
+TEST_F(Rewards, APlayWhoseResendAloneIsRefusedIsSentAgainAndShownOnceItsHeldCopyIsServed)
+{
+    server.recordRequests();
+    startWith(20);
+    open("reward_lucky.png");
+    server.holdNextRequest("wheelSpin");
+    server.refuseNextRequest("wheelSpin", "refused", 0); // that copy alone, before the server has looked at it
+    tap("SPIN");
+    waitUntil(
+        "the resend refused", [this] { return server.requests("wheelSpin").size() == 2; }, 25);
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    play(4);
+    collectWin();
+    EXPECT_EQ(server.player()->tickets, 18);
+}
+
+TEST_F(Rewards, APlayRefusedWhoseAnswerIsLostEndsAtItsResend)
+{
+    server.recordRequests();
+    startWith(20);
+    open("reward_lucky.png");
+    server.player()->tickets = 1; // spent on another device meanwhile
+    server.dropNextAnswer("wheelSpin");
+    tap("SPIN");
+    waitUntil(
+        "the resend answered", [this] { return server.requests("wheelSpin").size() == 2; }, 25);
+    play(5);
+    EXPECT_EQ(server.requests("wheelSpin").size(), 2) << "the refusal is the play's, for every copy";
+    EXPECT_EQ(server.player()->tickets, 1);
+    EXPECT_FALSE(shows(ofType<WinCreditsrDlg>()));
+}
