@@ -117,6 +117,7 @@ struct Server::Parts {
     {
         try {
             const Turn turn(mutex, casino);
+            casino.stakes.forgetEnded(casino.now());
             tell(incoming, Step::Serving);
             Answer answer = stamped(casino.routes.serve(incoming));
             tell(incoming, Step::Served);

@@ -19,6 +19,9 @@ public:
     BingoScene(const BingoTheme& theme, BingoGameStatus state, int countDown, int totalBingos, int cardsBought,
                const Cards& cards);
 
+    /// Whether it still asks the server how its round goes: not once the round has ended and its summary is due.
+    bool polls() const { return state_ != BingoGameStatus::RoundOver; }
+
 private:
     using Status = EgyptGetStatusParser;
 

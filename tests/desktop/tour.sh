@@ -153,8 +153,8 @@ dialog() {
     repeat open differs_from "page$page"
     sleep 0.5
     stop "$name"
+    cp "$now" "$(reference "$name")"
     if [ -n "$further" ]; then
-        cp "$now" "$(reference "$name")"
         repeat "click $further" differs_from "$name"
         sleep 1
         stop "$name-more"
@@ -200,9 +200,15 @@ lobby_dialogs() {
 }
 
 buy_coins() {
+    local wait
     clear_lobby
     click $more_coins
-    sleep 1.5
+    # The store grows in, and takes no click until it stands: on a busy machine that is well past a second. Its first
+    # price is clicked once it shows as it did when the store was first opened.
+    for wait in $(seq 20); do
+        ! shows shop c:665,229 c:789,267 || break
+        sleep 0.5
+    done
     click $first_price
     sleep 1.5
 }

@@ -359,6 +359,24 @@ TEST_F(BingoTest, ARestartGivesBackOnceWhatTheRoundsThatItEndsHaveTakenAndNotPla
              status(me);
          },
          0, 0},
+        // Nothing caught these rounds up before the restart: the player went elsewhere, the round ran out.
+        {"after the round has run out, with nothing asked of its room since",
+         [&] {
+             playWith({});
+             advance(5min);
+             post("bingopira/roombaseinfo", "r=1&u=" + me.id + "&s=" + me.token);
+         },
+         0, 0},
+        {"bought for the next round, both rounds run out, nothing asked of the room since",
+         [&] {
+             const Session other = signIn("device-2");
+             buy(other, 1);
+             advance(12s);
+             buy(me, 1);
+             advance(10min);
+             post("bingopira/roombaseinfo", "r=1&u=" + me.id + "&s=" + me.token);
+         },
+         0, 0},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);

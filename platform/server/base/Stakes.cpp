@@ -17,19 +17,30 @@ Stakes::Stakes(Database& database, Players& players) : database_(database), play
 {
     database_.run("CREATE TABLE IF NOT EXISTS stakes (player, place, coins, gems, stock_note, stock, "
                   "PRIMARY KEY (player, place))");
+    if (database_.number("SELECT COUNT(*) FROM pragma_table_info('stakes') WHERE name = 'until'") == 0)
+        database_.run("ALTER TABLE stakes ADD COLUMN until");
 }
 
 void Stakes::hold(const Player& player, const std::string& place, const Stake& stake)
 {
     if (stake.isEmpty())
         return settle(player, place);
-    database_.run("REPLACE INTO stakes VALUES (?, ?, ?, ?, ?, ?)",
-                  {player.id, place, stake.coins, stake.gems, stake.stockNote, toText(arrayOf(stake.stock))});
+    // No end known reads as 0, which no time is before.
+    const std::int64_t until = stake.until ? stake.until->time_since_epoch().count() : 0;
+    database_.run(
+        "REPLACE INTO stakes (player, place, coins, gems, stock_note, stock, until) VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {player.id, place, stake.coins, stake.gems, stake.stockNote, toText(arrayOf(stake.stock)), until});
 }
 
 void Stakes::settle(const Player& player, const std::string& place)
 {
     database_.run("DELETE FROM stakes WHERE player = ? AND place = ?", {player.id, place});
+}
+
+void Stakes::forgetEnded(Time now)
+{
+    database_.run("DELETE FROM stakes WHERE until > 0 AND until <= ?",
+                  {static_cast<std::int64_t>(now.time_since_epoch().count())});
 }
 
 void Stakes::refundAll()

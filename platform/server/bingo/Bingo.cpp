@@ -188,6 +188,7 @@ void Bingo::keepStakes(Hall& hall)
             stake.gems = open * kGemsPerCard;
             stake.stockNote = kStockNote;
             stake.stock.assign(seat.powerupsUsed.begin(), seat.powerupsUsed.end());
+            stake.until = seat.round == hall.next ? seat.round->endsBy(hall.current->endsBy()) : seat.round->endsBy();
         }
         const auto kept = hall.stakesKept.find(id);
         if (kept != hall.stakesKept.end() && kept->second == stake)

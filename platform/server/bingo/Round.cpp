@@ -55,6 +55,19 @@ void Round::advance(Time now)
     }
 }
 
+std::optional<Time> Round::endsBy(std::optional<Time> countDownAt) const
+{
+    if (endedAt_)
+        return endedAt_;
+    const std::optional<Time> startsAt = startsAt_     ? startsAt_
+                                         : countDownAt ? std::optional(*countDownAt + kCountDown)
+                                                       : std::nullopt;
+    if (!startsAt)
+        return std::nullopt;
+    // The rivals' wins are in order, and each takes one of the bingos left.
+    return *startsAt + rivalWins_.at(bingos_ - winners_ - 1).afterBall * kBallInterval;
+}
+
 Round::Phase Round::phase(Time now) const
 {
     if (endedAt_)

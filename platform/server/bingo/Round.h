@@ -33,6 +33,9 @@ public:
     Duration timeToStart(Time now) const;
     /// Empty until it is over.
     std::optional<Time> endedAt() const { return endedAt_; }
+    /// When it is over at the latest, if nobody claims another bingo: the rivals take what is left. A round that has
+    /// not begun its count-down reckons from `countDownAt`, and answers none without it.
+    std::optional<Time> endsBy(std::optional<Time> countDownAt = std::nullopt) const;
 
     void join(int cards);
     bool isCalled(int number) const;

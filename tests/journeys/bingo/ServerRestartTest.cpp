@@ -139,3 +139,68 @@ TEST_F(AServerRestart, APurchaseSentAgainAfterItChargesNothingMoreAndOpensNoRoom
     waitForStart();
     EXPECT_EQ(std::ssize(seat()->cards), 2);
 }
+
+TEST_F(AServerRestart, GivesNothingBackForARoundThatThePlayerLeftAndThatRanOutBeforeIt)
+{
+    enterShop(kPirateBingo);
+    buyCards(2);
+    waitForStart();
+    tap(named("bingo_*_homeback_btn.png"));
+    tap("Leave");
+    waitFor("bingo_title.png");
+    skipTime(600); // the round runs out in a room that nobody asks any more
+    theme = &kEgyptBingo;
+    installPack(named("*_bingo"));
+    tap(named("card_*_bingo.png"));
+    waitFor<BingoBuyCardScene>();
+    const int played = gems();
+    server.restart();
+    play(3);
+    EXPECT_EQ(gems(), played) << "the forfeited cards stay paid";
+    tap(named("bingo_*_homeback_btn.png"));
+    expectTheLobbyShowsTheServersWallet();
+    screenshot("bingo-restart-after-a-forfeit");
+}
+
+TEST_F(AServerRestart, HeardByARoomWhosePollIsOnItsWayAsTheServerRestarts)
+{
+    enterShop(kEgyptBingo);
+    buyCards(2);
+    waitForStart();
+    server.holdNextRequest("status");
+    play(2);
+    server.restart();
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    expectThePlayerIsToldAndBackInTheLobby("poll-on-its-way");
+}
+
+TEST_F(AServerRestart, HeardByARoomWhileThePlayerBuysGems)
+{
+    enterShop(kEgyptBingo);
+    buyCards(2);
+    waitForStart();
+    tap(named("bingo_*_shop_btn.png"));
+    tap(Target("min_btn.png").nth(0));
+    waitForText("Purchase Success");
+    server.restart();
+    play(3);
+    tap("OK"); // the message that the round has gone waits behind it
+    expectThePlayerIsToldAndBackInTheLobby("buying-gems");
+}
+
+TEST_F(AServerRestart, HeardByARoomWhoseUseIsOnItsWayAsTheServerRestarts)
+{
+    enterShop(kPirateBingo);
+    server::bingo::Stock stock{};
+    stock[static_cast<int>(Powerup::OneDaub)] = 2;
+    own(stock);
+    startRound(1);
+    daub(0, plainNumbers(0, 3));
+    waitFor(Target(named("*_prop_daub.png")).in(ofType<BingoNumberPowerupView>()));
+    server.holdNextRequest("usepowerup");
+    tapMeter();
+    play(1);
+    server.restart();
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    expectThePlayerIsToldAndBackInTheLobby("use-on-its-way");
+}

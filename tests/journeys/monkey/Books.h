@@ -39,9 +39,10 @@ public:
     /// Fails the test with the lag once it has lasted that long; `forgetLag` starts the watch afresh.
     void watchPowerups();
     void forgetLag() { lagSince_.reset(); }
+    /// The game's own player as the server keeps it; none once the game has ended.
+    std::optional<server::Player> keptPlayer();
 
 private:
-    std::optional<server::Player> keptPlayer();
     void compareBingo(const server::Player& player, bool answersLost, std::vector<std::string>& differences);
 
     Tour& tour_;
