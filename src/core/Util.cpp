@@ -5,6 +5,7 @@
 #include "core/DataCenter.h"
 #include "core/PlatformAPI.h"
 #include "core/Random.h"
+#include "core/TotalsCheck.h"
 #include "core/ZL.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
@@ -76,13 +77,18 @@ void Util::toMain()
     engine::Lua::get().runString("game.main(true)");
 }
 
+// A room's last answers may have been lost, and with them what its spins did to the coins: the screens that follow
+// ask for the totals no more, so they are asked for on the way out.
+
 void Util::toSocailMain()
 {
+    TotalsCheck::getInstance()->ask();
     engine::Lua::get().runString("game.chooseSocailSlots()");
 }
 
 void Util::toSocailBingo()
 {
+    TotalsCheck::getInstance()->ask();
     engine::Lua::get().runString("game.chooseBingos()");
 }
 

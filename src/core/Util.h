@@ -163,6 +163,8 @@ public:
     static bool updateForCollectBonus(const std::string& body);
     static void updateForGetTimeUntilBonus(const std::string& body);
     static void updateForPlayerinfo(const std::string& body);
+    /// Only the player's totals of a "player/playerinfo" answer, none of what it tells of the machine it names.
+    static void updateForTotals(const std::string& body);
     static bool updateForSpin(const std::string& body);
     static bool updateForGetLobbyGamesList(const std::string& body);
     static bool updateForGetGooglepaylist(const std::string& body);

@@ -42,7 +42,7 @@ int readLineBet(const JsonReader& bet)
     return std::clamp(bet.asInt(), 0, kLargestLineBet);
 }
 
-void readProgress(const JsonReader& answer, DataCenter& player)
+void readTotals(const JsonReader& answer, DataCenter& player)
 {
     using Total = DataCenter::Total;
     if (player.takes(Total::Coins))
@@ -55,6 +55,11 @@ void readProgress(const JsonReader& answer, DataCenter& player)
         player.level_max_xp = answer["level_max_xp"];
         player.lifetime_spins = answer["total_lifetime_spins"];
     }
+}
+
+void readProgress(const JsonReader& answer, DataCenter& player)
+{
+    readTotals(answer, player);
     player.level_up = answer["leveled_up"];
 }
 
@@ -155,6 +160,13 @@ void Util::updateForPlayerinfo(const std::string& body)
     readProgress(answer, player);
     readDenominations(answer, player);
     readFeatureGame(answer, player.free_spin_game);
+}
+
+void Util::updateForTotals(const std::string& body)
+{
+    const auto answer = JsonReader::parse(body);
+    if (answer.ok())
+        readTotals(answer, dataCenter());
 }
 
 bool Util::updateForSpin(const std::string& body)

@@ -268,9 +268,12 @@ TEST_P(AStorePurchaseWhoseAnswerGoesMissing, GoesOnOnceTheStoreIsClosedAndTheBin
     EXPECT_EQ(server.coins(), coins - 6600 * kCoin);
     EXPECT_EQ(keysOf(server.requests("buypropsitem")).size(), 1u) << "one purchase, however often it was sent";
     EXPECT_EQ(dataCenter().getCoin(), server.coins());
+    // The way out asks for the coins, which may come before the answer to the purchase that tells the power-ups.
     const server::Player player = *server.player();
     const auto owned = server.service<server::bingo::Bingo>()->stockOf(player);
-    EXPECT_EQ(bingoData().powerupCount, std::reduce(owned.begin(), owned.end()));
+    waitUntil(
+        "the power-ups that the pack brought",
+        [&] { return bingoData().powerupCount == std::reduce(owned.begin(), owned.end()); }, 15);
 }
 
 TEST_F(AStorePurchaseWhoseAnswerGoesMissing, ServedOnlyAfterItsResendAndTheStoreClosedIsChargedOnce)

@@ -328,6 +328,27 @@ TEST_P(Contest, ARetryStakesNoSpinAgainThatTheServerTakesOnlyAfterTheResend)
     });
 }
 
+TEST_P(Contest, ARoundSpinWhoseResultIsNeverHeardLeavesTheLobbyShowingTheServersCoins)
+{
+    enterQuietRound();
+    const std::int64_t shownBefore = dataCenter().getCoin();
+    spinWhileTheStatusesFallSilent(0);
+    ASSERT_NE(server.coins(), shownBefore) << "the spin was staked, though no poll has told the game";
+
+    // The server is still silent as the player leaves, and speaks again only in the room chooser.
+    server.dropNextRequest("player/playerinfo");
+    tap("LOBBY");
+    waitForRoomLobby();
+    *silent_ = false;
+    play(3);
+    EXPECT_EQ(dataCenter().getCoin(), server.coins());
+    tap("ui/choosers/lobby_btn.png");
+    waitForLobby();
+    play(1);
+    EXPECT_EQ(shownCoins(), server.coins());
+    server.announceRequests(nullptr);
+}
+
 TEST_P(Contest, ASlotSpinWhoseAnswerIsLostIsNotSentAgainAndTheRejoinShowsTheServersCoins)
 {
     enterQuietRoom();
