@@ -30,8 +30,11 @@ constexpr Vec2 kChestsStart{351, 210};
 
 constexpr ui::TextStyle kHintText{27};
 constexpr float kResultTime = 2;
-/// Between a lost answer and the resend of a play.
+/// Between a lost answer and the resend of a play; it doubles with each resend that goes unanswered, up to the
+/// longest, so that a server that stays away or keeps turning the resends away is not asked every second for ever.
 constexpr float kResendDelay = 1;
+constexpr float kLongestResendDelay = 32;
+constexpr int kMostDoublings = 5;
 
 void pulse(Node* coin)
 {
@@ -343,8 +346,9 @@ void RewardCenterDlg::play(const Send& send, OnAnswer onAnswer, Settled settled)
 }
 
 void RewardCenterDlg::sendPlay(const Send& send, const std::string& key, OnAnswer onAnswer, Settled settled,
-                               bool resent)
+                               int resends)
 {
+    const bool resent = resends > 0;
     const auto goesOn = [this, settled] { return settled == Settled::EvenClosed || isOnStage(); };
     send(key, {this, [=, this](const HttpResponse& response) {
                    hideLoading();
@@ -352,10 +356,13 @@ void RewardCenterDlg::sendPlay(const Send& send, const std::string& key, OnAnswe
                    // The server refuses every copy of a play alike, naming its key; a resend refused without it was
                    // turned away alone, and an earlier copy may still be served.
                    if (!answer.exists() || (resent && !answer.ok() && answer["req"] != key)) {
+                       const float wait =
+                           std::min(kResendDelay * static_cast<float>(1 << std::min(resends, kMostDoublings)),
+                                    kLongestResendDelay);
                        if (goesOn())
-                           resendTimer_.startOnce(kResendDelay, [=, self = Ref<RewardCenterDlg>(this)] {
+                           resendTimer_.startOnce(wait, [=, self = Ref<RewardCenterDlg>(this)] {
                                if (goesOn())
-                                   self->sendPlay(send, key, onAnswer, settled, true);
+                                   self->sendPlay(send, key, onAnswer, settled, resends + 1);
                            });
                        return;
                    }

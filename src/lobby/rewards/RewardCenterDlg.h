@@ -66,11 +66,11 @@ private:
     enum class Settled { WhileShown, EvenClosed };
     /// Sends a play, which moves tickets or coins, with a key of its own, and sends it again with that key whenever
     /// its answer is lost or a resend alone is refused, as `settled` says; the server answers each resend as it
-    /// answered the first.
+    /// answered the first. `resends` counts the copies sent before this one.
     /// The loading overlay goes with the first loss, so that the player may close the centre meanwhile.
     /// `onAnswer` hears of the first answer that is "ok". The tickets shown change only with the server's answers.
     void play(const Send& send, OnAnswer onAnswer, Settled settled = Settled::EvenClosed);
-    void sendPlay(const Send& send, const std::string& key, OnAnswer onAnswer, Settled settled, bool resent = false);
+    void sendPlay(const Send& send, const std::string& key, OnAnswer onAnswer, Settled settled, int resends = 0);
     void takeResult(const JsonReader& answer);
     void announceBalances();
     void handOver();

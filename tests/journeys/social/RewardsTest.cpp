@@ -326,3 +326,28 @@ TEST_F(Rewards, APlayRefusedWhoseAnswerIsLostEndsAtItsResend)
     EXPECT_EQ(server.player()->tickets, 1);
     EXPECT_FALSE(shows(ofType<WinCreditsrDlg>()));
 }
+
+TEST_F(Rewards, APlayWhoseResendsAreTurnedAwayForLongIsSentAgainLessAndLessOftenAndShownOnceItsHeldCopyIsServed)
+{
+    server.recordRequests();
+    startWith(20);
+    open("reward_lucky.png");
+    server.holdNextRequest("wheelSpin");
+    tap("SPIN");
+    waitUntil("the play sent", [this] { return server.requests("wheelSpin").size() == 1; });
+    // Every copy that follows is turned away alone, for a long minute, and the centre is closed meanwhile.
+    server.announceRequests([this](const std::string& path) {
+        if (path.find("wheelSpin") != std::string::npos)
+            server.refuseNextRequest("wheelSpin", "refused", 0);
+    });
+    play(20.5f); // the game gives up on an answer after 20 seconds
+    closeDialog();
+    play(63);
+    server.announceRequests(nullptr);
+    // Waits of 1, 2, 4, 8, 16 and 32 seconds fill that minute.
+    EXPECT_LE(server.requests("wheelSpin").size(), 8u);
+    EXPECT_EQ(server.serveHeldRequests(), 1);
+    play(33);
+    EXPECT_EQ(server.player()->tickets, 18);
+    expectLobbyShowsTheServersBalances();
+}
